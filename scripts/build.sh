@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Configures and builds one build tree.
+#   scripts/build.sh [--sanitize] [--werror]
+# The tree is build/ (or build-asan/ with --sanitize) under the project root.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+dir=build
+args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+for a in "$@"; do
+  case "$a" in
+    --sanitize) dir=build-asan; args+=(-DTERVALONDA_SANITIZE=ON -DTERVALONDA_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug) ;;
+    --werror) args+=(-DTERVALONDA_WERROR=ON) ;;
+    *) echo "unknown option: $a" >&2; exit 2 ;;
+  esac
+done
+
+cmake -S "$root" -B "$root/$dir" -G Ninja "${args[@]}" >/dev/null
+cmake --build "$root/$dir" --parallel "$(nproc)"
+echo "$root/$dir"
