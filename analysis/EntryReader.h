@@ -18,9 +18,9 @@ enum class EntryOutcome {
 
 struct EntryResult {
     EntryOutcome outcome = EntryOutcome::NotANumber;
-    long double value = 0.0L;    // meaningful when Accepted
-    std::string normalizedText;  // the text with every "," replaced by "."
-    std::string message;         // empty when Accepted; lines are separated by a bare CR
+    long double value = 0.0L;   // meaningful when Accepted
+    std::string normalizedText; // the text with every "," replaced by "."
+    std::string message;        // empty when Accepted; lines are separated by a bare CR
 };
 
 inline constexpr long double kEntryLimit = 1e10L;

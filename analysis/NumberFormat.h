@@ -14,8 +14,7 @@ std::string FormatExponent(long double x, std::string_view decimalSeparator);
 
 // Integer part, separator, exactly `decimals` digits; no minus sign on a value that
 // rounds to zero; padded on the left with blanks to `width` characters (never cut).
-std::string FormatFixed(long double x, int decimals, int width,
-                        std::string_view decimalSeparator);
+std::string FormatFixed(long double x, int decimals, int width, std::string_view decimalSeparator);
 
 // "%.5f" form: FormatFixed(x, 5, 0, ...).
 std::string FormatFixed5(long double x, std::string_view decimalSeparator);

@@ -10,8 +10,8 @@ namespace analysis {
 inline constexpr long double kDegreesToRadians = 0.017453292519943295769L;
 
 struct PowerDecomposition {
-    std::array<long double, 4> P{};                 // W, index n = 0..3
-    std::array<long double, 4> Qf{};                // var, index n = 1..3 (Qf[0] stays 0)
+    std::array<long double, 4> P{};                     // W, index n = 0..3
+    std::array<long double, 4> Qf{};                    // var, index n = 1..3 (Qf[0] stays 0)
     std::array<std::array<long double, 4>, 4> S2Term{}; // [m][n] = (Ueff[n]·Ieff[m])²
     long double PTotal = 0.0L;
     long double QfTotal = 0.0L;

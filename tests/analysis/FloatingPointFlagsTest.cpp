@@ -1,0 +1,124 @@
+// No accepted input may raise invalid-operation, division-by-zero or overflow anywhere in
+// the computations or number forms: the values below are the extremes an entry accepts.
+
+#include "analysis/EntryReader.h"
+#include "analysis/NumberFormat.h"
+#include "analysis/PowerDecomposition.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cfenv>
+#include <random>
+
+namespace analysis {
+namespace {
+
+constexpr std::array<long double, 9> kExtremes = {
+    1e10L, -1e10L, 0.0L, -0.0L, 1e-4950L, -1e-4950L, 1e-2470L, 1.0L, 9999999999.99999L};
+
+constexpr int kWatchedFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+
+// Everything the program computes and writes from one pair of signals.
+void ExerciseEverything(const SignalSpectrum& u, const SignalSpectrum& i) {
+    const EffectiveValues ue = ComputeEffectiveValues(u);
+    const EffectiveValues ie = ComputeEffectiveValues(i);
+    const PowerDecomposition d = ComputePowerDecomposition(u, i, ue, ie);
+    std::string sink;
+    for (const EffectiveValues* e : {&ue, &ie}) {
+        for (const long double x : e->Xeff) {
+            sink += FormatNumber(x, ",");
+        }
+        sink += FormatExponent(e->XeffTotal, ".");
+        if (e->DistortionFactor) {
+            sink += FormatPercent(100.0L * *e->DistortionFactor, ".");
+        }
+    }
+    for (const long double x : d.P) {
+        sink += FormatNumber(x, ".");
+    }
+    for (const long double x : d.Qf) {
+        sink += FormatNumber(x, ".");
+    }
+    for (const auto& row : d.S2Term) {
+        for (const long double x : row) {
+            sink += FormatNumber(x, ".");
+        }
+    }
+    sink += FormatNumber(d.PTotal, ".") + FormatNumber(d.QfTotal, ".") +
+            FormatNumber(d.Qd2Total, ".") + FormatNumber(d.S2Total, ".");
+    // What the edits show is read back when the focus passes through them.
+    for (const SignalSpectrum* s : {&u, &i}) {
+        for (const CoefficientField f : kPanelFields) {
+            const EntryResult r = ReadEntry(" " + FormatNumber(FieldOf(*s, f), ","));
+            EXPECT_EQ(r.outcome, EntryOutcome::Accepted) << r.normalizedText;
+        }
+    }
+    EXPECT_FALSE(sink.empty());
+}
+
+SignalSpectrum Filled(long double a, long double phi) {
+    SignalSpectrum s;
+    s.A = {a, std::fabs(a), std::fabs(a), std::fabs(a)};
+    s.Phi = {0.0L, phi, phi, phi};
+    return s;
+}
+
+TEST(FloatingPointFlagsTest, ExtremesRaiseNoWatchedFlag) {
+    for (const long double a : kExtremes) {
+        for (const long double phi : kExtremes) {
+            for (const long double b : kExtremes) {
+                std::feclearexcept(FE_ALL_EXCEPT);
+                ExerciseEverything(Filled(a, phi), Filled(b, -phi));
+                ASSERT_EQ(std::fetestexcept(kWatchedFlags), 0)
+                    << static_cast<double>(a) << ' ' << static_cast<double>(phi) << ' '
+                    << static_cast<double>(b);
+            }
+        }
+    }
+}
+
+TEST(FloatingPointFlagsTest, EachFieldAloneAtEachExtreme) {
+    for (const CoefficientField f : kPanelFields) {
+        for (const long double x : kExtremes) {
+            for (const bool inVoltage : {true, false}) {
+                SignalSpectrum u = DefaultVoltage();
+                SignalSpectrum i = DefaultCurrent();
+                FieldOf(inVoltage ? u : i, f) = ValueToStore(f, x);
+                std::feclearexcept(FE_ALL_EXCEPT);
+                ExerciseEverything(u, i);
+                ASSERT_EQ(std::fetestexcept(kWatchedFlags), 0);
+            }
+        }
+    }
+}
+
+TEST(FloatingPointFlagsTest, RandomMixturesOfExtremes) {
+    std::mt19937 random(20261214);
+    std::uniform_int_distribution<std::size_t> pick(0, kExtremes.size() - 1);
+    for (int round = 0; round < 2000; ++round) {
+        SignalSpectrum s[2];
+        for (auto& signal : s) {
+            for (const CoefficientField f : kPanelFields) {
+                FieldOf(signal, f) = ValueToStore(f, kExtremes[pick(random)]);
+            }
+        }
+        std::feclearexcept(FE_ALL_EXCEPT);
+        ExerciseEverything(s[0], s[1]);
+        ASSERT_EQ(std::fetestexcept(kWatchedFlags), 0) << "round " << round;
+    }
+}
+
+TEST(FloatingPointFlagsTest, ReadingAcceptedTextsRaisesNoWatchedFlag) {
+    for (const char* text :
+         {"1e10", "-1e10", "1e-4950", "1e-5119", "1e-6000", "-.", ".", "E5",
+          "0.00000000000000000000000000000000000000000001e40", "99999999999999999999999999e-16"}) {
+        std::feclearexcept(FE_ALL_EXCEPT);
+        const EntryResult r = ReadEntry(text);
+        EXPECT_EQ(r.outcome, EntryOutcome::Accepted) << text;
+        EXPECT_EQ(std::fetestexcept(kWatchedFlags), 0) << text;
+    }
+}
+
+} // namespace
+} // namespace analysis
