@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds the entry reader's fuzz target with clang and runs it.
+#   scripts/fuzz.sh [seconds]     (default 60)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+seconds=${1:-60}
+"$root/scripts/install-deps.sh"
+CXX=clang++ cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DTERVALONDA_FUZZ=ON -DTERVALONDA_BUILD_APP=OFF -DTERVALONDA_BUILD_BENCH=OFF \
+  -DTERVALONDA_WERROR=ON >/dev/null
+cmake --build "$root/build-fuzz" --target entry_reader_fuzzer
+corpus="$root/build-fuzz/entry-corpus"
+mkdir -p "$corpus"
+cp "$root"/tests/fuzz/seeds/* "$corpus"/ 2>/dev/null || true
+"$root/build-fuzz/tests/fuzz/entry_reader_fuzzer" -max_total_time="$seconds" -max_len=256 \
+  -print_final_stats=1 "$corpus" 2>&1 | tee "$root/build-fuzz/fuzz.log" | grep -E 'stat::number_of_executed_units|Done|ERROR|SUMMARY|DEDUP' || true
+# libFuzzer exits non-zero on a finding; keep that as the script's verdict.
+exit "${PIPESTATUS[0]}"
