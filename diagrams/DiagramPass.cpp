@@ -1,0 +1,77 @@
+#include "DiagramPass.h"
+
+#include "../analysis/PowerDecomposition.h"
+#include "PassLayout.h"
+#include "PowerTable.h"
+#include "Spectra.h"
+#include "Waveform.h"
+
+namespace diagrams {
+
+void ClearDrawingSurface(Canvas& canvas, const ColorScheme& colors) {
+    canvas.SetBrushColor(colors.WindowColor);
+    canvas.SetBrushStyle(BrushStyle::Solid);
+    canvas.SetPenColor(colors.WindowColor);
+    canvas.Rectangle(kSurfaceLeft, kSurfaceTop, kSurfaceRight, kSurfaceBottom);
+    canvas.SetBrushStyle(BrushStyle::Clear);
+    canvas.SetPenColor(colors.ForegroundColor);
+}
+
+void DrawDiagrams(Canvas& canvas, DiagramHost& host, const DiagramInputs& inputs) {
+    const ColorScheme& colors = inputs.Colors;
+    const std::string_view separator = inputs.DecimalSeparator;
+
+    host.BringToFront();
+    host.UpdateEffectiveValues(); // also clears the surface and leaves the brush clear
+    canvas.SetFont("Letter Gothic", 15);
+    canvas.SetFontColor(colors.ForegroundColor);
+
+    const Waveform voltageWaveform = SampleWaveform(inputs.Voltage);
+    const Waveform currentWaveform = SampleWaveform(inputs.Current);
+
+    PassLayout layout;
+    layout.LeftEdge = 240;
+    layout.PlotWidth = 360;
+    DrawWaveformPlot(canvas, layout, voltageWaveform, VoltagePlotParameters(colors), colors,
+                     separator);
+    DrawSpectra(canvas, layout, inputs.Voltage, VoltageSpectraParameters(colors), colors,
+                separator);
+    DrawWaveformPlot(canvas, layout, currentWaveform, CurrentPlotParameters(colors), colors,
+                     separator);
+    DrawSpectra(canvas, layout, inputs.Current, CurrentSpectraParameters(colors), colors,
+                separator);
+
+    const analysis::PowerDecomposition decomposition = analysis::ComputePowerDecomposition(
+        inputs.Voltage, inputs.Current, analysis::ComputeEffectiveValues(inputs.Voltage),
+        analysis::ComputeEffectiveValues(inputs.Current));
+    DrawPowerTable(canvas, decomposition, inputs.Highlight, colors, separator);
+
+    host.ShowValidityNotice(decomposition.BalanceValid);
+}
+
+std::string ValidityNoticeText(bool balanceValid) {
+    // Lines end in a bare CR; an empty line between paragraphs is a second CR.
+    if (balanceValid) {
+        return "Sie haben aktuell für die Spannung oder für den Strom oder für beide eine rein "
+               "sinusförmige Funktion eingegeben.\r"
+               "\r"
+               "Nur in diesem Spezialfall ist die Gleichung         S² = P² + Qf² + Qd²      "
+               "gültig !\r"
+               "\r"
+               "Beachten Sie dazu auch die Hinweise, die beim Klick auf \"Scheinleistung\" "
+               "angezeigt werden.\r";
+    }
+    return "Sie haben aktuell für Spannung und Strom keine rein sinusförmigen Funktionen "
+           "eingegeben.\r"
+           "\r"
+           "In diesem allgemeinen Fall ist die Gleichung         S² = P² + Qf² + Qd²      "
+           "n i c h t   gültig\r"
+           "\r"
+           "und für den Zusammenhang der Tervalonda gilt         S² = S0² + S1² + S2² + S3² + "
+           "Qd²\r"
+           "\r"
+           "Beachten Sie dazu auch die Hinweise, die beim Klick auf \"Scheinleistung\" "
+           "angezeigt werden.\r";
+}
+
+} // namespace diagrams
