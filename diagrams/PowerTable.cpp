@@ -34,7 +34,6 @@ using Lines3 = std::array<std::string_view, 3>;
 
 struct Table {
     Canvas& canvas;
-    const analysis::PowerDecomposition& figures;
     std::string_view separator;
 
     void Line(int x1, int y1, int x2, int y2) const {
@@ -42,12 +41,9 @@ struct Table {
         canvas.LineTo(x2, y2);
     }
     void VerticalLine(int x, int bottom) const { Line(x, kFrameTop, x, bottom); }
-    void Texts(int x, const std::array<int, 3>& ys, const Lines3& texts) const {
-        for (std::size_t i = 0; i < texts.size(); ++i) {
-            canvas.TextOut(x, ys[i], texts[i]);
-        }
-    }
-    void Texts(int x, const std::array<int, 3>& ys, const std::array<std::string, 3>& texts) const {
+    // Three texts above each other: the header lines or the bottom lines of a column.
+    template <typename Text>
+    void Texts(int x, const std::array<int, 3>& ys, const std::array<Text, 3>& texts) const {
         for (std::size_t i = 0; i < texts.size(); ++i) {
             canvas.TextOut(x, ys[i], texts[i]);
         }
@@ -68,7 +64,7 @@ std::size_t Index(int i) {
 void DrawPowerTable(Canvas& canvas, const analysis::PowerDecomposition& decomposition,
                     const PowerHighlight& highlight, const ColorScheme& colors,
                     std::string_view decimalSeparator) {
-    const Table table{canvas, decomposition, decimalSeparator};
+    const Table table{canvas, decimalSeparator};
     const auto& P = decomposition.P;
     const auto& Qf = decomposition.Qf;
     const auto& S2 = decomposition.S2Term;
