@@ -1,0 +1,299 @@
+#include "QtCanvas.h"
+
+#include <QColor>
+#include <QFontMetrics>
+#include <QLine>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace app {
+
+namespace {
+
+// How far beyond the image a coordinate may lie when it reaches QPainter. Phases of up to
+// 1e10 degrees put line ends 2e9 pixels away, where QPainter's integer and fixed-point
+// arithmetic breaks down; everything is cut back to this margin first. The margin is far
+// wider than any pen, so nothing that could touch the image changes.
+constexpr std::int64_t kSafeMargin = 1'000'000;
+
+// Rectangles whose outline stays this far outside the image are not drawn at all.
+constexpr std::int64_t kRectangleCullMargin = 16;
+
+QColor ToQColor(diagrams::Color c) {
+    return QColor(c.r, c.g, c.b);
+}
+
+struct Segment {
+    long double x1;
+    long double y1;
+    long double x2;
+    long double y2;
+};
+
+struct Box {
+    long double left;
+    long double top;
+    long double right;
+    long double bottom;
+
+    bool Contains(long double x, long double y) const {
+        return x >= left && x <= right && y >= top && y <= bottom;
+    }
+};
+
+// Liang–Barsky: cuts `s` to the part inside `box`, keeping it on the same mathematical
+// line (the ends move only along it). False when no part of it lies inside.
+bool ClipToBox(Segment& s, const Box& box) {
+    if (box.Contains(s.x1, s.y1) && box.Contains(s.x2, s.y2)) {
+        return true;
+    }
+    const long double dx = s.x2 - s.x1;
+    const long double dy = s.y2 - s.y1;
+    long double enter = 0.0L;
+    long double leave = 1.0L;
+    // One boundary: p is the rate at which the segment moves towards the outside of it, q
+    // the distance of the start from it on the inside.
+    const auto boundary = [&](long double p, long double q) {
+        if (p == 0.0L) {
+            return q >= 0.0L;
+        }
+        const long double r = q / p;
+        if (p < 0.0L) {
+            if (r > leave) {
+                return false;
+            }
+            enter = std::max(enter, r);
+        } else {
+            if (r < enter) {
+                return false;
+            }
+            leave = std::min(leave, r);
+        }
+        return true;
+    };
+    if (!boundary(-dx, s.x1 - box.left) || !boundary(dx, box.right - s.x1) ||
+        !boundary(-dy, s.y1 - box.top) || !boundary(dy, box.bottom - s.y1)) {
+        return false;
+    }
+    const Segment whole = s;
+    if (enter > 0.0L) {
+        s.x1 = whole.x1 + enter * dx;
+        s.y1 = whole.y1 + enter * dy;
+    }
+    if (leave < 1.0L) {
+        s.x2 = whole.x1 + leave * dx;
+        s.y2 = whole.y1 + leave * dy;
+    }
+    return true;
+}
+
+bool IsWhole(long double v) {
+    return v == std::trunc(v);
+}
+
+std::int64_t Clamp(std::int64_t v, std::int64_t low, std::int64_t high) {
+    return std::min(std::max(v, low), high);
+}
+
+QPen MakeLinePen(const diagrams::PenState& state) {
+    const bool thin = state.width <= 1;
+    // Flat caps give a thin line exactly the pixels from start to end exclusive; a thick
+    // line gets square caps so that the segments of a curve join without notches.
+    QPen pen(ToQColor(state.color), thin ? 1 : state.width,
+             state.style == diagrams::PenStyle::Dotted ? Qt::DotLine : Qt::SolidLine,
+             thin ? Qt::FlatCap : Qt::SquareCap, Qt::MiterJoin);
+    pen.setCosmetic(true);
+    return pen;
+}
+
+} // namespace
+
+QtCanvas::QtCanvas(QImage& image) : image_(image) {}
+
+QtCanvas::~QtCanvas() {
+    Finish();
+}
+
+void QtCanvas::Finish() {
+    if (painter_.isActive()) {
+        painter_.end();
+    }
+    painterPen_ = PainterPen::None;
+    fontOnPainter_ = false;
+}
+
+QFont QtCanvas::MapFont(std::string_view name, int height) {
+    QFont font;
+    if (name == "Letter Gothic") {
+        // Not installed here, and fontconfig would substitute a proportional face far too
+        // wide for the power table, which leaves about 6 pixels per character. DejaVu Sans
+        // Mono at 10 pixels advances exactly 6; the 15-pixel cell scales to it by 2/3.
+        font.setFamilies({QStringLiteral("Letter Gothic"), QStringLiteral("DejaVu Sans Mono")});
+        font.setStyleHint(QFont::TypeWriter);
+        if (height > 0) {
+            font.setPixelSize(std::max(1, height * 2 / 3));
+        }
+    } else {
+        if (!name.empty()) {
+            font.setFamily(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        }
+        if (height > 0) {
+            font.setPixelSize(height);
+        }
+    }
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+bool QtCanvas::BeginIfNeeded() {
+    if (painter_.isActive()) {
+        return true;
+    }
+    if (image_.isNull() || !painter_.begin(&image_)) {
+        return false;
+    }
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setRenderHint(QPainter::TextAntialiasing, false);
+    painter_.setBrush(Qt::NoBrush);
+    painter_.setBackgroundMode(Qt::TransparentMode);
+    width_ = image_.width();
+    height_ = image_.height();
+    painterPen_ = PainterPen::None;
+    fontOnPainter_ = false;
+    return true;
+}
+
+void QtCanvas::UseLinePen() {
+    const diagrams::PenState& state = Pen();
+    if (!linePenBuilt_ || state != linePenState_) {
+        linePen_ = MakeLinePen(state);
+        linePenState_ = state;
+        linePenBuilt_ = true;
+        if (painterPen_ == PainterPen::Line) {
+            painterPen_ = PainterPen::None;
+        }
+    }
+    if (painterPen_ != PainterPen::Line) {
+        painter_.setPen(linePen_);
+        painterPen_ = PainterPen::Line;
+    }
+}
+
+void QtCanvas::UseTextPen() {
+    const diagrams::Color color = Font().color;
+    if (!textPenBuilt_ || color != textColor_) {
+        textPen_ = QPen(ToQColor(color));
+        textColor_ = color;
+        textPenBuilt_ = true;
+        if (painterPen_ == PainterPen::Text) {
+            painterPen_ = PainterPen::None;
+        }
+    }
+    if (painterPen_ != PainterPen::Text) {
+        painter_.setPen(textPen_);
+        painterPen_ = PainterPen::Text;
+    }
+}
+
+void QtCanvas::UseFont() {
+    const diagrams::FontState& state = Font();
+    if (!fontBuilt_ || state.height != fontHeight_ || state.name != fontName_) {
+        font_ = MapFont(state.name, state.height);
+        fontAscent_ = QFontMetrics(font_, &image_).ascent();
+        fontName_ = state.name;
+        fontHeight_ = state.height;
+        fontBuilt_ = true;
+        fontOnPainter_ = false;
+    }
+    if (!fontOnPainter_) {
+        painter_.setFont(font_);
+        fontOnPainter_ = true;
+    }
+}
+
+void QtCanvas::DrawLine(diagrams::Point from, diagrams::Point to) {
+    if (from == to || !BeginIfNeeded()) {
+        return;
+    }
+    UseLinePen();
+
+    Segment s{static_cast<long double>(from.x), static_cast<long double>(from.y),
+              static_cast<long double>(to.x), static_cast<long double>(to.y)};
+    if (Pen().width <= 1) {
+        // QPainter draws a thin line over [low, high) of its major axis whatever its
+        // direction, so a line running towards smaller coordinates would lose its start
+        // pixel and gain its end pixel. One step back along itself (the same mathematical
+        // line, so the pixels in between stay) makes it start..end exclusive again.
+        const long double dx = s.x2 - s.x1;
+        const long double dy = s.y2 - s.y1;
+        const bool xMajor = std::fabs(dx) >= std::fabs(dy);
+        const long double major = xMajor ? dx : dy;
+        if (major < 0.0L) {
+            const long double stepX = dx / major;
+            const long double stepY = dy / major;
+            s = {s.x1 + stepX, s.y1 + stepY, s.x2 + stepX, s.y2 + stepY};
+        }
+    }
+
+    const auto margin = static_cast<long double>(kSafeMargin);
+    const Box safe{-margin, -margin, static_cast<long double>(width_) + margin,
+                   static_cast<long double>(height_) + margin};
+    if (!ClipToBox(s, safe)) {
+        return;
+    }
+    if (IsWhole(s.x1) && IsWhole(s.y1) && IsWhole(s.x2) && IsWhole(s.y2)) {
+        painter_.drawLine(QLine(static_cast<int>(s.x1), static_cast<int>(s.y1),
+                                static_cast<int>(s.x2), static_cast<int>(s.y2)));
+    } else {
+        painter_.drawLine(QLineF(static_cast<qreal>(s.x1), static_cast<qreal>(s.y1),
+                                 static_cast<qreal>(s.x2), static_cast<qreal>(s.y2)));
+    }
+}
+
+void QtCanvas::DrawRectangle(int left, int top, int right, int bottom) {
+    if (right <= left || bottom <= top || !BeginIfNeeded()) {
+        return;
+    }
+    const std::int64_t w = width_;
+    const std::int64_t h = height_;
+    if (left > w + kRectangleCullMargin || right < -kRectangleCullMargin ||
+        top > h + kRectangleCullMargin || bottom < -kRectangleCullMargin) {
+        return;
+    }
+    // Edges far outside are pulled in to the safe margin; they stay outside the image, so
+    // the visible outline and fill are unchanged.
+    const std::int64_t l = Clamp(left, -kSafeMargin, w + kSafeMargin);
+    const std::int64_t t = Clamp(top, -kSafeMargin, h + kSafeMargin);
+    const std::int64_t r = Clamp(right, -kSafeMargin, w + kSafeMargin);
+    const std::int64_t b = Clamp(bottom, -kSafeMargin, h + kSafeMargin);
+
+    if (Brush().style == diagrams::BrushStyle::Solid) {
+        painter_.fillRect(QRect(static_cast<int>(l), static_cast<int>(t), static_cast<int>(r - l),
+                                static_cast<int>(b - t)),
+                          ToQColor(Brush().color));
+    }
+    UseLinePen();
+    // An aliased QPainter outline of QRect(x, y, w, h) covers x..x+w and y..y+h.
+    painter_.drawRect(QRect(static_cast<int>(l), static_cast<int>(t), static_cast<int>(r - l - 1),
+                            static_cast<int>(b - t - 1)));
+}
+
+void QtCanvas::DrawText(int x, int y, std::string_view text) {
+    if (text.empty() || !BeginIfNeeded()) {
+        return;
+    }
+    // A text cannot reach the image from beyond the safe margin to its left or above it.
+    if (x > width_ || y > height_ || x < -kSafeMargin || y < -kSafeMargin) {
+        return;
+    }
+    UseFont();
+    UseTextPen();
+    painter_.drawText(x, y + fontAscent_,
+                      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+} // namespace app
