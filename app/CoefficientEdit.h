@@ -1,0 +1,43 @@
+#pragma once
+// A single-line edit for one coefficient. It selects its whole text whenever it is entered
+// other than by a mouse press, and reports the events the window handles: a click (on
+// release), Enter, and the focus leaving.
+
+#include <QLineEdit>
+#include <QString>
+
+#include "analysis/SignalModel.h"
+
+namespace app {
+
+class CoefficientEdit final : public QLineEdit {
+    Q_OBJECT
+public:
+    CoefficientEdit(bool voltage, analysis::CoefficientField field, QWidget* parent);
+
+    bool IsVoltage() const { return voltage_; }
+    analysis::CoefficientField Field() const { return field_; }
+
+    // Writes the text the program shows for the stored value and remembers it.
+    void SetProgramText(const QString& text);
+    // True while the text is still exactly what the program last wrote.
+    bool ShowsProgramText() const { return text() == programText_; }
+
+signals:
+    void Clicked(app::CoefficientEdit* edit);
+    void EnterPressed(app::CoefficientEdit* edit);
+    void Left(app::CoefficientEdit* edit, Qt::FocusReason reason);
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool voltage_;
+    analysis::CoefficientField field_;
+    QString programText_;
+};
+
+} // namespace app

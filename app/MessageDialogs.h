@@ -1,0 +1,48 @@
+#pragma once
+// The modal message dialogs of the program. The window gets the service by injection, so
+// tests can record the dialogs instead of showing them.
+
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+namespace app {
+
+class MessageDialogs {
+public:
+    virtual ~MessageDialogs() = default;
+
+    // An entry refused: error dialog "Fehler", centred on the screen. `text` separates
+    // its lines by a bare CR.
+    virtual void ShowError(const QString& text) = 0;
+
+    // Remarks and the validity notice: information dialog "Informationen" whose frame's
+    // top-left corner is at `topLeft` in screen pixels. Lines separated by a bare CR.
+    virtual void ShowInformation(const QString& text, QPoint topLeft) = 0;
+
+protected:
+    MessageDialogs() = default;
+    MessageDialogs(const MessageDialogs&) = default;
+    MessageDialogs& operator=(const MessageDialogs&) = default;
+};
+
+// The real dialogs: QMessageBox with a single "OK" button, modal over `parentWindow`.
+class QtMessageDialogs final : public MessageDialogs {
+public:
+    explicit QtMessageDialogs(QWidget* parentWindow = nullptr) : parentWindow_(parentWindow) {}
+
+    // The window the dialogs belong to; activation returns to it when a dialog closes.
+    void SetParentWindow(QWidget* parentWindow) { parentWindow_ = parentWindow; }
+
+    void ShowError(const QString& text) override;
+    void ShowInformation(const QString& text, QPoint topLeft) override;
+
+private:
+    QPointer<QWidget> parentWindow_;
+};
+
+// Qt's label breaks lines at "\n"; the program's texts use a bare CR.
+QString DialogText(const QString& text);
+
+} // namespace app
