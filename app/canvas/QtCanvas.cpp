@@ -23,6 +23,8 @@ constexpr std::int64_t kSafeMargin = 1'000'000;
 // Rectangles whose outline stays this far outside the image are not drawn at all.
 constexpr std::int64_t kRectangleCullMargin = 16;
 
+__extension__ using Int128 = __int128;
+
 QColor ToQColor(diagrams::Color c) {
     return QColor(c.r, c.g, c.b);
 }
@@ -219,26 +221,23 @@ void QtCanvas::DrawLine(diagrams::Point from, diagrams::Point to) {
     if (from == to || !BeginIfNeeded()) {
         return;
     }
-    UseLinePen();
+    if (Pen().width > 1) {
+        DrawThickLine(from, to);
+        return;
+    }
+    const std::int64_t dx = std::int64_t{to.x} - from.x;
+    const std::int64_t dy = std::int64_t{to.y} - from.y;
+    if (dx == 0 || dy == 0 || std::abs(dx) == std::abs(dy)) {
+        DrawOctilinearThinLine(from, to);
+    } else {
+        DrawSlantedThinLine(from, to);
+    }
+}
 
+void QtCanvas::DrawThickLine(diagrams::Point from, diagrams::Point to) {
+    UseLinePen();
     Segment s{static_cast<long double>(from.x), static_cast<long double>(from.y),
               static_cast<long double>(to.x), static_cast<long double>(to.y)};
-    if (Pen().width <= 1) {
-        // QPainter draws a thin line over [low, high) of its major axis whatever its
-        // direction, so a line running towards smaller coordinates would lose its start
-        // pixel and gain its end pixel. One step back along itself (the same mathematical
-        // line, so the pixels in between stay) makes it start..end exclusive again.
-        const long double dx = s.x2 - s.x1;
-        const long double dy = s.y2 - s.y1;
-        const bool xMajor = std::fabs(dx) >= std::fabs(dy);
-        const long double major = xMajor ? dx : dy;
-        if (major < 0.0L) {
-            const long double stepX = dx / major;
-            const long double stepY = dy / major;
-            s = {s.x1 + stepX, s.y1 + stepY, s.x2 + stepX, s.y2 + stepY};
-        }
-    }
-
     const auto margin = static_cast<long double>(kSafeMargin);
     const Box safe{-margin, -margin, static_cast<long double>(width_) + margin,
                    static_cast<long double>(height_) + margin};
@@ -251,6 +250,127 @@ void QtCanvas::DrawLine(diagrams::Point from, diagrams::Point to) {
     } else {
         painter_.drawLine(QLineF(static_cast<qreal>(s.x1), static_cast<qreal>(s.y1),
                                  static_cast<qreal>(s.x2), static_cast<qreal>(s.y2)));
+    }
+}
+
+// Horizontal, vertical and 45-degree lines: QPainter's pixels are exact for these, and so
+// is clipping them in whole steps.
+void QtCanvas::DrawOctilinearThinLine(diagrams::Point from, diagrams::Point to) {
+    UseLinePen();
+    const std::int64_t dx = std::int64_t{to.x} - from.x;
+    const std::int64_t dy = std::int64_t{to.y} - from.y;
+    const std::int64_t stepX = (dx > 0) - (dx < 0);
+    const std::int64_t stepY = (dy > 0) - (dy < 0);
+    const std::int64_t steps = std::max(std::abs(dx), std::abs(dy));
+    std::int64_t x = from.x;
+    std::int64_t y = from.y;
+    // QPainter draws a thin line over [low, high) of its major axis whatever its
+    // direction, so a line running towards smaller coordinates would lose its start pixel
+    // and gain its end pixel. One step back along itself makes it start..end exclusive.
+    const bool xMajor = dx != 0;
+    if ((xMajor ? stepX : stepY) < 0) {
+        x -= stepX;
+        y -= stepY;
+    }
+
+    // The steps t in [first, last] that keep the point inside the safe box.
+    std::int64_t first = 0;
+    std::int64_t last = steps;
+    const auto within = [&](std::int64_t start, std::int64_t step, std::int64_t low,
+                            std::int64_t high) {
+        if (step == 0) {
+            return start >= low && start <= high;
+        }
+        const std::int64_t a = (low - start) * step;
+        const std::int64_t b = (high - start) * step;
+        first = std::max(first, std::min(a, b));
+        last = std::min(last, std::max(a, b));
+        return first < last;
+    };
+    if (!within(x, stepX, -kSafeMargin, width_ + kSafeMargin) ||
+        !within(y, stepY, -kSafeMargin, height_ + kSafeMargin)) {
+        return;
+    }
+    painter_.drawLine(QLine(static_cast<int>(x + first * stepX),
+                            static_cast<int>(y + first * stepY), static_cast<int>(x + last * stepX),
+                            static_cast<int>(y + last * stepY)));
+}
+
+// Other slopes are rasterised here, exactly, and handed to QPainter as runs: QPainter's own
+// stepping depends on the direction and, for far-away ends, on where it was clipped.
+void QtCanvas::DrawSlantedThinLine(diagrams::Point from, diagrams::Point to) {
+    const std::int64_t dx = std::int64_t{to.x} - from.x;
+    const std::int64_t dy = std::int64_t{to.y} - from.y;
+    const bool xMajor = std::abs(dx) > std::abs(dy);
+    const std::int64_t majorStart = xMajor ? from.x : from.y;
+    const std::int64_t minorStart = xMajor ? from.y : from.x;
+    const std::int64_t majorDelta = xMajor ? dx : dy;
+    const std::int64_t minorDelta = xMajor ? dy : dx;
+    const std::int64_t step = majorDelta > 0 ? 1 : -1;
+    const std::int64_t length = std::abs(majorDelta);
+    const std::int64_t majorLimit = xMajor ? width_ : height_;
+    const std::int64_t minorLimit = xMajor ? height_ : width_;
+
+    // Only the steps k (0 <= k < length) whose pixel lies inside the image on the major
+    // axis are visited: at most the image's width or height.
+    std::int64_t firstStep = 0;
+    std::int64_t lastStep = length - 1;
+    if (step > 0) {
+        firstStep = std::max(firstStep, -majorStart);
+        lastStep = std::min(lastStep, majorLimit - 1 - majorStart);
+    } else {
+        firstStep = std::max(firstStep, majorStart - (majorLimit - 1));
+        lastStep = std::min(lastStep, majorStart);
+    }
+    if (firstStep > lastStep) {
+        return;
+    }
+
+    // The minor coordinate at step k is minorStart + k * minorDelta / length, rounded to
+    // the nearest whole pixel, halves upwards: floor((2 k minorDelta + length) / (2 length)).
+    // The product needs more than 64 bits for ends 2e9 pixels apart.
+    const auto minorAt = [&](std::int64_t k) {
+        const Int128 numerator = Int128{2} * k * minorDelta + length;
+        const Int128 denominator = Int128{2} * length;
+        Int128 quotient = numerator / denominator;
+        if (numerator % denominator != 0 && numerator < 0) {
+            --quotient;
+        }
+        return minorStart + static_cast<std::int64_t>(quotient);
+    };
+
+    const QColor color = ToQColor(Pen().color);
+    const bool dotted = Pen().style == diagrams::PenStyle::Dotted;
+    const auto fill = [&](std::int64_t majorFrom, std::int64_t majorTo, std::int64_t minor) {
+        if (minor < 0 || minor >= minorLimit) {
+            return;
+        }
+        const std::int64_t low = std::min(majorFrom, majorTo);
+        const auto span = static_cast<int>(std::abs(majorTo - majorFrom) + 1);
+        const QRect run = xMajor ? QRect(static_cast<int>(low), static_cast<int>(minor), span, 1)
+                                 : QRect(static_cast<int>(minor), static_cast<int>(low), 1, span);
+        painter_.fillRect(run, color);
+    };
+
+    std::int64_t runStart = firstStep;
+    std::int64_t runMinor = minorAt(firstStep);
+    for (std::int64_t k = firstStep; k <= lastStep; ++k) {
+        const std::int64_t minor = minorAt(k);
+        if (dotted) {
+            // One pixel on, two off, counted from the line's start.
+            if (k % 3 == 0) {
+                fill(majorStart + step * k, majorStart + step * k, minor);
+            }
+            continue;
+        }
+        if (minor != runMinor) {
+            fill(majorStart + step * runStart, majorStart + step * (k - 1), runMinor);
+            runStart = k;
+            runMinor = minor;
+        }
+    }
+    if (!dotted) {
+        fill(majorStart + step * runStart, majorStart + step * lastStep, runMinor);
     }
 }
 

@@ -5,7 +5,9 @@
 //
 // Raster rules kept here, whatever QPainter's own conventions are:
 // - A pen of width 1 draws a line from its start up to, not including, its end point, in
-//   either direction; a line of length zero draws nothing (at any width).
+//   either direction: one pixel per step along the longer axis, on the true line rounded
+//   to the nearest pixel (halves towards larger coordinates). A line of length zero draws
+//   nothing, at any width. A dotted line is one pixel on, two off, from its start.
 // - A pen of width 3 is centred on that line and reaches 1 pixel beyond both ends.
 // - Rectangle(l, t, r, b) outlines x l..r-1, y t..b-1 with the pen (a 3-pixel pen is
 //   centred on that outline) and fills the rectangle with the brush unless it is clear;
@@ -57,6 +59,9 @@ private:
     void UseLinePen();
     void UseTextPen();
     void UseFont();
+    void DrawThickLine(diagrams::Point from, diagrams::Point to);
+    void DrawOctilinearThinLine(diagrams::Point from, diagrams::Point to);
+    void DrawSlantedThinLine(diagrams::Point from, diagrams::Point to);
 
     QImage& image_;
     QPainter painter_;
