@@ -1,12 +1,15 @@
 #include "MessageDialogs.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QShowEvent>
 #include <QWindow>
 
+#include <algorithm>
 #include <optional>
 
 namespace app {
@@ -16,41 +19,70 @@ namespace {
 class PlacedMessageBox final : public QMessageBox {
 public:
     PlacedMessageBox(QMessageBox::Icon icon, const QString& title, const QString& text,
-                     QWidget* parent)
-        : QMessageBox(icon, title, DialogText(text), QMessageBox::Ok, parent) {
+                     std::optional<QPoint> topLeft, QWidget* parent)
+        : QMessageBox(icon, title, DialogText(text), QMessageBox::Ok, parent), topLeft_(topLeft) {
         setTextFormat(Qt::PlainText);
         if (QAbstractButton* ok = button(QMessageBox::Ok)) {
             ok->setText(QStringLiteral("OK"));
         }
+        KeepLinesWhole();
     }
-
-    // Without a position the dialog is centred on the primary screen.
-    void SetTopLeft(std::optional<QPoint> topLeft) { topLeft_ = topLeft; }
 
 protected:
     void showEvent(QShowEvent* event) override {
-        // QMessageBox settles its size here, so the centre can be worked out only now.
         QMessageBox::showEvent(event);
-        if (event->spontaneous()) {
-            return;
+        if (!event->spontaneous()) {
+            Place();
         }
-        move(topLeft_ ? *topLeft_ : ScreenCentredTopLeft());
     }
 
 private:
-    QPoint ScreenCentredTopLeft() const {
+    // QMessageBox wraps any text wider than 500 pixels; the texts line up formulas with
+    // runs of blanks, so their lines are kept whole as long as they fit on the screen.
+    void KeepLinesWhole() {
+        auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
         const QScreen* screen = QGuiApplication::primaryScreen();
-        const QRect area = screen ? screen->geometry() : QRect(0, 0, 0, 0);
-        // The dialog's own frame is not known before it is mapped; the parent's frame
-        // comes from the same window manager.
+        if (!label || !screen) {
+            return;
+        }
+        ensurePolished();
+        const QFontMetrics metrics(label->font());
+        int widest = 0;
+        for (const QString& line : label->text().split(QChar(u'\n'))) {
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        }
+        // QMessageBox never grows beyond this; the icon and the margins need the rest.
+        const int screenWidth = screen->geometry().width();
+        const int dialogLimit =
+            screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000);
+        if (widest + 1 <= dialogLimit - 120) {
+            label->setMinimumWidth(widest + 1);
+        }
+    }
+
+    // The size is settled only in showEvent, after the window exists; from then on Qt takes
+    // a move as the position of the client area. The dialog is not framed yet, so the frame
+    // is taken to be the parent's, which the same window manager drew.
+    void Place() {
         QMargins frame;
         if (parentWidget() && parentWidget()->window()->windowHandle()) {
             frame = parentWidget()->window()->windowHandle()->frameMargins();
         }
-        const int outerWidth = width() + frame.left() + frame.right();
-        const int outerHeight = height() + frame.top() + frame.bottom();
-        return {area.left() + (area.width() - outerWidth) / 2,
-                area.top() + (area.height() - outerHeight) / 2};
+        QPoint frameTopLeft;
+        if (topLeft_) {
+            frameTopLeft = *topLeft_;
+        } else {
+            const QScreen* screen = QGuiApplication::primaryScreen();
+            if (!screen) {
+                return;
+            }
+            const QRect area = screen->geometry();
+            const int outerWidth = width() + frame.left() + frame.right();
+            const int outerHeight = height() + frame.top() + frame.bottom();
+            frameTopLeft = {area.left() + (area.width() - outerWidth) / 2,
+                            area.top() + (area.height() - outerHeight) / 2};
+        }
+        move(frameTopLeft + QPoint(frame.left(), frame.top()));
     }
 
     std::optional<QPoint> topLeft_;
@@ -58,8 +90,7 @@ private:
 
 void Show(QMessageBox::Icon icon, const QString& title, const QString& text,
           std::optional<QPoint> topLeft, QWidget* parent) {
-    PlacedMessageBox box(icon, title, text, parent);
-    box.SetTopLeft(topLeft);
+    PlacedMessageBox box(icon, title, text, topLeft, parent);
     box.exec();
 }
 
