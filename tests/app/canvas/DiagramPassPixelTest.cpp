@@ -1,0 +1,210 @@
+// The whole diagram pass of the start-up example drawn through QtCanvas into a window-sized
+// image: the pixels that show the canvas honours what the pass asks for.
+//
+// Set QT_CANVAS_PASS_PNG to a file name to keep the picture for a look.
+
+#include <QImage>
+#include <QSet>
+#include <QTest>
+#include <vector>
+
+#include "analysis/SignalModel.h"
+#include "canvas/QtCanvas.h"
+#include "diagrams/ColorScheme.h"
+#include "diagrams/DiagramPass.h"
+
+namespace {
+
+// The window's part of the pass: clearing the surface inside UpdateEffectiveValues and the
+// notice at the end, recorded instead of shown.
+class RecordingHost : public diagrams::DiagramHost {
+public:
+    RecordingHost(diagrams::Canvas& canvas, const diagrams::ColorScheme& colors)
+        : canvas_(canvas), colors_(colors) {}
+
+    void BringToFront() override {}
+    void UpdateEffectiveValues() override { diagrams::ClearDrawingSurface(canvas_, colors_); }
+    void ShowValidityNotice(bool balanceValid) override { notices.push_back(balanceValid); }
+
+    std::vector<bool> notices;
+
+private:
+    diagrams::Canvas& canvas_;
+    const diagrams::ColorScheme& colors_;
+};
+
+constexpr QRgb kPanelGrey = 0xffc0c0c0u;
+constexpr QRgb kWhite = 0xffffffffu;
+constexpr QRgb kBlack = 0xff000000u;
+constexpr QRgb kVoltageGreen = 0xff008000u; // (0, 128, 0)
+constexpr QRgb kCurrentBlue = 0xff0000ffu;  // (0, 0, 255)
+
+} // namespace
+
+class DiagramPassPixelTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void clearsExactlyTheDrawingArea();
+    void voltageCurveAtSampleColumns();
+    void currentCurveAtItsStart();
+    void timeAxisOfVoltagePlot();
+    void dottedReferenceLineAlternates();
+    void tipSquaresAroundTheVoltageTips();
+    void thickTableSeparator();
+    void noAntialiasedPixel();
+    void endsWithTheGeneralNotice();
+
+private:
+    QImage image_;
+    std::vector<bool> notices_;
+};
+
+void DiagramPassPixelTest::initTestCase() {
+    image_ = QImage(1024, 740, QImage::Format_RGB32);
+    image_.fill(kPanelGrey); // stands for the input panels left of the surface
+
+    const analysis::SignalSpectrum voltage = analysis::DefaultVoltage();
+    const analysis::SignalSpectrum current = analysis::DefaultCurrent();
+    const diagrams::ColorScheme colors = diagrams::MakeColorScheme(true);
+    const diagrams::PowerHighlight highlight;
+    {
+        app::QtCanvas canvas(image_);
+        RecordingHost host(canvas, colors);
+        diagrams::DrawDiagrams(canvas, host,
+                               diagrams::DiagramInputs{voltage, current, colors, highlight, "."});
+        canvas.Finish();
+        notices_ = host.notices;
+    }
+    const QByteArray png = qgetenv("QT_CANVAS_PASS_PNG");
+    if (!png.isEmpty()) {
+        QVERIFY(image_.save(QString::fromLocal8Bit(png), "PNG"));
+    }
+}
+
+void DiagramPassPixelTest::clearsExactlyTheDrawingArea() {
+    // x 222..1019, y 0..739 in the window colour; the corners are free of drawing.
+    for (const int y : {0, 739}) {
+        QCOMPARE(image_.pixel(221, y), kPanelGrey);
+        QCOMPARE(image_.pixel(222, y), kWhite);
+        QCOMPARE(image_.pixel(1019, y), kWhite);
+        QCOMPARE(image_.pixel(1020, y), kPanelGrey);
+    }
+    for (int y = 0; y < 740; ++y) {
+        QCOMPARE(image_.pixel(100, y), kPanelGrey);
+        QCOMPARE(image_.pixel(1021, y), kPanelGrey);
+    }
+}
+
+void DiagramPassPixelTest::voltageCurveAtSampleColumns() {
+    // u = 50 sin t + 100 sin 3t between its sample extremes +-126.001 V, mapped to
+    // y = 155 - nearest((u + 126.001) / 252.002 * 130):
+    //   x 320 (t = 30 deg): u = 125  -> y 155 - nearest(129.48) = 26
+    //   x 360 (t = 90 deg): u = -50  -> y 155 - nearest(39.21) = 116
+    //   x 480 (t = 270 deg): u = 50  -> y 155 - nearest(90.79) = 64
+    QCOMPARE(image_.pixel(320, 26), kVoltageGreen);
+    QCOMPARE(image_.pixel(360, 116), kVoltageGreen);
+    QCOMPARE(image_.pixel(480, 64), kVoltageGreen);
+    // The 3-pixel pen covers one pixel either side across the curve at its turning point.
+    QCOMPARE(image_.pixel(360, 115), kVoltageGreen);
+    QCOMPARE(image_.pixel(360, 117), kVoltageGreen);
+    QCOMPARE(image_.pixel(360, 119), kWhite);
+}
+
+void DiagramPassPixelTest::currentCurveAtItsStart() {
+    // i(0) = 1.5811 sin(-71.565 deg) + 1.1043 sin(-83.66 deg) = -2.5975 A, just above the
+    // minimum -2.63026 A: y = 325 - nearest(0.81) = 324, drawn over the value axis at x 300.
+    QCOMPARE(image_.pixel(300, 324), kCurrentBlue);
+    // The zero line of i(t) is at y 260, seen where the curve is far from it (x 270,
+    // t = -45 deg: i = -0.724 A, y 278).
+    QCOMPARE(image_.pixel(270, 259), kWhite);
+    QCOMPARE(image_.pixel(270, 260), kBlack);
+    QCOMPARE(image_.pixel(270, 261), kWhite);
+}
+
+void DiagramPassPixelTest::timeAxisOfVoltagePlot() {
+    // The time axis at y 90 in the foreground colour, where the curve is far away (y 75..82).
+    QCOMPARE(image_.pixel(250, 89), kWhite);
+    QCOMPARE(image_.pixel(250, 90), kBlack);
+    QCOMPARE(image_.pixel(250, 91), kWhite);
+    QCOMPARE(image_.pixel(235, 90), kBlack); // its start at x 235
+    QCOMPARE(image_.pixel(234, 90), kWhite);
+    // The arrow tip (610, 90) is the end of the axis, so only the arrow strokes that start
+    // there draw it.
+    QCOMPARE(image_.pixel(610, 90), kBlack);
+    QCOMPARE(image_.pixel(611, 90), kWhite);
+    QCOMPARE(image_.pixel(609, 89), kBlack);
+    QCOMPARE(image_.pixel(605, 85), kBlack);
+    QCOMPARE(image_.pixel(604, 84), kWhite);
+    QCOMPARE(image_.pixel(609, 91), kBlack);
+}
+
+void DiagramPassPixelTest::dottedReferenceLineAlternates() {
+    // The +R line of the voltage's amplitude diagram, dotted from (698, 23) to (945, 23).
+    for (int x = 712; x <= 760; ++x) {
+        const QRgb expected = (x - 698) % 3 == 0 ? kBlack : kWhite;
+        QVERIFY2(image_.pixel(x, 23) == expected, qPrintable(QString::number(x)));
+    }
+    // The -90 degree line of the voltage's phase diagram, from (768, 136) to (945, 136).
+    for (int x = 780; x <= 830; ++x) {
+        const QRgb expected = (x - 768) % 3 == 0 ? kBlack : kWhite;
+        QVERIFY2(image_.pixel(x, 136) == expected, qPrintable(QString::number(x)));
+    }
+}
+
+void DiagramPassPixelTest::tipSquaresAroundTheVoltageTips() {
+    // n = 1: tip (770, 41); Rectangle(768, 39, 773, 44) with the 3-pixel pen covers
+    // x 767..773, y 38..44.
+    QCOMPARE(image_.pixel(767, 38), kVoltageGreen);
+    QCOMPARE(image_.pixel(773, 38), kVoltageGreen);
+    QCOMPARE(image_.pixel(767, 44), kVoltageGreen);
+    QCOMPARE(image_.pixel(773, 44), kVoltageGreen);
+    QCOMPARE(image_.pixel(766, 41), kWhite);
+    QCOMPARE(image_.pixel(774, 41), kWhite);
+    // n = 3 reaches the +R line: tip (910, 23).
+    QCOMPARE(image_.pixel(907, 20), kVoltageGreen);
+    QCOMPARE(image_.pixel(913, 26), kVoltageGreen);
+    // n = 0 and n = 2 are zero: lines of length zero draw nothing, so inside their squares
+    // around (700, 58) and (840, 58) the axes drawn before still show.
+    QCOMPARE(image_.pixel(697, 55), kVoltageGreen);
+    QCOMPARE(image_.pixel(700, 58), kBlack);
+    QCOMPARE(image_.pixel(840, 58), kBlack);
+    QCOMPARE(image_.pixel(843, 61), kVoltageGreen);
+}
+
+void DiagramPassPixelTest::thickTableSeparator() {
+    // The 3-pixel separator above row (m 0, n 0) at y 391, and the 1-pixel one at y 404.
+    for (const int x : {241, 600, 990}) {
+        QCOMPARE(image_.pixel(x, 389), kWhite);
+        QCOMPARE(image_.pixel(x, 390), kBlack);
+        QCOMPARE(image_.pixel(x, 391), kBlack);
+        QCOMPARE(image_.pixel(x, 392), kBlack);
+        QCOMPARE(image_.pixel(x, 404), kBlack);
+        QCOMPARE(image_.pixel(x, 403), kWhite);
+        QCOMPARE(image_.pixel(x, 405), kWhite);
+    }
+    // The double frame: x 238 and 240, 995 and 997.
+    QCOMPARE(image_.pixel(238, 500), kBlack);
+    QCOMPARE(image_.pixel(239, 500), kWhite);
+    QCOMPARE(image_.pixel(240, 500), kBlack);
+    QCOMPARE(image_.pixel(997, 500), kBlack);
+    QCOMPARE(image_.pixel(998, 500), kWhite);
+}
+
+void DiagramPassPixelTest::noAntialiasedPixel() {
+    QSet<QRgb> colours;
+    for (int y = 0; y < image_.height(); ++y) {
+        for (int x = 0; x < image_.width(); ++x) {
+            colours.insert(image_.pixel(x, y));
+        }
+    }
+    QCOMPARE(colours, (QSet<QRgb>{kPanelGrey, kWhite, kBlack, kVoltageGreen, kCurrentBlue}));
+}
+
+void DiagramPassPixelTest::endsWithTheGeneralNotice() {
+    QCOMPARE(notices_, std::vector<bool>{false});
+}
+
+QTEST_MAIN(DiagramPassPixelTest)
+#include "DiagramPassPixelTest.moc"
