@@ -41,18 +41,11 @@ struct Box {
     long double top;
     long double right;
     long double bottom;
-
-    bool Contains(long double x, long double y) const {
-        return x >= left && x <= right && y >= top && y <= bottom;
-    }
 };
 
 // Liang–Barsky: cuts `s` to the part inside `box`, keeping it on the same mathematical
 // line (the ends move only along it). False when no part of it lies inside.
 bool ClipToBox(Segment& s, const Box& box) {
-    if (box.Contains(s.x1, s.y1) && box.Contains(s.x2, s.y2)) {
-        return true;
-    }
     const long double dx = s.x2 - s.x1;
     const long double dy = s.y2 - s.y1;
     long double enter = 0.0L;
@@ -91,10 +84,6 @@ bool ClipToBox(Segment& s, const Box& box) {
         s.y2 = whole.y1 + leave * dy;
     }
     return true;
-}
-
-bool IsWhole(long double v) {
-    return v == std::trunc(v);
 }
 
 std::int64_t Clamp(std::int64_t v, std::int64_t low, std::int64_t high) {
@@ -236,18 +225,20 @@ void QtCanvas::DrawLine(diagrams::Point from, diagrams::Point to) {
 
 void QtCanvas::DrawThickLine(diagrams::Point from, diagrams::Point to) {
     UseLinePen();
+    const auto inside = [this](diagrams::Point p) {
+        return p.x >= -kSafeMargin && p.x <= width_ + kSafeMargin && p.y >= -kSafeMargin &&
+               p.y <= height_ + kSafeMargin;
+    };
+    if (inside(from) && inside(to)) {
+        painter_.drawLine(from.x, from.y, to.x, to.y);
+        return;
+    }
     Segment s{static_cast<long double>(from.x), static_cast<long double>(from.y),
               static_cast<long double>(to.x), static_cast<long double>(to.y)};
     const auto margin = static_cast<long double>(kSafeMargin);
     const Box safe{-margin, -margin, static_cast<long double>(width_) + margin,
                    static_cast<long double>(height_) + margin};
-    if (!ClipToBox(s, safe)) {
-        return;
-    }
-    if (IsWhole(s.x1) && IsWhole(s.y1) && IsWhole(s.x2) && IsWhole(s.y2)) {
-        painter_.drawLine(QLine(static_cast<int>(s.x1), static_cast<int>(s.y1),
-                                static_cast<int>(s.x2), static_cast<int>(s.y2)));
-    } else {
+    if (ClipToBox(s, safe)) {
         painter_.drawLine(QLineF(static_cast<qreal>(s.x1), static_cast<qreal>(s.y1),
                                  static_cast<qreal>(s.x2), static_cast<qreal>(s.y2)));
     }

@@ -1,0 +1,180 @@
+// The diagram pass of the start-up example into a window-sized image through QtCanvas,
+// against the same operations replayed straight on a QPainter as hand-written drawing code
+// would issue them. Their ratio is the price of the Canvas layer and QtCanvas's raster rules.
+//
+//   diagram_bench --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
+
+#include <QByteArray>
+#include <QColor>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <QString>
+#include <benchmark/benchmark.h>
+#include <string>
+#include <vector>
+
+#include "analysis/SignalModel.h"
+#include "canvas/QtCanvas.h"
+#include "diagrams/ColorScheme.h"
+#include "diagrams/DiagramPass.h"
+#include "diagrams/RecordingCanvas.h"
+
+namespace {
+
+constexpr int kImageWidth = 1024;
+constexpr int kImageHeight = 713;
+
+// The window's side of the pass without its dialog.
+class QuietHost : public diagrams::DiagramHost {
+public:
+    QuietHost(diagrams::Canvas& canvas, const diagrams::ColorScheme& colors)
+        : canvas_(canvas), colors_(colors) {}
+    void BringToFront() override {}
+    void UpdateEffectiveValues() override { diagrams::ClearDrawingSurface(canvas_, colors_); }
+    void ShowValidityNotice(bool) override {}
+
+private:
+    diagrams::Canvas& canvas_;
+    const diagrams::ColorScheme& colors_;
+};
+
+struct Example {
+    analysis::SignalSpectrum voltage = analysis::DefaultVoltage();
+    analysis::SignalSpectrum current = analysis::DefaultCurrent();
+    diagrams::ColorScheme colors = diagrams::MakeColorScheme(true);
+    diagrams::PowerHighlight highlight;
+
+    diagrams::DiagramInputs Inputs() const {
+        return diagrams::DiagramInputs{voltage, current, colors, highlight, ","};
+    }
+};
+
+QImage WindowImage() {
+    QImage image(kImageWidth, kImageHeight, QImage::Format_RGB32);
+    image.fill(Qt::lightGray);
+    return image;
+}
+
+void PassThroughQtCanvas(benchmark::State& state) {
+    const Example example;
+    QImage image = WindowImage();
+    app::QtCanvas canvas(image);
+    QuietHost host(canvas, example.colors);
+    for (auto _ : state) {
+        diagrams::DrawDiagrams(canvas, host, example.Inputs());
+        canvas.Finish(); // the window does this before it paints the image
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(PassThroughQtCanvas)->Unit(benchmark::kMicrosecond);
+
+// The pass's own work (sampling, scaling, number texts, the decomposition) without any
+// drawing: what the two benchmarks above differ by besides QtCanvas.
+void PassIntoRecordingCanvas(benchmark::State& state) {
+    const Example example;
+    diagrams::RecordingCanvas canvas;
+    QuietHost host(canvas, example.colors);
+    for (auto _ : state) {
+        canvas.ClearOps();
+        diagrams::DrawDiagrams(canvas, host, example.Inputs());
+        benchmark::DoNotOptimize(canvas.Ops().data());
+    }
+}
+BENCHMARK(PassIntoRecordingCanvas)->Unit(benchmark::kMicrosecond);
+
+QColor ToQColor(diagrams::Color c) {
+    return QColor(c.r, c.g, c.b);
+}
+
+QPen LinePen(const diagrams::PenState& pen) {
+    QPen qpen(ToQColor(pen.color), pen.width,
+              pen.style == diagrams::PenStyle::Dotted ? Qt::DotLine : Qt::SolidLine,
+              pen.width > 1 ? Qt::SquareCap : Qt::FlatCap, Qt::MiterJoin);
+    qpen.setCosmetic(true);
+    return qpen;
+}
+
+void ReplayOnQPainter(benchmark::State& state) {
+    const Example example;
+    diagrams::RecordingCanvas recording;
+    QuietHost recordingHost(recording, example.colors);
+    diagrams::DrawDiagrams(recording, recordingHost, example.Inputs());
+    const std::vector<diagrams::DrawOp> ops = recording.Ops();
+
+    // The one font of the pass, prepared once as a hand-written window would.
+    QFont font;
+    font.setFamilies({QStringLiteral("Letter Gothic"), QStringLiteral("DejaVu Sans Mono")});
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPixelSize(10);
+    font.setStyleStrategy(QFont::NoAntialias);
+    const int ascent = QFontMetrics(font).ascent();
+
+    QImage image = WindowImage();
+    for (auto _ : state) {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        painter.setFont(font);
+
+        enum class Held { None, LinePen, TextPen } held = Held::None;
+        diagrams::PenState linePen;
+        diagrams::Color textColor;
+        bool brushSolid = false;
+        diagrams::Color brushColor;
+        painter.setBrush(Qt::NoBrush);
+
+        for (const diagrams::DrawOp& op : ops) {
+            if (op.kind == diagrams::DrawOp::Kind::Text) {
+                if (held != Held::TextPen || op.font.color != textColor) {
+                    painter.setPen(ToQColor(op.font.color));
+                    held = Held::TextPen;
+                    textColor = op.font.color;
+                }
+                painter.drawText(op.from.x, op.from.y + ascent, QString::fromUtf8(op.text));
+                continue;
+            }
+            if (held != Held::LinePen || op.pen != linePen) {
+                painter.setPen(LinePen(op.pen));
+                held = Held::LinePen;
+                linePen = op.pen;
+            }
+            if (op.kind == diagrams::DrawOp::Kind::Line) {
+                painter.drawLine(op.from.x, op.from.y, op.to.x, op.to.y);
+                continue;
+            }
+            const bool solid = op.brush.style == diagrams::BrushStyle::Solid;
+            if (solid != brushSolid || (solid && op.brush.color != brushColor)) {
+                painter.setBrush(solid ? QBrush(ToQColor(op.brush.color)) : QBrush(Qt::NoBrush));
+                brushSolid = solid;
+                brushColor = op.brush.color;
+            }
+            painter.drawRect(op.from.x, op.from.y, op.to.x - op.from.x - 1,
+                             op.to.y - op.from.y - 1);
+        }
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["ops"] = static_cast<double>(ops.size());
+}
+BENCHMARK(ReplayOnQPainter)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Fonts need a QGuiApplication; no display is needed for drawing into an image.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    QGuiApplication application(argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
