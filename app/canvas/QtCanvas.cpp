@@ -15,10 +15,14 @@ namespace app {
 namespace {
 
 // How far beyond the image a coordinate may lie when it reaches QPainter. Phases of up to
-// 1e10 degrees put line ends 2e9 pixels away, where QPainter's integer and fixed-point
-// arithmetic breaks down; everything is cut back to this margin first. The margin is far
-// wider than any pen, so nothing that could touch the image changes.
+// 1e10 degrees put line ends 2e9 pixels away, at the limits of QPainter's 32-bit integer
+// and fixed-point arithmetic; thick lines and rectangles are cut back to this margin first
+// (thin lines closer still). The margin is far wider than any pen, so nothing that could
+// touch the image changes.
 constexpr std::int64_t kSafeMargin = 1'000'000;
+
+// A dotted line is one pixel on, two off (QPainter's cosmetic Qt::DotLine).
+constexpr std::int64_t kDotPeriod = 3;
 
 // Rectangles whose outline stays this far outside the image are not drawn at all.
 constexpr std::int64_t kRectangleCullMargin = 16;
@@ -264,7 +268,9 @@ void QtCanvas::DrawOctilinearThinLine(diagrams::Point from, diagrams::Point to) 
         y -= stepY;
     }
 
-    // The steps t in [first, last] that keep the point inside the safe box.
+    // Cut to the steps t in [first, last] that lie in the image or one pixel around it:
+    // QPainter then has nothing left to clip. Were it to clip, it would restart the dots of a
+    // dotted line where it cut; here the pattern is carried on with the dash offset instead.
     std::int64_t first = 0;
     std::int64_t last = steps;
     const auto within = [&](std::int64_t start, std::int64_t step, std::int64_t low,
@@ -278,9 +284,15 @@ void QtCanvas::DrawOctilinearThinLine(diagrams::Point from, diagrams::Point to) 
         last = std::min(last, std::max(a, b));
         return first < last;
     };
-    if (!within(x, stepX, -kSafeMargin, width_ + kSafeMargin) ||
-        !within(y, stepY, -kSafeMargin, height_ + kSafeMargin)) {
+    if (!within(x, stepX, -1, width_) || !within(y, stepY, -1, height_)) {
         return;
+    }
+    const std::int64_t phase = first % kDotPeriod;
+    if (phase != 0 && Pen().style == diagrams::PenStyle::Dotted) {
+        QPen shifted = linePen_;
+        shifted.setDashOffset(static_cast<qreal>(phase));
+        painter_.setPen(shifted);
+        painterPen_ = PainterPen::None;
     }
     painter_.drawLine(QLine(static_cast<int>(x + first * stepX),
                             static_cast<int>(y + first * stepY), static_cast<int>(x + last * stepX),
@@ -349,7 +361,7 @@ void QtCanvas::DrawSlantedThinLine(diagrams::Point from, diagrams::Point to) {
         const std::int64_t minor = minorAt(k);
         if (dotted) {
             // One pixel on, two off, counted from the line's start.
-            if (k % 3 == 0) {
+            if (k % kDotPeriod == 0) {
                 fill(majorStart + step * k, majorStart + step * k, minor);
             }
             continue;

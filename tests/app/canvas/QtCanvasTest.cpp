@@ -272,7 +272,24 @@ void QtCanvasTest::dottedLineAlternatesFromItsStart_data() {
     for (int y = 2; y < 40; y += 3) {
         downwards.append(QPoint(50, y));
     }
+    QList<QPoint> fromOutside;
+    for (int x = 1; x < 40; x += 3) { // -5, -2 lie outside the image
+        fromOutside.append(QPoint(x, 20));
+    }
+    QList<QPoint> leftwardsFromOutside;
+    for (int x = 62; x > 10; x -= 3) { // 71, 68, 65 lie outside the 64-pixel image
+        leftwardsFromOutside.append(QPoint(x, 20));
+    }
     QTest::newRow("rightwards") << diagrams::Point{10, 20} << diagrams::Point{40, 20} << rightwards;
+    QTest::newRow("rightwards from outside")
+        << diagrams::Point{-5, 20} << diagrams::Point{40, 20} << fromOutside;
+    QTest::newRow("leftwards from outside")
+        << diagrams::Point{71, 20} << diagrams::Point{10, 20} << leftwardsFromOutside;
+    QTest::newRow("from afar") << diagrams::Point{-2000000000, 20} << diagrams::Point{40, 20}
+                               << fromOutside; // -2e9 = -5 - 3 * 666666665
+    // Every third pixel of the line y = 5 + (x - 2) / 4 rounded: (2, 5), (5, 6), (8, 7).
+    QTest::newRow("slanted") << diagrams::Point{2, 5} << diagrams::Point{10, 7}
+                             << QList<QPoint>{{2, 5}, {5, 6}, {8, 7}};
     QTest::newRow("leftwards") << diagrams::Point{40, 20} << diagrams::Point{10, 20} << leftwards;
     QTest::newRow("downwards") << diagrams::Point{50, 2} << diagrams::Point{50, 40} << downwards;
 }
