@@ -16,6 +16,7 @@ void CoefficientEdit::SetProgramText(const QString& text) {
 }
 
 void CoefficientEdit::focusInEvent(QFocusEvent* event) {
+    entered_ = true;
     QLineEdit::focusInEvent(event);
     // Entered from the keyboard, by a focus move of the program or on activation: the next
     // keystroke replaces the whole value. A mouse press places the cursor instead.
@@ -27,7 +28,12 @@ void CoefficientEdit::focusInEvent(QFocusEvent* event) {
 void CoefficientEdit::focusOutEvent(QFocusEvent* event) {
     QPointer<CoefficientEdit> alive(this);
     QLineEdit::focusOutEvent(event);
-    if (alive) {
+    if (alive && entered_) {
+        // Switching windows keeps the edit entered; the focus comes back to it.
+        if (event->reason() != Qt::ActiveWindowFocusReason &&
+            event->reason() != Qt::PopupFocusReason) {
+            entered_ = false;
+        }
         emit Left(this, event->reason());
     }
 }

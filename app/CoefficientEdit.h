@@ -38,6 +38,10 @@ private:
     bool voltage_;
     analysis::CoefficientField field_;
     QString programText_;
+    // Set while the edit holds the focus. Qt also sends a focus-out to a widget that was
+    // about to get the focus when the focus was taken back from inside the old one's
+    // focus-out; that edit was never entered and is not left.
+    bool entered_ = false;
 };
 
 } // namespace app

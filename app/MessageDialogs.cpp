@@ -60,12 +60,13 @@ private:
         }
     }
 
-    // The size is settled only in showEvent, after the window exists; from then on Qt takes
-    // a move as the position of the client area. The dialog is not framed yet, so the frame
-    // is taken to be the parent's, which the same window manager drew.
+    // The size is settled only in showEvent, after the window exists. The dialog's frame
+    // may not be known before the window manager has framed it; the parent's frame then
+    // stands in, drawn by the same window manager. The client area is placed, so the
+    // result does not depend on what Qt knows of the frame at this moment.
     void Place() {
-        QMargins frame;
-        if (parentWidget() && parentWidget()->window()->windowHandle()) {
+        QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+        if (frame.isNull() && parentWidget() && parentWidget()->window()->windowHandle()) {
             frame = parentWidget()->window()->windowHandle()->frameMargins();
         }
         QPoint frameTopLeft;
@@ -82,7 +83,7 @@ private:
             frameTopLeft = {area.left() + (area.width() - outerWidth) / 2,
                             area.top() + (area.height() - outerHeight) / 2};
         }
-        move(frameTopLeft + QPoint(frame.left(), frame.top()));
+        setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), size()));
     }
 
     std::optional<QPoint> topLeft_;

@@ -627,8 +627,10 @@ void TForm1::FitOuterSize() {
     const QSize screenSize = screen ? screen->geometry().size() : QSize(kOuterWidth, kOuterHeight);
     const WindowPosition position =
         PlaceWindow(screenSize.width(), screenSize.height(), kOuterWidth, kOuterHeight);
-    resize(kOuterWidth - frame.left() - frame.right(), kOuterHeight - frame.top() - frame.bottom());
-    move(position.left, position.top);
+    // Client geometry, so the result does not depend on when Qt learns the frame strut.
+    setGeometry(position.left + frame.left(), position.top + frame.top(),
+                kOuterWidth - frame.left() - frame.right(),
+                kOuterHeight - frame.top() - frame.bottom());
 }
 
 void TForm1::changeEvent(QEvent* event) {

@@ -1,0 +1,135 @@
+#pragma once
+// Shared helpers of the window tests: a recording dialog service, a closer for real message
+// boxes, and access to the window's controls by name.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QColor>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QObject>
+#include <QPoint>
+#include <QPushButton>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+
+#include <vector>
+
+#include "MessageDialogs.h"
+#include "TForm1.h"
+
+namespace testing_support {
+
+struct RecordedDialog {
+    enum class Kind { Error, Information };
+    Kind kind = Kind::Error;
+    QString text;
+    QPoint topLeft;
+};
+
+class RecordingMessageDialogs final : public app::MessageDialogs {
+public:
+    void ShowError(const QString& text) override {
+        shown.push_back({RecordedDialog::Kind::Error, text, {}});
+    }
+    void ShowInformation(const QString& text, QPoint topLeft) override {
+        shown.push_back({RecordedDialog::Kind::Information, text, topLeft});
+    }
+
+    std::vector<RecordedDialog> shown;
+};
+
+// What a real message box showed when it was up.
+struct SeenMessageBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QPoint position; // frame top-left
+    QSize outerSize; // frame included
+    QStringList buttons;
+};
+
+// Polls for a modal QMessageBox, records it and presses its OK button.
+class MessageBoxCloser final : public QObject {
+public:
+    MessageBoxCloser() {
+        QObject::connect(&timer_, &QTimer::timeout, this, [this] { Poll(); });
+        timer_.start(10);
+    }
+
+    std::vector<SeenMessageBox> seen;
+
+private:
+    void Poll() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) {
+            return;
+        }
+        SeenMessageBox record{box->windowTitle(),          box->text(), box->icon(), box->pos(),
+                              box->frameGeometry().size(), {}};
+        for (QAbstractButton* button : box->buttons()) {
+            record.buttons << button->text();
+        }
+        seen.push_back(record);
+        box->accept();
+    }
+
+    QTimer timer_;
+};
+
+template <class Widget> Widget* Child(QWidget& form, const char* name) {
+    return form.findChild<Widget*>(QString::fromLatin1(name));
+}
+
+inline QLineEdit* Edit(QWidget& form, const char* name) {
+    return Child<QLineEdit>(form, name);
+}
+inline QLabel* Label(QWidget& form, const char* name) {
+    return Child<QLabel>(form, name);
+}
+inline QPushButton* Button(QWidget& form, const char* name) {
+    return Child<QPushButton>(form, name);
+}
+
+// Shows the window and waits until it is active, so focus and keys behave as on a desktop.
+inline bool ShowActive(QWidget& form) {
+    form.show();
+    form.activateWindow();
+    return QTest::qWaitForWindowActive(&form);
+}
+
+inline void Click(QWidget* widget) {
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+}
+
+// Types `text` into the edit as a user would (focus from the keyboard, whole text replaced)
+// without leaving it.
+inline void Type(QLineEdit* edit, const QString& text) {
+    edit->setFocus(Qt::TabFocusReason);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+// Types `text` and leaves the edit with Tab.
+inline void Enter(QLineEdit* edit, const QString& text) {
+    Type(edit, text);
+    QTest::keyClick(edit, Qt::Key_Tab);
+}
+
+inline QColor Pixel(app::TForm1& form, int x, int y) {
+    return QColor(form.Picture().pixel(x, y));
+}
+
+// Points of the default example's picture: the u(t) time axis at y 90 left of the curve,
+// and the u(t) curve at x 360 (k = 60, u = -50 V, drawn 3 pixels wide around y 116).
+inline constexpr QPoint kTimeAxisPoint{236, 90};
+inline constexpr QPoint kVoltageCurvePoint{360, 116};
+// A point of the surface that no diagram covers.
+inline constexpr QPoint kBackgroundPoint{226, 680};
+
+} // namespace testing_support
