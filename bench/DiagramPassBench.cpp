@@ -22,6 +22,7 @@
 #include "diagrams/ColorScheme.h"
 #include "diagrams/DiagramPass.h"
 #include "diagrams/RecordingCanvas.h"
+#include "diagrams/Waveform.h"
 
 namespace {
 
@@ -85,6 +86,16 @@ void PassIntoRecordingCanvas(benchmark::State& state) {
     }
 }
 BENCHMARK(PassIntoRecordingCanvas)->Unit(benchmark::kMicrosecond);
+
+// Of that, the sampling of both signals: 2 x 361 x 3 sines in extended precision.
+void SampleBothWaveforms(benchmark::State& state) {
+    const Example example;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(diagrams::SampleWaveform(example.voltage));
+        benchmark::DoNotOptimize(diagrams::SampleWaveform(example.current));
+    }
+}
+BENCHMARK(SampleBothWaveforms)->Unit(benchmark::kMicrosecond);
 
 QColor ToQColor(diagrams::Color c) {
     return QColor(c.r, c.g, c.b);
