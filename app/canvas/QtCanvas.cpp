@@ -7,8 +7,8 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 
 namespace app {
 
