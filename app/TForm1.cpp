@@ -303,7 +303,20 @@ TForm1::TForm1(MessageDialogs& dialogs, QWidget* parent)
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // QWidget's destructor hides the window, which takes the focus out of the edit that
+    // holds it; by then this part of the object is gone, so nothing may reach it.
+    for (InputPanel* panel : {&voltagePanel_, &currentPanel_}) {
+        for (CoefficientEdit* edit : panel->edits) {
+            edit->removeEventFilter(this);
+            disconnect(edit, nullptr, this, nullptr);
+        }
+    }
+    for (QPushButton* button : buttons_) {
+        button->removeEventFilter(this);
+        disconnect(button, nullptr, this, nullptr);
+    }
+}
 
 void TForm1::BuildControls() {
     auto* panel1 = MakePanel(this, "Panel1", QRect(0, 0, 222, 712));

@@ -231,5 +231,11 @@ done
 if kill -0 "$program_pid" 2>/dev/null; then
     fail "the program still runs after Beenden"
 fi
-echo "ok: Beenden ended the program"
+status=0
+wait "$program_pid" || status=$?
+if [ "$status" -ne 0 ]; then
+    cat "$shots/program.log" >&2
+    fail "the program ended with status $status"
+fi
+echo "ok: Beenden ended the program cleanly"
 echo "screenshots in $shots"
