@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 namespace analysis {
@@ -11,6 +12,7 @@ namespace {
 struct AcceptedCase {
     std::string text;
     long double value;
+    friend void PrintTo(const AcceptedCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 };
 
 class AcceptedEntryTest : public ::testing::TestWithParam<AcceptedCase> {};
@@ -53,6 +55,9 @@ TEST(EntryReaderTest, TinyValuesReachTheSubnormalRange) {
 struct RefusedCase {
     std::string text;
     EntryOutcome outcome;
+    friend void PrintTo(const RefusedCase& c, std::ostream* os) {
+        *os << '"' << c.text.substr(0, 24) << (c.text.size() > 24 ? "..." : "") << '"';
+    }
 };
 
 class RefusedEntryTest : public ::testing::TestWithParam<RefusedCase> {};

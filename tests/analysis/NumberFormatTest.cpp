@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace analysis {
@@ -13,6 +14,7 @@ struct SeparatorCase {
     long double value;
     std::string withPoint;
     std::string withComma;
+    friend void PrintTo(const SeparatorCase& c, std::ostream* os) { *os << c.withPoint; }
 };
 
 class FormatNumberTest : public ::testing::TestWithParam<SeparatorCase> {};
