@@ -9,5 +9,6 @@ dir=$("$root/scripts/build.sh" --werror "$@" | tail -n 1)
 cd "$dir"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --output-on-failure --timeout 300
