@@ -7,8 +7,6 @@
 
 namespace analysis {
 
-inline constexpr long double kDegreesToRadians = 0.017453292519943295769L;
-
 struct PowerDecomposition {
     std::array<long double, 4> P{};                     // W, index n = 0..3
     std::array<long double, 4> Qf{};                    // var, index n = 1..3 (Qf[0] stays 0)

@@ -27,28 +27,44 @@ EffectiveValues ComputeEffectiveValues(const SignalSpectrum& signal) {
     return eff;
 }
 
-long double& FieldOf(SignalSpectrum& signal, CoefficientField field) {
+namespace {
+
+// Where a field lives in a SignalSpectrum: in A or in Phi, at harmonic n.
+struct FieldSlot {
+    bool phase;
+    std::size_t n;
+};
+
+FieldSlot SlotOf(CoefficientField field) {
     switch (field) {
     case CoefficientField::A0:
-        return signal.A[0];
+        return {false, 0};
     case CoefficientField::A1:
-        return signal.A[1];
+        return {false, 1};
     case CoefficientField::Phi1:
-        return signal.Phi[1];
+        return {true, 1};
     case CoefficientField::A2:
-        return signal.A[2];
+        return {false, 2};
     case CoefficientField::Phi2:
-        return signal.Phi[2];
+        return {true, 2};
     case CoefficientField::A3:
-        return signal.A[3];
+        return {false, 3};
     case CoefficientField::Phi3:
-        return signal.Phi[3];
+        return {true, 3};
     }
-    return signal.A[0]; // unreachable: every enumerator is handled above
+    return {false, 0}; // unreachable: every enumerator is handled above
+}
+
+} // namespace
+
+long double& FieldOf(SignalSpectrum& signal, CoefficientField field) {
+    const FieldSlot slot = SlotOf(field);
+    return slot.phase ? signal.Phi[slot.n] : signal.A[slot.n];
 }
 
 long double FieldOf(const SignalSpectrum& signal, CoefficientField field) {
-    return FieldOf(const_cast<SignalSpectrum&>(signal), field);
+    const FieldSlot slot = SlotOf(field);
+    return slot.phase ? signal.Phi[slot.n] : signal.A[slot.n];
 }
 
 bool IsHarmonicAmplitude(CoefficientField field) {

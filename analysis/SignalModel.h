@@ -6,6 +6,9 @@
 
 namespace analysis {
 
+// π/180 as the nearest extended value; degrees become radians by this one multiplication.
+inline constexpr long double kDegreesToRadians = 0.017453292519943295769L;
+
 // Coefficients of u(t) = A[0] + sum A[n]·sin(n·w1·t + Phi[n]) for n = 1..3.
 // A[1..3] are peak amplitudes and never negative; A[0] is the signed DC part.
 // Phi is in degrees; Phi[0] is always 0. Every value lies in [-1e10, 1e10].
