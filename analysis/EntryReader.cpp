@@ -77,17 +77,17 @@ bool Parse(std::string_view t, ParsedNumber& number) {
     return true;
 }
 
+// 10^(2^i), each the nearest extended value (the compiler rounds the literals correctly).
+constexpr long double kBinaryPowersOfTen[] = {
+    1e1L, 1e2L, 1e4L, 1e8L, 1e16L, 1e32L, 1e64L, 1e128L, 1e256L, 1e512L, 1e1024L, 1e2048L, 1e4096L};
+
+// 10^k for 0 <= k <= kMaxScaleStep: exact up to 10^27, since every factor and every partial
+// product below that is an integer of at most 64 bits; beyond, a few units in the last place.
 long double PowerOfTen(long long k) {
-    // Exact up to 10^27; beyond that a few units in the last place at most.
     long double result = 1.0L;
-    long double base = 10.0L;
-    while (k > 0) {
+    for (std::size_t bit = 0; k > 0; ++bit, k >>= 1) {
         if ((k & 1) != 0) {
-            result *= base;
-        }
-        k >>= 1;
-        if (k > 0) {
-            base *= base;
+            result *= kBinaryPowersOfTen[bit];
         }
     }
     return result;

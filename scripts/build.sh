@@ -15,6 +15,8 @@ for a in "$@"; do
   esac
 done
 
-cmake -S "$root" -B "$root/$dir" -G Ninja "${args[@]}" >/dev/null
-cmake --build "$root/$dir" --parallel "$(nproc)"
+# Everything but the tree's path goes to stderr, so callers can capture the path while
+# compiler messages still reach the log.
+cmake -S "$root" -B "$root/$dir" -G Ninja "${args[@]}" >&2
+cmake --build "$root/$dir" --parallel "$(nproc)" >&2
 echo "$root/$dir"

@@ -12,7 +12,15 @@ cmake --build "$root/build-fuzz" --target entry_reader_fuzzer
 corpus="$root/build-fuzz/entry-corpus"
 mkdir -p "$corpus"
 cp "$root"/tests/fuzz/seeds/* "$corpus"/ 2>/dev/null || true
+log="$root/build-fuzz/fuzz.log"
+set +e
 "$root/build-fuzz/tests/fuzz/entry_reader_fuzzer" -max_total_time="$seconds" -max_len=256 \
-  -print_final_stats=1 "$corpus" 2>&1 | tee "$root/build-fuzz/fuzz.log" | grep -E 'stat::number_of_executed_units|Done|ERROR|SUMMARY|DEDUP' || true
-# libFuzzer exits non-zero on a finding; keep that as the script's verdict.
-exit "${PIPESTATUS[0]}"
+  -print_final_stats=1 "$corpus" >"$log" 2>&1
+status=$?
+set -e
+grep -E 'stat::number_of_executed_units|^Done|ERROR|SUMMARY|DEDUP|misread|out of range|without message' "$log" || true
+if [ "$status" -ne 0 ]; then
+  echo "The fuzzer found a failing input (exit $status); the full log is $log:" >&2
+  tail -n 40 "$log" >&2
+fi
+exit "$status"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <ostream>
 #include <string>
 
@@ -37,6 +38,28 @@ INSTANTIATE_TEST_SUITE_P(
                       AcceptedCase{"-71.565", -71.565L}, AcceptedCase{"1.5811", 1.5811L},
                       AcceptedCase{"1e-5120", 0.0L}, AcceptedCase{"123e-6000", 0.0L},
                       AcceptedCase{"0.000000000000000000000000001", 1e-27L}));
+
+// Within two units in the last place of the correctly rounded reading, which the C library
+// gives in the "C" locale (the tests never call setlocale).
+TEST(EntryReaderTest, ScaledValuesStayCloseToTheCorrectlyRoundedOnes) {
+    for (const char* text : {"1e-30", "-7.5e-300", "123456789e-4000", "0.0001e14", "12345678.9e2",
+                             "3.14159265358979e-100", "1e-4931", "9999999999.99999"}) {
+        const EntryResult result = ReadEntry(text);
+        ASSERT_EQ(result.outcome, EntryOutcome::Accepted) << text;
+        const long double reference = std::strtold(text, nullptr);
+        const long double ulp =
+            std::nextafter(std::fabs(reference), HUGE_VALL) - std::fabs(reference);
+        EXPECT_LE(std::fabs(result.value - reference), 2.0L * ulp) << text;
+    }
+}
+
+TEST(EntryReaderTest, SyntaxIsCheckedBeforeTheValue) {
+    // A text that is not a number gets the syntax message even when its digits would
+    // overflow or leave the range.
+    EXPECT_EQ(ReadEntry("1e4933x").outcome, EntryOutcome::NotANumber);
+    EXPECT_EQ(ReadEntry("1e4933 ").outcome, EntryOutcome::NotANumber);
+    EXPECT_EQ(ReadEntry("1e11 ").outcome, EntryOutcome::NotANumber);
+}
 
 TEST(EntryReaderTest, MinusPointIsNegativeZero) {
     const EntryResult result = ReadEntry("-.");

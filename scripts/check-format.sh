@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Fails when a C++ file does not follow the committed .clang-format.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+echo "formatting: all files follow .clang-format"
