@@ -1,10 +1,10 @@
 #include "DiagramPass.h"
 
-#include "../analysis/PowerDecomposition.h"
 #include "PassLayout.h"
 #include "PowerTable.h"
 #include "Spectra.h"
 #include "Waveform.h"
+#include "analysis/PowerDecomposition.h"
 
 namespace diagrams {
 

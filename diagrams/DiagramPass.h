@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "../analysis/SignalModel.h"
 #include "Canvas.h"
 #include "ColorScheme.h"
+#include "analysis/SignalModel.h"
 
 namespace diagrams {
 

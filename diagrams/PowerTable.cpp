@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "../analysis/NumberFormat.h"
+#include "analysis/NumberFormat.h"
 
 namespace diagrams {
 

@@ -4,9 +4,9 @@
 
 #include <string_view>
 
-#include "../analysis/PowerDecomposition.h"
 #include "Canvas.h"
 #include "ColorScheme.h"
+#include "analysis/PowerDecomposition.h"
 
 namespace diagrams {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "../analysis/NumberFormat.h"
+#include "analysis/NumberFormat.h"
 
 namespace diagrams {
 

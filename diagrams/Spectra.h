@@ -3,10 +3,10 @@
 
 #include <string_view>
 
-#include "../analysis/SignalModel.h"
 #include "Canvas.h"
 #include "ColorScheme.h"
 #include "PassLayout.h"
+#include "analysis/SignalModel.h"
 
 namespace diagrams {
 

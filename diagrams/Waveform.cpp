@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "../analysis/NumberFormat.h"
-#include "../analysis/PowerDecomposition.h"
+#include "analysis/NumberFormat.h"
+#include "analysis/SignalModel.h"
 
 namespace diagrams {
 

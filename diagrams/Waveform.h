@@ -5,10 +5,10 @@
 #include <cstddef>
 #include <string_view>
 
-#include "../analysis/SignalModel.h"
 #include "Canvas.h"
 #include "ColorScheme.h"
 #include "PassLayout.h"
+#include "analysis/SignalModel.h"
 
 namespace diagrams {
 
