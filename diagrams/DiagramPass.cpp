@@ -26,17 +26,17 @@ void DrawDiagrams(Canvas& canvas, DiagramHost& host, const DiagramInputs& inputs
     canvas.SetFont("Letter Gothic", 15);
     canvas.SetFontColor(colors.ForegroundColor);
 
-    const Waveform voltageWaveform = SampleWaveform(inputs.Voltage);
-    const Waveform currentWaveform = SampleWaveform(inputs.Current);
+    const Waveform VoltageWaveform = SampleWaveform(inputs.Voltage);
+    const Waveform CurrentWaveform = SampleWaveform(inputs.Current);
 
     PassLayout layout;
     layout.LeftEdge = 240;
     layout.PlotWidth = 360;
-    DrawWaveformPlot(canvas, layout, voltageWaveform, VoltagePlotParameters(colors), colors,
+    DrawWaveformPlot(canvas, layout, VoltageWaveform, VoltagePlotParameters(colors), colors,
                      separator);
     DrawSpectra(canvas, layout, inputs.Voltage, VoltageSpectraParameters(colors), colors,
                 separator);
-    DrawWaveformPlot(canvas, layout, currentWaveform, CurrentPlotParameters(colors), colors,
+    DrawWaveformPlot(canvas, layout, CurrentWaveform, CurrentPlotParameters(colors), colors,
                      separator);
     DrawSpectra(canvas, layout, inputs.Current, CurrentSpectraParameters(colors), colors,
                 separator);
