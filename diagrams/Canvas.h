@@ -69,6 +69,11 @@ public:
         position_ = {x, y};
         DrawLine(from, position_);
     }
+    // A segment from (x1, y1) to (x2, y2): move-to, then line-to.
+    void Line(int x1, int y1, int x2, int y2) {
+        MoveTo(x1, y1);
+        LineTo(x2, y2);
+    }
     void Rectangle(int left, int top, int right, int bottom) {
         DrawRectangle(left, top, right, bottom);
     }

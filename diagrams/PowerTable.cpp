@@ -36,11 +36,7 @@ struct Table {
     Canvas& canvas;
     std::string_view separator;
 
-    void Line(int x1, int y1, int x2, int y2) const {
-        canvas.MoveTo(x1, y1);
-        canvas.LineTo(x2, y2);
-    }
-    void VerticalLine(int x, int bottom) const { Line(x, kFrameTop, x, bottom); }
+    void VerticalLine(int x, int bottom) const { canvas.Line(x, kFrameTop, x, bottom); }
     // Three texts above each other: the header lines or the bottom lines of a column.
     template <typename Text>
     void Texts(int x, const std::array<int, 3>& ys, const std::array<Text, 3>& texts) const {
@@ -84,7 +80,7 @@ void DrawPowerTable(Canvas& canvas, const analysis::PowerDecomposition& decompos
         }
     }
     canvas.SetPenWidth(3);
-    table.Line(kLinesLeft, kRowsEnd, kLinesRight, kRowsEnd);
+    canvas.Line(kLinesLeft, kRowsEnd, kLinesRight, kRowsEnd);
     canvas.SetPenWidth(1);
 
     // Column 2: current harmonic m; its left line stops above the bottom labels.
@@ -170,10 +166,10 @@ void DrawPowerTable(Canvas& canvas, const analysis::PowerDecomposition& decompos
     table.Texts(255, kBottomY, Lines3{"  Gleichung:", "       Wert:", "Bezeichnung:"});
 
     // The horizontal frame lies over everything else.
-    table.Line(kFrameLeft, 334, kFrameRight, 334);
-    table.Line(kFrameLeft, kFrameTop, kFrameRight, kFrameTop);
-    table.Line(kFrameLeft, 668, kFrameRight, 668);
-    table.Line(kFrameLeft, kFrameBottom, kFrameRight, kFrameBottom);
+    canvas.Line(kFrameLeft, 334, kFrameRight, 334);
+    canvas.Line(kFrameLeft, kFrameTop, kFrameRight, kFrameTop);
+    canvas.Line(kFrameLeft, 668, kFrameRight, 668);
+    canvas.Line(kFrameLeft, kFrameBottom, kFrameRight, kFrameBottom);
 }
 
 } // namespace diagrams

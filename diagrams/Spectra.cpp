@@ -11,15 +11,9 @@ namespace diagrams {
 
 namespace {
 
-void Segment(Canvas& canvas, int x1, int y1, int x2, int y2) {
-    canvas.MoveTo(x1, y1);
-    canvas.LineTo(x2, y2);
-}
-
 // A spectral line from the base row to its tip, with a small square around the tip.
 void SpectralLine(Canvas& canvas, int x, int baseY, std::int64_t tipY) {
-    canvas.MoveTo(x, baseY);
-    canvas.LineTo(x, ToPixel(tipY));
+    canvas.Line(x, baseY, x, ToPixel(tipY));
     canvas.Rectangle(x - 2, ToPixel(tipY - 2), x + 3, ToPixel(tipY + 3));
 }
 
@@ -44,38 +38,38 @@ void DrawSpectra(Canvas& canvas, PassLayout& layout, const analysis::SignalSpect
 
     // Amplitude diagram: value axis in the DC column, zero-amplitude axis at top + 45.
     const int amplitudeAxisX = columnX(0);
-    Segment(canvas, amplitudeAxisX, top - 10, amplitudeAxisX, top + 90);
-    Segment(canvas, amplitudeAxisX, top - 10, amplitudeAxisX + 6, top - 4);
-    Segment(canvas, amplitudeAxisX, top - 10, amplitudeAxisX - 6, top - 4);
-    Segment(canvas, origin + 95, top + 45, origin + 351, top + 45);
-    Segment(canvas, origin + 350, top + 45, origin + 344, top + 51);
-    Segment(canvas, origin + 350, top + 45, origin + 344, top + 39);
+    canvas.Line(amplitudeAxisX, top - 10, amplitudeAxisX, top + 90);
+    canvas.Line(amplitudeAxisX, top - 10, amplitudeAxisX + 6, top - 4);
+    canvas.Line(amplitudeAxisX, top - 10, amplitudeAxisX - 6, top - 4);
+    canvas.Line(origin + 95, top + 45, origin + 351, top + 45);
+    canvas.Line(origin + 350, top + 45, origin + 344, top + 51);
+    canvas.Line(origin + 350, top + 45, origin + 344, top + 39);
     for (int n = 1; n <= 3; ++n) {
         canvas.TextOut(columnX(n) - 3, top + 47, std::to_string(n));
-        Segment(canvas, columnX(n), top + 48, columnX(n), top + 41);
+        canvas.Line(columnX(n), top + 48, columnX(n), top + 41);
     }
     canvas.TextOut(origin + 355, top + 47, parameters.FrequencyAxisLabel);
     canvas.TextOut(origin + 68, top - 12, parameters.AmplitudeAxisTitle);
 
     // +R spans all four columns; -R only the DC column, the one amplitude that can be negative.
     canvas.SetPenStyle(PenStyle::Dotted);
-    Segment(canvas, origin + 98, top + 10, origin + 345, top + 10);
-    Segment(canvas, origin + 98, top + 80, origin + 110, top + 80);
+    canvas.Line(origin + 98, top + 10, origin + 345, top + 10);
+    canvas.Line(origin + 98, top + 80, origin + 110, top + 80);
     canvas.TextOut(origin + 60, top + 3, parameters.PlusReferenceLabel);
     canvas.TextOut(origin + 52, top + 73, parameters.MinusReferenceLabel);
     canvas.SetPenStyle(PenStyle::Solid);
 
     // Phase diagram: value axis in the column of n = 1, the 0° axis at top + 105.
     const int phaseAxisX = columnX(1);
-    Segment(canvas, phaseAxisX, top + 60, phaseAxisX, top + 145);
-    Segment(canvas, phaseAxisX, top + 60, phaseAxisX - 6, top + 66);
-    Segment(canvas, phaseAxisX, top + 60, phaseAxisX + 6, top + 66);
-    Segment(canvas, origin + 165, top + 105, origin + 351, top + 105);
-    Segment(canvas, origin + 350, top + 105, origin + 344, top + 111);
-    Segment(canvas, origin + 350, top + 105, origin + 344, top + 99);
+    canvas.Line(phaseAxisX, top + 60, phaseAxisX, top + 145);
+    canvas.Line(phaseAxisX, top + 60, phaseAxisX - 6, top + 66);
+    canvas.Line(phaseAxisX, top + 60, phaseAxisX + 6, top + 66);
+    canvas.Line(origin + 165, top + 105, origin + 351, top + 105);
+    canvas.Line(origin + 350, top + 105, origin + 344, top + 111);
+    canvas.Line(origin + 350, top + 105, origin + 344, top + 99);
     for (int n = 2; n <= 3; ++n) {
         canvas.TextOut(columnX(n) + 3, top + 107, std::to_string(n));
-        Segment(canvas, columnX(n), top + 108, columnX(n), top + 101);
+        canvas.Line(columnX(n), top + 108, columnX(n), top + 101);
     }
     canvas.TextOut(origin + 355, top + 107, parameters.FrequencyAxisLabel);
     canvas.TextOut(origin + 138, top + 63, parameters.PhaseAxisTitle);
@@ -83,7 +77,7 @@ void DrawSpectra(Canvas& canvas, PassLayout& layout, const analysis::SignalSpect
     // 36 px per 180°: the lines at -90°, -180°, +90°, +180°.
     canvas.SetPenStyle(PenStyle::Dotted);
     for (const int offset : {123, 141, 87, 69}) {
-        Segment(canvas, origin + 168, top + offset, origin + 345, top + offset);
+        canvas.Line(origin + 168, top + offset, origin + 345, top + offset);
     }
     canvas.TextOut(origin + 143, top + 78, "+90°");
     canvas.TextOut(origin + 151, top + 96, "0°");

@@ -25,11 +25,6 @@ std::int64_t ValueY(const ValueScale& scale, long double value) {
     return scale.Bottom - Nearest(((value - scale.Min) / (scale.Max - scale.Min)) * scale.Span);
 }
 
-void Segment(Canvas& canvas, int x1, int y1, int x2, int y2) {
-    canvas.MoveTo(x1, y1);
-    canvas.LineTo(x2, y2);
-}
-
 } // namespace
 
 Waveform SampleWaveform(const analysis::SignalSpectrum& signal) {
@@ -95,13 +90,13 @@ void DrawWaveformPlot(Canvas& canvas, PassLayout& layout, const Waveform& wavefo
 
     // Time axis with its arrow head at the right, value axis at t = 0 with its head at the top.
     const int axisEnd = left + width + 10;
-    Segment(canvas, left - 5, zero, axisEnd, zero);
-    Segment(canvas, axisEnd, zero, left + width + 4, zero + 6);
-    Segment(canvas, axisEnd, zero, left + width + 4, zero - 6);
+    canvas.Line(left - 5, zero, axisEnd, zero);
+    canvas.Line(axisEnd, zero, left + width + 4, zero + 6);
+    canvas.Line(axisEnd, zero, left + width + 4, zero - 6);
     const int valueAxisX = left + 60;
-    Segment(canvas, valueAxisX, top + layout.PlotHeight + 5, valueAxisX, top - 5);
-    Segment(canvas, valueAxisX, top - 5, left + 54, top + 1);
-    Segment(canvas, valueAxisX, top - 5, left + 66, top + 1);
+    canvas.Line(valueAxisX, top + layout.PlotHeight + 5, valueAxisX, top - 5);
+    canvas.Line(valueAxisX, top - 5, left + 54, top + 1);
+    canvas.Line(valueAxisX, top - 5, left + 66, top + 1);
 
     // One sample per pixel column; the first line goes to the point just moved to.
     canvas.MoveTo(left, ToPixel(ValueY(scale, waveform.Sample(Waveform::kFirstSample))));
@@ -124,7 +119,7 @@ void DrawWaveformPlot(Canvas& canvas, PassLayout& layout, const Waveform& wavefo
                        analysis::FormatExponent(waveform.LabelMin, decimalSeparator) +
                        std::string(parameters.MinSuffix));
     for (int j = 0; j <= 6; ++j) {
-        Segment(canvas, left + 60 * j, zero - 3, left + 60 * j, zero + 4);
+        canvas.Line(left + 60 * j, zero - 3, left + 60 * j, zero + 4);
     }
     // Each tick label stands 10 px left of its tick; the ticks at t = 0 and 1.25 T have none.
     // These are fixed texts, always written with a point.
