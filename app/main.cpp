@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "MessageDialogs.h"
-#include "TForm1.h"
+#include "Unit1.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "MessageDialogs.h"
-#include "TForm1.h"
+#include "Unit1.h"
 
 namespace testing_support {
 

@@ -1,4 +1,4 @@
-#include "TForm1.h"
+#include "Unit1.h"
 
 #include <QApplication>
 #include <QCloseEvent>
