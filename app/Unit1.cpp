@@ -237,14 +237,14 @@ const PanelRow kPanelRows[] = {
      {kNoCaption, kNoCaption}},
 };
 
-struct ButtonSpec {
+struct ButtonLayout {
     const char* name;
     QRect geometry;
     const char* caption;
 };
 
 // In tab order: "Beenden" comes before "Invertieren" although it stands to its right.
-const ButtonSpec kButtons[] = {
+const ButtonLayout kButtons[] = {
     {"Bzeichnen_rechnen", QRect(235, 685, 110, 25), "Rechnen"},
     {"Bwirk", QRect(356, 685, 90, 25), "Wirkleistung"},
     {"Bfeld", QRect(457, 685, 120, 25), "Feld-Blindleistung"},
@@ -329,10 +329,10 @@ void TForm1::BuildControls() {
     BuildInputPanel(currentPanel_, false, currentPanel_.panel);
 
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
-        const ButtonSpec& spec = kButtons[i];
-        auto* button = new QPushButton(QString::fromUtf8(spec.caption), this);
-        button->setObjectName(QString::fromLatin1(spec.name));
-        button->setGeometry(spec.geometry);
+        const ButtonLayout& entry = kButtons[i];
+        auto* button = new QPushButton(QString::fromUtf8(entry.caption), this);
+        button->setObjectName(QString::fromLatin1(entry.name));
+        button->setGeometry(entry.geometry);
         button->setAutoDefault(false);
         button->installEventFilter(this);
         buttons_[i] = button;
