@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "analysis/NumberFormat.h"
@@ -34,6 +35,7 @@ using Lines3 = std::array<std::string_view, 3>;
 
 struct Table {
     Canvas& canvas;
+    const analysis::PowerDecomposition& figures;
     std::string_view separator;
 
     void VerticalLine(int x, int bottom) const { canvas.Line(x, kFrameTop, x, bottom); }
@@ -47,23 +49,106 @@ struct Table {
     std::string N(long double value) const { return analysis::FormatNumber(value, separator); }
 };
 
-void SetTextColor(Canvas& canvas, bool highlighted, const ColorScheme& colors) {
-    canvas.SetFontColor(highlighted ? colors.HighlightColor : colors.ForegroundColor);
-}
-
 std::size_t Index(int i) {
     return static_cast<std::size_t>(i);
 }
+
+// The text of the cell in row (m, n), or nothing where the cell stays empty.
+using CellText = std::optional<std::string>;
+
+// One of the power columns 3 to 6. Each is drawn alike: the text colour by its flag, its
+// two vertical lines, its header, its cells in table order, its three bottom lines.
+struct PowerColumn {
+    bool PowerHighlight::*Flag;
+    std::array<int, 2> LineX;
+    bool ClosesTable; // the last column draws the right edge too, after its own lines
+    int HeaderX;
+    Lines3 Header;
+    int CellX;
+    CellText (*Cell)(const Table& table, int m, int n);
+    int BottomX;
+    std::string_view Equation;
+    std::string (*Value)(const Table& table);
+    std::string_view Name;
+};
+
+constexpr std::array<PowerColumn, 4> kPowerColumns = {{
+    // Column 3: active power of the equal-frequency pairs.
+    {.Flag = &PowerHighlight::ActivePower,
+     .LineX = {350, 352},
+     .ClosesTable = false,
+     .HeaderX = 357,
+     .Header = {"NUR GLEICHE FREQUENZEN: m=n", "U0eff·I0eff + ", "Uneff·Ineff·cos(Ø_nu-Ø_ni)"},
+     .CellX = 380,
+     .Cell = [](const Table& table, int m, int n) -> CellText {
+         if (n != m) {
+             return std::nullopt;
+         }
+         return "P" + std::to_string(n) + " = " + table.N(table.figures.P[Index(n)]) + " W";
+     },
+     .BottomX = 380,
+     .Equation = "P = P1 + P2 + P3",
+     .Value = [](const Table& table) { return "P = " + table.N(table.figures.PTotal) + " W"; },
+     .Name = "WIRKLEISTUNG P"},
+    // Column 4: field reactive power of the equal-frequency pairs without DC.
+    {.Flag = &PowerHighlight::FieldReactive,
+     .LineX = {522, 524},
+     .ClosesTable = false,
+     .HeaderX = 529,
+     .Header = {"NUR GLEICHE FREQUENZEN: m=n", "und nur Wechselanteile n > 0",
+                "Uneff·Ineff·sin(Ø_nu-Ø_ni)"},
+     .CellX = 552,
+     .Cell = [](const Table& table, int m, int n) -> CellText {
+         if (n != m || n == 0) {
+             return std::nullopt;
+         }
+         return "Qf" + std::to_string(n) + " = " + table.N(table.figures.Qf[Index(n)]) + " var";
+     },
+     .BottomX = 552,
+     .Equation = "Qf = Qf1 + Qf2 + Qf3",
+     .Value = [](const Table& table) { return "Qf = " + table.N(table.figures.QfTotal) + " var"; },
+     .Name = "BLINDLEISTUNG Qf"},
+    // Column 5: the summands of Qd², the unequal-frequency pairs.
+    {.Flag = &PowerHighlight::DistortionReactive,
+     .LineX = {702, 704},
+     .ClosesTable = false,
+     .HeaderX = 719,
+     .Header = {"NUR VERSCHIEDENE", "FREQUENZEN: n # m ", "Uneff²·Imeff²"},
+     .CellX = 722,
+     .Cell = [](const Table& table, int m, int n) -> CellText {
+         if (n == m) {
+             return std::nullopt;
+         }
+         return table.N(table.figures.S2Term[Index(m)][Index(n)]) + " var²";
+     },
+     .BottomX = 722,
+     .Equation = "Spaltensumme Qd²",
+     .Value = [](const Table& table) { return table.N(table.figures.Qd2Total) + " var²"; },
+     .Name = "BLINDLEISTUNG Qd²"},
+    // Column 6: the summands of S², every pair.
+    {.Flag = &PowerHighlight::ApparentPower,
+     .LineX = {835, 837},
+     .ClosesTable = true,
+     .HeaderX = 868,
+     .Header = {"ALLE", "FREQUENZEN ", "Uneff²·Imeff²"},
+     .CellX = 847,
+     .Cell = [](const Table& table, int m, int n) -> CellText {
+         // "S1² = " and the six blanks are equally long, so all numbers line up.
+         const std::string prefix = n == m ? "S" + std::to_string(n) + "² = " : "      ";
+         return prefix + table.N(table.figures.S2Term[Index(m)][Index(n)]) + " V²A²";
+     },
+     .BottomX = 855,
+     .Equation = "Spaltensumme S²",
+     .Value = [](const Table& table) { return table.N(table.figures.S2Total) + " V²A²"; },
+     .Name = "SCHEINLEISTUNG S²"},
+}};
 
 } // namespace
 
 void DrawPowerTable(Canvas& canvas, const analysis::PowerDecomposition& decomposition,
                     const PowerHighlight& highlight, const ColorScheme& colors,
                     std::string_view decimalSeparator) {
-    const Table table{canvas, decimalSeparator};
-    const auto& P = decomposition.P;
-    const auto& Qf = decomposition.Qf;
-    const auto& S2 = decomposition.S2Term;
+    const Table table{canvas, decomposition, decimalSeparator};
 
     // Column 1: voltage harmonic n, with the horizontal row lines, thick above each block.
     table.VerticalLine(240, kFrameBottom);
@@ -94,73 +179,28 @@ void DrawPowerTable(Canvas& canvas, const analysis::PowerDecomposition& decompos
         }
     }
 
-    // Column 3: active power of the equal-frequency pairs.
-    SetTextColor(canvas, highlight.ActivePower, colors);
-    table.VerticalLine(350, kFrameBottom);
-    table.VerticalLine(352, kFrameBottom);
-    table.Texts(
-        357, kHeaderY,
-        Lines3{"NUR GLEICHE FREQUENZEN: m=n", "U0eff·I0eff + ", "Uneff·Ineff·cos(Ø_nu-Ø_ni)"});
-    for (int n = 0; n <= 3; ++n) {
-        canvas.TextOut(380, RowY(n, n),
-                       "P" + std::to_string(n) + " = " + table.N(P[Index(n)]) + " W");
-    }
-    table.Texts(380, kBottomY,
-                std::array<std::string, 3>{"P = P1 + P2 + P3",
-                                           "P = " + table.N(decomposition.PTotal) + " W",
-                                           "WIRKLEISTUNG P"});
-
-    // Column 4: field reactive power of the equal-frequency pairs without DC.
-    SetTextColor(canvas, highlight.FieldReactive, colors);
-    table.VerticalLine(522, kFrameBottom);
-    table.VerticalLine(524, kFrameBottom);
-    table.Texts(529, kHeaderY,
-                Lines3{"NUR GLEICHE FREQUENZEN: m=n", "und nur Wechselanteile n > 0",
-                       "Uneff·Ineff·sin(Ø_nu-Ø_ni)"});
-    for (int n = 1; n <= 3; ++n) {
-        canvas.TextOut(552, RowY(n, n),
-                       "Qf" + std::to_string(n) + " = " + table.N(Qf[Index(n)]) + " var");
-    }
-    table.Texts(552, kBottomY,
-                std::array<std::string, 3>{"Qf = Qf1 + Qf2 + Qf3",
-                                           "Qf = " + table.N(decomposition.QfTotal) + " var",
-                                           "BLINDLEISTUNG Qf"});
-
-    // Column 5: the summands of Qd², the unequal-frequency pairs.
-    SetTextColor(canvas, highlight.DistortionReactive, colors);
-    table.VerticalLine(702, kFrameBottom);
-    table.VerticalLine(704, kFrameBottom);
-    table.Texts(719, kHeaderY, Lines3{"NUR VERSCHIEDENE", "FREQUENZEN: n # m ", "Uneff²·Imeff²"});
-    for (int m = 0; m <= 3; ++m) {
-        for (int n = 0; n <= 3; ++n) {
-            if (n != m) {
-                canvas.TextOut(722, RowY(m, n), table.N(S2[Index(m)][Index(n)]) + " var²");
+    for (const PowerColumn& column : kPowerColumns) {
+        canvas.SetFontColor(highlight.*column.Flag ? colors.HighlightColor
+                                                   : colors.ForegroundColor);
+        for (const int x : column.LineX) {
+            table.VerticalLine(x, kFrameBottom);
+        }
+        if (column.ClosesTable) {
+            table.VerticalLine(kLinesRight, kFrameBottom);
+            table.VerticalLine(kFrameRight, kFrameBottom);
+        }
+        table.Texts(column.HeaderX, kHeaderY, column.Header);
+        for (int m = 0; m <= 3; ++m) {
+            for (int n = 0; n <= 3; ++n) {
+                if (const CellText text = column.Cell(table, m, n)) {
+                    canvas.TextOut(column.CellX, RowY(m, n), *text);
+                }
             }
         }
+        table.Texts(column.BottomX, kBottomY,
+                    std::array<std::string, 3>{std::string(column.Equation), column.Value(table),
+                                               std::string(column.Name)});
     }
-    table.Texts(722, kBottomY,
-                std::array<std::string, 3>{"Spaltensumme Qd²",
-                                           table.N(decomposition.Qd2Total) + " var²",
-                                           "BLINDLEISTUNG Qd²"});
-
-    // Column 6: the summands of S², then the right edge of the table.
-    SetTextColor(canvas, highlight.ApparentPower, colors);
-    table.VerticalLine(835, kFrameBottom);
-    table.VerticalLine(837, kFrameBottom);
-    table.VerticalLine(995, kFrameBottom);
-    table.VerticalLine(997, kFrameBottom);
-    table.Texts(868, kHeaderY, Lines3{"ALLE", "FREQUENZEN ", "Uneff²·Imeff²"});
-    for (int m = 0; m <= 3; ++m) {
-        for (int n = 0; n <= 3; ++n) {
-            // "S1² = " and the six blanks are equally long, so all numbers line up.
-            const std::string prefix = n == m ? "S" + std::to_string(n) + "² = " : "      ";
-            canvas.TextOut(847, RowY(m, n), prefix + table.N(S2[Index(m)][Index(n)]) + " V²A²");
-        }
-    }
-    table.Texts(855, kBottomY,
-                std::array<std::string, 3>{"Spaltensumme S²",
-                                           table.N(decomposition.S2Total) + " V²A²",
-                                           "SCHEINLEISTUNG S²"});
 
     canvas.SetFontColor(colors.ForegroundColor);
     table.Texts(255, kBottomY, Lines3{"  Gleichung:", "       Wert:", "Bezeichnung:"});

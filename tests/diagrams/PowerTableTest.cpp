@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <regex>
 #include <set>
 #include <string>
@@ -277,6 +278,75 @@ TEST(PowerTable, TextsComeAfterTheLinesTheyStandOn) {
                 EXPECT_GT(i, *lastRowLine);
                 EXPECT_GT(i, *columnLine);
             }
+        }
+    }
+}
+
+// Drawing order of the texts: column after column, each with its header, then its cells
+// in table order, then its bottom lines; a column's texts follow its own vertical lines and
+// come before the next column's.
+TEST(PowerTable, TextsColumnByColumnAfterTheirOwnLines) {
+    const DrawnTable drawn = DrawTable(Decompose(ExampleVoltage(), ExampleCurrent()));
+    const auto& ops = drawn.ops;
+
+    // Consecutive texts at the same x, top to bottom within each run.
+    struct Run {
+        int x;
+        std::size_t count;
+    };
+    std::vector<Run> runs;
+    int previousY = 0;
+    for (const DrawOp& op : testing::OpsOfKind(ops, DrawOp::Kind::Text)) {
+        if (runs.empty() || runs.back().x != op.from.x) {
+            runs.push_back({op.from.x, 1});
+        } else {
+            ++runs.back().count;
+            EXPECT_GT(op.from.y, previousY) << "'" << op.text << "' at x " << op.from.x;
+        }
+        previousY = op.from.y;
+    }
+    const std::vector<Run> expected = {
+        {245, 3}, {265, 16},     {300, 3}, {320, 16}, // columns 1 and 2
+        {357, 3}, {380, 4 + 3},                       // column 3: header, P cells, bottom lines
+        {529, 3}, {552, 3 + 3},                       // column 4
+        {719, 3}, {722, 12 + 3},                      // column 5
+        {868, 3}, {847, 16},     {855, 3},            // column 6
+        {255, 3},                                     // labels of the bottom lines
+    };
+    ASSERT_EQ(runs.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(runs[i].x, expected[i].x) << "run " << i;
+        EXPECT_EQ(runs[i].count, expected[i].count) << "run " << i;
+    }
+
+    const auto indexOfTextAt = [&ops](Point at) {
+        for (std::size_t i = 0; i < ops.size(); ++i) {
+            if (ops[i].kind == DrawOp::Kind::Text && ops[i].from == at) {
+                return i;
+            }
+        }
+        ADD_FAILURE() << "no text at (" << at.x << ", " << at.y << ")";
+        return ops.size();
+    };
+    const auto indexOfColumnLine = [&ops](int x) {
+        const auto i = testing::IndexOfLine(ops, {x, 332}, {x, 670});
+        EXPECT_TRUE(i) << "no line at x " << x;
+        return i.value_or(0);
+    };
+    // Each power column's header follows the last of its vertical lines; its last bottom
+    // line comes before the next column's first vertical line (the order of the lines
+    // themselves is checked above).
+    struct Column {
+        int lastLineX; // column 6 draws the right edge after its own two lines
+        int headerX;
+        int bottomX;
+        std::optional<int> nextLineX;
+    };
+    for (const Column& column : {Column{352, 357, 380, 522}, Column{524, 529, 552, 702},
+                                 Column{704, 719, 722, 835}, Column{997, 868, 855, std::nullopt}}) {
+        EXPECT_LT(indexOfColumnLine(column.lastLineX), indexOfTextAt({column.headerX, 341}));
+        if (column.nextLineX) {
+            EXPECT_LT(indexOfTextAt({column.bottomX, 650}), indexOfColumnLine(*column.nextLineX));
         }
     }
 }
