@@ -26,10 +26,6 @@ namespace app {
 
 namespace {
 
-QColor ToQColor(diagrams::Color c) {
-    return {c.r, c.g, c.b};
-}
-
 QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }

@@ -29,10 +29,6 @@ constexpr std::int64_t kRectangleCullMargin = 16;
 
 __extension__ using Int128 = __int128;
 
-QColor ToQColor(diagrams::Color c) {
-    return QColor(c.r, c.g, c.b);
-}
-
 struct Segment {
     long double x1;
     long double y1;
@@ -106,6 +102,10 @@ QPen MakeLinePen(const diagrams::PenState& state) {
 }
 
 } // namespace
+
+QColor ToQColor(diagrams::Color color) {
+    return {color.r, color.g, color.b};
+}
 
 QtCanvas::QtCanvas(QImage& image) : image_(image) {}
 

@@ -16,6 +16,7 @@
 //   no background.
 // - No antialiasing anywhere: every pixel drawn has exactly the pen, brush or font colour.
 
+#include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -26,6 +27,9 @@
 #include "diagrams/Canvas.h"
 
 namespace app {
+
+// A colour of the diagrams as Qt takes it.
+QColor ToQColor(diagrams::Color color);
 
 class QtCanvas final : public diagrams::Canvas {
 public:
