@@ -22,26 +22,13 @@
 #include "diagrams/ColorScheme.h"
 #include "diagrams/DiagramPass.h"
 #include "diagrams/RecordingCanvas.h"
+#include "diagrams/RecordingHost.h"
 #include "diagrams/Waveform.h"
 
 namespace {
 
 constexpr int kImageWidth = 1024;
 constexpr int kImageHeight = 713;
-
-// The window's side of the pass without its dialog.
-class QuietHost : public diagrams::DiagramHost {
-public:
-    QuietHost(diagrams::Canvas& canvas, const diagrams::ColorScheme& colors)
-        : canvas_(canvas), colors_(colors) {}
-    void BringToFront() override {}
-    void UpdateEffectiveValues() override { diagrams::ClearDrawingSurface(canvas_, colors_); }
-    void ShowValidityNotice(bool) override {}
-
-private:
-    diagrams::Canvas& canvas_;
-    const diagrams::ColorScheme& colors_;
-};
 
 struct Example {
     analysis::SignalSpectrum voltage = analysis::DefaultVoltage();
@@ -64,8 +51,9 @@ void PassThroughQtCanvas(benchmark::State& state) {
     const Example example;
     QImage image = WindowImage();
     app::QtCanvas canvas(image);
-    QuietHost host(canvas, example.colors);
+    diagrams::RecordingHost host(canvas, example.colors);
     for (auto _ : state) {
+        host.ClearRecords();
         diagrams::DrawDiagrams(canvas, host, example.Inputs());
         canvas.Finish(); // the window does this before it paints the image
         benchmark::DoNotOptimize(image.constBits());
@@ -74,13 +62,15 @@ void PassThroughQtCanvas(benchmark::State& state) {
 BENCHMARK(PassThroughQtCanvas)->Unit(benchmark::kMicrosecond);
 
 // The pass's own work (sampling, scaling, number texts, the decomposition) without any
-// drawing: what the two benchmarks above differ by besides QtCanvas.
+// drawing: what the pass through QtCanvas and the replay on QPainter below differ by
+// besides QtCanvas itself.
 void PassIntoRecordingCanvas(benchmark::State& state) {
     const Example example;
     diagrams::RecordingCanvas canvas;
-    QuietHost host(canvas, example.colors);
+    diagrams::RecordingHost host(canvas, example.colors);
     for (auto _ : state) {
         canvas.ClearOps();
+        host.ClearRecords();
         diagrams::DrawDiagrams(canvas, host, example.Inputs());
         benchmark::DoNotOptimize(canvas.Ops().data());
     }
@@ -112,7 +102,7 @@ QPen LinePen(const diagrams::PenState& pen) {
 void ReplayOnQPainter(benchmark::State& state) {
     const Example example;
     diagrams::RecordingCanvas recording;
-    QuietHost recordingHost(recording, example.colors);
+    diagrams::RecordingHost recordingHost(recording, example.colors);
     diagrams::DrawDiagrams(recording, recordingHost, example.Inputs());
     const std::vector<diagrams::DrawOp> ops = recording.Ops();
 

@@ -10,6 +10,7 @@
 
 #include "DrawingTestSupport.h"
 #include "diagrams/DiagramPass.h"
+#include "diagrams/RecordingHost.h"
 
 namespace diagrams {
 namespace {
@@ -20,36 +21,6 @@ using testing::IndexOfLine;
 using testing::IndexOfText;
 using testing::Signal;
 using testing::TextAt;
-
-// Records the host calls with the number of canvas operations at that moment, and clears
-// the surface in UpdateEffectiveValues as the window does.
-class RecordingHost : public DiagramHost {
-public:
-    RecordingHost(RecordingCanvas& canvas, const ColorScheme& colors)
-        : canvas_(canvas), colors_(colors) {}
-
-    struct Call {
-        std::string name;
-        std::size_t opsBefore;
-        friend bool operator==(const Call&, const Call&) = default;
-    };
-    std::vector<Call> calls;
-    std::optional<bool> notice;
-
-    void BringToFront() override { calls.push_back({"BringToFront", canvas_.Ops().size()}); }
-    void UpdateEffectiveValues() override {
-        calls.push_back({"UpdateEffectiveValues", canvas_.Ops().size()});
-        ClearDrawingSurface(canvas_, colors_);
-    }
-    void ShowValidityNotice(bool balanceValid) override {
-        calls.push_back({"ShowValidityNotice", canvas_.Ops().size()});
-        notice = balanceValid;
-    }
-
-private:
-    RecordingCanvas& canvas_;
-    const ColorScheme& colors_;
-};
 
 struct Pass {
     RecordingCanvas canvas;
@@ -63,7 +34,10 @@ void RunPass(Pass& pass, const analysis::SignalSpectrum& voltage,
     RecordingHost host(pass.canvas, colors);
     DrawDiagrams(pass.canvas, host, {voltage, current, colors, highlight, separator});
     pass.calls = host.calls;
-    pass.notice = host.notice;
+    // Every pass ends with exactly one notice.
+    if (host.notices.size() == 1) {
+        pass.notice = host.notices.front();
+    }
 }
 
 TEST(DiagramPass, HostCallsFrameTheDrawing) {

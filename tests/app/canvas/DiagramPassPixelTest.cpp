@@ -12,26 +12,9 @@
 #include "canvas/QtCanvas.h"
 #include "diagrams/ColorScheme.h"
 #include "diagrams/DiagramPass.h"
+#include "diagrams/RecordingHost.h"
 
 namespace {
-
-// The window's part of the pass: clearing the surface inside UpdateEffectiveValues and the
-// notice at the end, recorded instead of shown.
-class RecordingHost : public diagrams::DiagramHost {
-public:
-    RecordingHost(diagrams::Canvas& canvas, const diagrams::ColorScheme& colors)
-        : canvas_(canvas), colors_(colors) {}
-
-    void BringToFront() override {}
-    void UpdateEffectiveValues() override { diagrams::ClearDrawingSurface(canvas_, colors_); }
-    void ShowValidityNotice(bool balanceValid) override { notices.push_back(balanceValid); }
-
-    std::vector<bool> notices;
-
-private:
-    diagrams::Canvas& canvas_;
-    const diagrams::ColorScheme& colors_;
-};
 
 constexpr QRgb kPanelGrey = 0xffc0c0c0u;
 constexpr QRgb kWhite = 0xffffffffu;
@@ -71,7 +54,7 @@ void DiagramPassPixelTest::initTestCase() {
     const diagrams::PowerHighlight highlight;
     {
         app::QtCanvas canvas(image_);
-        RecordingHost host(canvas, colors);
+        diagrams::RecordingHost host(canvas, colors);
         diagrams::DrawDiagrams(canvas, host,
                                diagrams::DiagramInputs{voltage, current, colors, highlight, "."});
         canvas.Finish();
