@@ -540,7 +540,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm1::DrawDiagrams() {
-    const diagrams::DiagramInputs inputs{Voltage, Current, Colors, Highlight, decimalSeparator_};
+    // The pass keeps its own copy: a change of the regional settings while the notice is up
+    // re-reads the member.
+    const std::string separator = decimalSeparator_;
+    const diagrams::DiagramInputs inputs{Voltage, Current, Colors, Highlight, separator};
     diagrams::DrawDiagrams(*canvas_, *this, inputs);
     canvas_->Finish();
     update();
