@@ -67,6 +67,13 @@ inline std::string TextAt(const std::vector<DrawOp>& ops, Point at) {
     return {};
 }
 
+// Names each case of a parameterised test by the case's own `name`.
+struct CaseName {
+    template <typename ParamInfo> std::string operator()(const ParamInfo& info) const {
+        return std::string(info.param.name);
+    }
+};
+
 inline std::size_t CodePoints(std::string_view utf8) {
     return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
         return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <ostream>
 #include <regex>
 #include <set>
 #include <string>
@@ -162,6 +163,7 @@ struct FigureCase {
     analysis::SignalSpectrum current;
     std::vector<PlacedText> texts;        // exact texts
     std::vector<PlacedText> tinyExponent; // "<prefix>" + a figure below 1e-17 + "<suffix>"
+    friend void PrintTo(const FigureCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PowerTableFigures : public ::testing::TestWithParam<FigureCase> {};
@@ -210,9 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
                    Signal({0, 1.0L}, {0, 30.0L}),
                    {{{380, 460}, "P1 = 5.00000E+000 W"}, {{552, 460}, "Qf1 = 0.00000 var"}},
                    {}}),
-    [](const ::testing::TestParamInfo<FigureCase>& caseInfo) {
-        return std::string(caseInfo.param.name);
-    });
+    testing::CaseName());
 
 // Lines, in the order they are drawn, with their widths: every line is solid and in the
 // foreground colour.
@@ -359,6 +359,7 @@ struct HighlightCase {
     Color column4;
     Color column5;
     Color column6;
+    friend void PrintTo(const HighlightCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PowerTableColours : public ::testing::TestWithParam<HighlightCase> {};
@@ -425,9 +426,7 @@ INSTANTIATE_TEST_SUITE_P(
                       kYellow,
                       kWhite,
                       kWhite}),
-    [](const ::testing::TestParamInfo<HighlightCase>& caseInfo) {
-        return std::string(caseInfo.param.name);
-    });
+    testing::CaseName());
 
 } // namespace
 } // namespace diagrams

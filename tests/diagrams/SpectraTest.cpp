@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -175,6 +176,7 @@ struct TipCase {
     const char* referenceText;
     std::array<std::int64_t, 4> amplitudeTipY; // n = 0..3 at x 700, 770, 840, 910
     std::array<std::int64_t, 3> phaseTipY;     // n = 1..3 at x 770, 840, 910
+    friend void PrintTo(const TipCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SpectraTips : public ::testing::TestWithParam<TipCase> {};
@@ -292,9 +294,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "Aimax = 1.00000E+000 A",
                 {225, 190, 190, 190},
                 {285 - 2000000000LL, 267, 285 + 2000000000LL}}),
-    [](const ::testing::TestParamInfo<TipCase>& caseInfo) {
-        return std::string(caseInfo.param.name);
-    });
+    testing::CaseName());
 
 TEST(Spectra, ReferenceTextUsesTheDecimalSeparator) {
     const DrawnSpectra drawn = Draw(ExampleVoltage(), Which::Voltage, ",");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,7 @@ struct PlotCase {
     const char* minLabel;
     std::optional<int> flatCurveY;  // every sample drawn at this y
     std::vector<Pixel> curvePoints; // selected points of the curve
+    friend void PrintTo(const PlotCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class WaveformPlotCases : public ::testing::TestWithParam<PlotCase> {};
@@ -202,9 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "i min = -5.00000E+009 A",
                  325,
                  {}}),
-    [](const ::testing::TestParamInfo<PlotCase>& caseInfo) {
-        return std::string(caseInfo.param.name);
-    });
+    testing::CaseName());
 
 struct ExpectedOp {
     DrawOp::Kind kind;
