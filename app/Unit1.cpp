@@ -407,7 +407,7 @@ void TForm1::BuildInputPanel(InputPanel& panel, bool voltage, QWidget* parent) {
 
 void TForm1::FormCreate() {
     setWindowTitle(QStringLiteral("    PROGRAMM    TERVALONDA     ") +
-                   QStringLiteral("Lehrprogramm Leistung bei nichtsinusförmigen Größen") +
+                   QStringLiteral("Entwickelt vom Projektteam Leistungslehre") +
                    QStringLiteral("    Version 08.01    Stand 06.09.15"));
     ApplyColorScheme();
 

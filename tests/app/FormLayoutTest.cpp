@@ -247,9 +247,9 @@ void FormLayoutTest::windowCaptionSizeAndPlace() {
     RecordingMessageDialogs dialogs;
     app::TForm1 form(dialogs);
     QVERIFY(ShowActive(form));
-    QCOMPARE(form.windowTitle(), QStringLiteral("    PROGRAMM    TERVALONDA     ") +
-                                     U("Lehrprogramm Leistung bei nichtsinusförmigen Größen") +
-                                     QStringLiteral("    Version 08.01    Stand 06.09.15"));
+    QCOMPARE(form.windowTitle(), Blanks(4) + "PROGRAMM" + Blanks(4) + "TERVALONDA" + Blanks(5) +
+                                     "Entwickelt vom Projektteam Leistungslehre" + Blanks(4) +
+                                     "Version 08.01" + Blanks(4) + "Stand 06.09.15");
     // The window tests run on a 1920 x 1080 screen whose windows have a 2-pixel frame.
     QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1920, 1080));
     QCOMPARE(form.frameGeometry(), QRect(448, 156, 1024, 740));
