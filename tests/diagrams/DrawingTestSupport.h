@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "analysis/SignalModel.h"
+#include "diagrams/Canvas.h"
+#include "diagrams/ColorScheme.h"
 #include "diagrams/RecordingCanvas.h"
 
 namespace diagrams::testing {
@@ -28,6 +30,15 @@ inline analysis::SignalSpectrum ExampleVoltage() {
 }
 inline analysis::SignalSpectrum ExampleCurrent() {
     return Signal({0.0L, 1.5811L, 0.0L, 1.1043L}, {0.0L, -71.565L, 0.0L, -83.66L});
+}
+
+// Puts a fresh canvas (its pen thin and solid) in the state in which every section of the
+// pass finds it: pen and text in the foreground colour, the brush clear, the pass's font.
+inline void SetUpAsThePassDoes(Canvas& canvas, const ColorScheme& colors) {
+    canvas.SetPenColor(colors.ForegroundColor);
+    canvas.SetBrushStyle(BrushStyle::Clear);
+    canvas.SetFont("Letter Gothic", 15);
+    canvas.SetFontColor(colors.ForegroundColor);
 }
 
 inline std::vector<DrawOp> OpsOfKind(const std::vector<DrawOp>& ops, DrawOp::Kind kind) {

@@ -32,11 +32,7 @@ DrawnTable DrawTable(const analysis::PowerDecomposition& decomposition,
                      const PowerHighlight& highlight = {}, std::string_view separator = ".",
                      const ColorScheme& colors = MakeColorScheme(true)) {
     RecordingCanvas canvas;
-    // The state the spectra hand on.
-    canvas.SetPenColor(colors.ForegroundColor);
-    canvas.SetBrushStyle(BrushStyle::Clear);
-    canvas.SetFont("Letter Gothic", 15);
-    canvas.SetFontColor(colors.ForegroundColor);
+    testing::SetUpAsThePassDoes(canvas, colors); // as the spectra hand it on
     DrawPowerTable(canvas, decomposition, highlight, colors, separator);
     return {canvas.Ops(), canvas.Pen(), canvas.Font()};
 }

@@ -32,10 +32,7 @@ DrawnSpectra Draw(const analysis::SignalSpectrum& signal, Which which,
                   std::string_view separator = ".",
                   const ColorScheme& colors = MakeColorScheme(true)) {
     RecordingCanvas canvas;
-    canvas.SetPenColor(colors.ForegroundColor);
-    canvas.SetBrushStyle(BrushStyle::Clear);
-    canvas.SetFont("Letter Gothic", 15);
-    canvas.SetFontColor(colors.ForegroundColor);
+    testing::SetUpAsThePassDoes(canvas, colors);
     // As the waveform plots leave the layout.
     PassLayout layout{240, 360, 190, 135, 260};
     DrawSpectra(canvas, layout, signal,

@@ -30,10 +30,7 @@ DrawnPlot DrawPlot(const analysis::SignalSpectrum& signal, Plot plot,
                    std::string_view separator = ".",
                    const ColorScheme& colors = MakeColorScheme(true)) {
     RecordingCanvas canvas;
-    canvas.SetPenColor(colors.ForegroundColor);
-    canvas.SetBrushStyle(BrushStyle::Clear);
-    canvas.SetFont("Letter Gothic", 15);
-    canvas.SetFontColor(colors.ForegroundColor);
+    testing::SetUpAsThePassDoes(canvas, colors);
     PassLayout layout;
     layout.LeftEdge = 240;
     layout.PlotWidth = 360;
