@@ -5,7 +5,6 @@
 //   diagram_bench --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 
 #include <QByteArray>
-#include <QColor>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -87,12 +86,8 @@ void SampleBothWaveforms(benchmark::State& state) {
 }
 BENCHMARK(SampleBothWaveforms)->Unit(benchmark::kMicrosecond);
 
-QColor ToQColor(diagrams::Color c) {
-    return QColor(c.r, c.g, c.b);
-}
-
 QPen LinePen(const diagrams::PenState& pen) {
-    QPen qpen(ToQColor(pen.color), pen.width,
+    QPen qpen(app::ToQColor(pen.color), pen.width,
               pen.style == diagrams::PenStyle::Dotted ? Qt::DotLine : Qt::SolidLine,
               pen.width > 1 ? Qt::SquareCap : Qt::FlatCap, Qt::MiterJoin);
     qpen.setCosmetic(true);
@@ -131,7 +126,7 @@ void ReplayOnQPainter(benchmark::State& state) {
         for (const diagrams::DrawOp& op : ops) {
             if (op.kind == diagrams::DrawOp::Kind::Text) {
                 if (held != Held::TextPen || op.font.color != textColor) {
-                    painter.setPen(ToQColor(op.font.color));
+                    painter.setPen(app::ToQColor(op.font.color));
                     held = Held::TextPen;
                     textColor = op.font.color;
                 }
@@ -149,7 +144,8 @@ void ReplayOnQPainter(benchmark::State& state) {
             }
             const bool solid = op.brush.style == diagrams::BrushStyle::Solid;
             if (solid != brushSolid || (solid && op.brush.color != brushColor)) {
-                painter.setBrush(solid ? QBrush(ToQColor(op.brush.color)) : QBrush(Qt::NoBrush));
+                painter.setBrush(solid ? QBrush(app::ToQColor(op.brush.color))
+                                       : QBrush(Qt::NoBrush));
                 brushSolid = solid;
                 brushColor = op.brush.color;
             }
