@@ -480,6 +480,7 @@ void TForm1::WritePanel(InputPanel& panel, const analysis::SignalSpectrum& signa
 
 void TForm1::AcceptEdit(CoefficientEdit& edit) {
     refusedFocusTarget_ = nullptr;
+    refusedEdit_ = nullptr;
     // Leaving an edit whose text the program wrote keeps the stored value: the text shows
     // only six digits, and re-reading it would quietly round what the user entered.
     if (!edit.ShowsProgramText()) {
@@ -487,6 +488,7 @@ void TForm1::AcceptEdit(CoefficientEdit& edit) {
         if (entry.outcome != analysis::EntryOutcome::Accepted) {
             QWidget* target = QApplication::focusWidget();
             refusedFocusTarget_ = target != &edit ? target : nullptr;
+            refusedEdit_ = &edit;
             canvas_->Finish();
             dialogs_.ShowError(FromUtf8(entry.message));
             edit.setFocus(Qt::OtherFocusReason);
@@ -504,9 +506,13 @@ void TForm1::click_focus(CoefficientEdit* edit) {
         return;
     }
     // Forward and back re-enters the edit as from the keyboard, which selects its text.
+    refusedEdit_ = nullptr;
     focusNextPrevChild(true);
-    if (QApplication::focusWidget() == edit) {
-        return; // its own entry was refused; the focus is already back
+    // Its own entry was refused and the focus given back to it. Ask the refusal, not the
+    // application's focus: after the modal dialog that stays empty until the window
+    // manager activates the window again.
+    if (refusedEdit_ == edit) {
+        return;
     }
     focusNextPrevChild(false);
 }

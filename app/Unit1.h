@@ -121,6 +121,8 @@ private:
     // The control that a refused entry kept from taking the focus; its mouse press that
     // caused the move is swallowed, so its command does not run.
     QPointer<QWidget> refusedFocusTarget_;
+    // The edit whose entry was refused by the last AcceptEdit, if it was.
+    QPointer<CoefficientEdit> refusedEdit_;
 
     bool outerSizeFitted_ = false;
     bool closing_ = false;

@@ -61,6 +61,8 @@ private slots:
     void refusedEntryStopsTheButton_data();
     void refusedEntryStopsTheButton();
     void correctedEntryLetsTheButtonAct();
+    void clickIntoTheRefusedEditKeepsTheFocusThere_data();
+    void clickIntoTheRefusedEditKeepsTheFocusThere();
 };
 
 void FormEntryTest::accepted_data() {
@@ -329,6 +331,41 @@ void FormEntryTest::correctedEntryLetsTheButtonAct() {
     QCOMPARE(dialogs.shown.size(), std::size_t{2});
     QCOMPARE(dialogs.shown[1].kind, RecordedDialog::Kind::Information);
     QCOMPARE(dialogs.shown[1].text, FromUtf8(diagrams::ValidityNoticeText(false)));
+}
+
+void FormEntryTest::clickIntoTheRefusedEditKeepsTheFocusThere_data() {
+    QTest::addColumn<QString>("edit");
+    // The click passes the focus on and back; the control before EA0u is "Invertieren",
+    // the one after EP3i is "Rechnen".
+    QTest::newRow("EA0u") << "EA0u";
+    QTest::newRow("EP3i") << "EP3i";
+}
+
+void FormEntryTest::clickIntoTheRefusedEditKeepsTheFocusThere() {
+    QFETCH(QString, edit);
+
+    app::QtMessageDialogs dialogs;
+    app::TForm1 form(dialogs);
+    dialogs.SetParentWindow(&form);
+    QVERIFY(ShowActive(form));
+    QLineEdit* box = Edit(form, qPrintable(edit));
+    Type(box, "abc");
+    const analysis::SignalSpectrum voltage = form.Voltage;
+    const analysis::SignalSpectrum current = form.Current;
+
+    MessageBoxCloser closer;
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(60, 12));
+    QTest::qWait(50);
+
+    QCOMPARE(closer.seen.size(), std::size_t{1});
+    QCOMPARE(closer.seen[0].title, QStringLiteral("Fehler"));
+    QCOMPARE(closer.seen[0].text,
+             QString::fromUtf8("Ihre Eingabe   abc\nenthält unzulässige Zeichen!"));
+    // Offscreen no window manager activates the window again; its focus is in the edit.
+    QCOMPARE(form.focusWidget(), box);
+    QCOMPARE(box->text(), QStringLiteral("abc"));
+    QVERIFY(form.Voltage.A == voltage.A && form.Voltage.Phi == voltage.Phi);
+    QVERIFY(form.Current.A == current.A && form.Current.Phi == current.Phi);
 }
 
 QTEST_MAIN(FormEntryTest)
