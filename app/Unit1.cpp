@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPaintEvent>
@@ -541,6 +542,16 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         // not run. Swallowing the press leaves the button up, so no release can click it.
         refusedFocusTarget_ = nullptr;
         return true;
+    }
+    if (type == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        auto* button = qobject_cast<QPushButton*>(watched);
+        if (button && button->hasFocus() && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            // Enter presses the focused button, as Space does; QPushButton itself takes Enter
+            // only when it is auto-default, which a button outside a dialog is not.
+            button->click();
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -39,6 +39,8 @@ private slots:
     void tabOrder();
     void enterMovesOnLikeTab_data();
     void enterMovesOnLikeTab();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
     void clickSelectsTheWholeText();
     void defaultExample_data();
     void defaultExample();
@@ -297,19 +299,36 @@ void FormLayoutTest::tabOrder() {
 }
 
 void FormLayoutTest::enterMovesOnLikeTab_data() {
+    QTest::addColumn<int>("key");
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
-    QTest::newRow("within the voltage panel") << "EA0u"
-                                              << "EA1u";
-    QTest::newRow("voltage to current panel") << "EP3u"
-                                              << "EA0i";
-    QTest::newRow("last edit to Rechnen") << "EP3i"
+    QTest::addColumn<QString>("then"); // where a second Enter takes the focus
+    const int ret = Qt::Key_Return;
+    const int keypad = Qt::Key_Enter;
+    QTest::newRow("within the voltage panel") << ret << "EA0u"
+                                              << "EA1u"
+                                              << "EP1u";
+    QTest::newRow("voltage to current panel") << ret << "EP3u"
+                                              << "EA0i"
+                                              << "EA1i";
+    QTest::newRow("keypad Enter within the current panel") << keypad << "EA2i"
+                                                           << "EP2i"
+                                                           << "EA3i";
+    // The second Enter presses "Rechnen", which keeps the focus.
+    QTest::newRow("last edit to Rechnen") << ret << "EP3i"
+                                          << "Bzeichnen_rechnen"
                                           << "Bzeichnen_rechnen";
+    QTest::newRow("keypad Enter, last edit to Rechnen") << keypad << "EP3i"
+                                                        << "Bzeichnen_rechnen"
+                                                        << "Bzeichnen_rechnen";
 }
 
 void FormLayoutTest::enterMovesOnLikeTab() {
+    QFETCH(int, key);
     QFETCH(QString, from);
     QFETCH(QString, to);
+    QFETCH(QString, then);
+    const auto enter = static_cast<Qt::Key>(key);
     RecordingMessageDialogs dialogs;
     app::TForm1 form(dialogs);
     QVERIFY(ShowActive(form));
@@ -317,7 +336,9 @@ void FormLayoutTest::enterMovesOnLikeTab() {
     edit->setFocus(Qt::TabFocusReason);
     const QString before = edit->text();
 
-    QTest::keyClick(edit, Qt::Key_Return);
+    // As on a keyboard, the release goes to where the press has put the focus.
+    QTest::keyPress(edit, enter);
+    QTest::keyRelease(QApplication::focusWidget(), enter);
     QCOMPARE(QApplication::focusWidget()->objectName(), to);
     QCOMPARE(edit->text(), before); // the edit never sees the Enter
     if (auto* next = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
@@ -327,8 +348,54 @@ void FormLayoutTest::enterMovesOnLikeTab() {
     QVERIFY(dialogs.shown.empty());
     QCOMPARE(Pixel(form, kVoltageCurvePoint.x(), kVoltageCurvePoint.y()), QColor(255, 255, 255));
 
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter); // the keypad's Enter
-    QVERIFY(dialogs.shown.empty());
+    // A second Enter: an edit moves on again; the focused "Rechnen" is pressed.
+    QTest::keyClick(QApplication::focusWidget(), enter);
+    QCOMPARE(QApplication::focusWidget()->objectName(), then);
+    const bool pressed = then == QStringLiteral("Bzeichnen_rechnen");
+    QCOMPARE(dialogs.shown.size(), std::size_t{pressed ? 1U : 0U});
+    QCOMPARE(Pixel(form, kVoltageCurvePoint.x(), kVoltageCurvePoint.y()),
+             pressed ? QColor(0, 128, 0) : QColor(255, 255, 255));
+}
+
+void FormLayoutTest::enterPressesTheFocusedButton_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("dialogs"); // the notice, and the remarks of a power button
+    QTest::addColumn<bool>("whiteBackground");
+    QTest::addColumn<bool>("windowOpen");
+
+    const std::pair<int, const char*> keys[] = {{Qt::Key_Return, "Return"},
+                                                {Qt::Key_Enter, "keypad Enter"}};
+    for (const auto& [key, keyName] : keys) {
+        auto row = [&](const char* button, int shown, bool white, bool open) {
+            QTest::addRow("%s on %s", keyName, button) << key << button << shown << white << open;
+        };
+        row("Bzeichnen_rechnen", 1, true, true);
+        row("Bwirk", 2, true, true);
+        row("Bfeld", 2, true, true);
+        row("Bverz", 2, true, true);
+        row("Bschein", 2, true, true);
+        row("Binvertier", 1, false, true);
+        row("Bende", 0, true, false);
+    }
+}
+
+void FormLayoutTest::enterPressesTheFocusedButton() {
+    QFETCH(int, key);
+    QFETCH(QString, button);
+    QFETCH(int, dialogs);
+    QFETCH(bool, whiteBackground);
+    QFETCH(bool, windowOpen);
+    RecordingMessageDialogs shown;
+    app::TForm1 form(shown);
+    QVERIFY(ShowActive(form));
+    QPushButton* target = Button(form, qPrintable(button));
+    target->setFocus(Qt::TabFocusReason);
+
+    QTest::keyClick(target, static_cast<Qt::Key>(key));
+    QCOMPARE(shown.shown.size(), static_cast<std::size_t>(dialogs));
+    QCOMPARE(form.WhiteBackground, whiteBackground);
+    QCOMPARE(form.isVisible(), windowOpen);
 }
 
 void FormLayoutTest::clickSelectsTheWholeText() {
