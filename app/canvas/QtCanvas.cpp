@@ -1,6 +1,7 @@
 #include "QtCanvas.h"
 
 #include <QColor>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLine>
 #include <QRect>
@@ -124,13 +125,18 @@ void QtCanvas::Finish() {
 QFont QtCanvas::MapFont(std::string_view name, int height) {
     QFont font;
     if (name == "Letter Gothic") {
-        // Not installed here, and fontconfig would substitute a proportional face far too
+        // Usually not installed, and fontconfig would substitute a proportional face far too
         // wide for the power table, which leaves about 6 pixels per character. DejaVu Sans
-        // Mono at 10 pixels advances exactly 6; the 15-pixel cell scales to it by 2/3.
-        font.setFamilies({QStringLiteral("Letter Gothic"), QStringLiteral("DejaVu Sans Mono")});
+        // Mono stands in; at 10 pixels it advances exactly 6, so the 15-pixel cell scales to
+        // it by 2/3. A real Letter Gothic keeps the height it is asked for.
+        const QString letterGothic = QStringLiteral("Letter Gothic");
+        font.setFamilies({letterGothic, QStringLiteral("DejaVu Sans Mono")});
         font.setStyleHint(QFont::TypeWriter);
         if (height > 0) {
-            font.setPixelSize(std::max(1, height * 2 / 3));
+            font.setPixelSize(height);
+            if (QFontInfo(font).family().compare(letterGothic, Qt::CaseInsensitive) != 0) {
+                font.setPixelSize(std::max(1, height * 2 / 3));
+            }
         }
     } else {
         if (!name.empty()) {

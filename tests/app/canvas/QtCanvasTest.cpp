@@ -1,6 +1,7 @@
 // Pixel tests of the Qt drawing surface: what lands in the image for each primitive.
 
 #include <QColor>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
@@ -123,6 +124,7 @@ private slots:
     void surfaceClearFillsExactlyTheDrawingArea();
     void emptyRectangleDrawsNothing();
     void letterGothicMapsToSixPixelMonospace();
+    void installedLetterGothicKeepsItsHeight();
     void textIsPlacedByTopLeftCornerWithoutBackground();
     void tableHeaderFitsItsColumn();
     void utf8TextIsDecoded();
@@ -390,6 +392,17 @@ void QtCanvasTest::letterGothicMapsToSixPixelMonospace() {
     const QFont arial = app::QtCanvas::MapFont("Arial", 15);
     QCOMPARE(arial.family(), QStringLiteral("Arial"));
     QCOMPARE(arial.pixelSize(), 15);
+}
+
+void QtCanvasTest::installedLetterGothicKeepsItsHeight() {
+    // ctest runs this once more with a font configuration that has a "Letter Gothic".
+    if (!QFontDatabase::families().contains(QStringLiteral("Letter Gothic"))) {
+        QSKIP("no Letter Gothic installed");
+    }
+    const QFont font = app::QtCanvas::MapFont("Letter Gothic", 15);
+    QCOMPARE(QFontInfo(font).family(), QStringLiteral("Letter Gothic"));
+    QCOMPARE(font.pixelSize(), 15);
+    QCOMPARE(QFontInfo(font).pixelSize(), 15);
 }
 
 void QtCanvasTest::textIsPlacedByTopLeftCornerWithoutBackground() {
