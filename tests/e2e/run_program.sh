@@ -2,12 +2,13 @@
 # Runs the real program on a virtual X display with a window manager, drives it with the
 # mouse and keyboard as a user would and checks its windows and a few pixels of screenshots.
 #   run_program.sh <program> <directory for the screenshots>
+# Nothing waits a fixed time: every step polls for what it expects, with a time limit.
 set -euo pipefail
 
 program=$1
 shots=$2
 mkdir -p "$shots"
-rm -f "$shots"/*.png
+rm -f "$shots"/*.png "$shots/display"
 
 pids=()
 cleanup() {
@@ -25,31 +26,40 @@ fail() {
     exit 1
 }
 
-# A display nobody uses.
-display=
-for n in $(seq 91 199); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-        display=$n
-        break
-    fi
-done
-[ -n "$display" ] || fail "no free X display"
+poll() { # <tenths of a second> <command...>: true as soon as the command is
+    local tries=$1
+    shift
+    for ((try = 0; try < tries; try++)); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# The X server picks a free display itself and writes its number once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$shots/display" >"$shots/xvfb.log" 2>&1 &
+xvfb_pid=$!
+pids+=("$xvfb_pid")
+xvfb_ready() {
+    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb ended at start: $(cat "$shots/xvfb.log")"
+    grep -qx '[0-9][0-9]*' "$shots/display"
+}
+poll 100 xvfb_ready || fail "Xvfb did not report a display within 10 s"
+display=$(cat "$shots/display")
 export DISPLAY=":$display"
 
-Xvfb "$DISPLAY" -screen 0 1920x1080x24 -nolisten tcp >"$shots/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-    xdotool getdisplaygeometry >/dev/null 2>&1 && break
-    sleep 0.1
-done
-xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb did not start"
-
+# Without a window manager nothing frames the windows or gives the focus back to the main
+# window after a dialog: the test means nothing then.
 openbox >"$shots/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
+openbox_pid=$!
+pids+=("$openbox_pid")
+openbox_ready() {
+    kill -0 "$openbox_pid" 2>/dev/null || fail "openbox ended at start: $(cat "$shots/openbox.log")"
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+poll 100 openbox_ready ||
+    fail "openbox did not come up within 10 s (no _NET_SUPPORTING_WM_CHECK on the root window)"
+echo "ok: Xvfb on $DISPLAY with openbox"
 
 # The C locale writes numbers with a decimal point.
 env -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb "$program" >"$shots/program.log" 2>&1 &
@@ -69,12 +79,28 @@ find_window() { # <name regex>: the id of a visible window with that name, waiti
     return 1
 }
 
-window_gone() { # <name regex>: true once no visible window has that name (up to 5 s)
-    for _ in $(seq 50); do
-        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-        sleep 0.1
-    done
-    return 1
+viewable() { # <id>
+    xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
+}
+
+not_viewable() { # <id>
+    ! viewable "$1"
+}
+
+window_closed() { # <id>: until that window is no longer on the screen (up to 5 s)
+    poll 50 not_viewable "$1"
+}
+
+any_window_named() { # <name regex>
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1
+}
+
+main_active() {
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$main" ]
+}
+
+wait_main_active() { # the window manager has given the main window the activation back
+    poll 50 main_active || fail "the main window did not become active again"
 }
 
 # Outer geometry, frame included: "left top width height".
@@ -101,30 +127,78 @@ settled_outer_geometry() { # <id> <expected start of "left top width height">: u
     echo "$geometry"
 }
 
-wait_framed() { # <id>: until the window manager has put its frame round the window
-    for _ in $(seq 100); do
-        xprop -id "$1" _NET_FRAME_EXTENTS | grep -q '=' && return 0
-        sleep 0.1
-    done
+framed() { # <id>
+    xprop -id "$1" _NET_FRAME_EXTENTS | grep -q '='
 }
 
-client_origin() { # "x y" of the client area on the screen
+client_rectangle() { # <id>: "x y width height" of the client area on the screen
     local info
     info=$(xwininfo -id "$1")
-    echo "$(awk '/Absolute upper-left X/ {print $4}' <<<"$info") $(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")"
+    echo "$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")" \
+        "$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")" \
+        "$(awk '/^ *Width:/ {print $2}' <<<"$info")" \
+        "$(awk '/^ *Height:/ {print $2}' <<<"$info")"
 }
 
 shot() { # <name>: a screenshot of the whole screen
-    sleep 0.4
     import -window root "$shots/$1.png"
 }
 
-expect_pixel() { # <shot> <client x> <client y> <r,g,b> <what>
-    local sx=$((origin_x + $2)) sy=$((origin_y + $3)) got
-    got=$(convert "$shots/$1.png" -format \
-        "%[fx:round(255*p{$sx,$sy}.r)],%[fx:round(255*p{$sx,$sy}.g)],%[fx:round(255*p{$sx,$sy}.b)]" info:)
+pixel() { # <shot> <screen x> <screen y>: "r,g,b"
+    convert "$shots/$1.png" -format \
+        "%[fx:round(255*p{$2,$3}.r)],%[fx:round(255*p{$2,$3}.g)],%[fx:round(255*p{$2,$3}.b)]" info:
+}
+
+count_colour() { # <shot> <screen x> <y> <width> <height> <r,g,b>: pixels of exactly that colour
+    convert "$shots/$1.png" -crop "$4x$5+$2+$3" +repage \
+        -fill black +opaque "rgb($6)" -fill white -opaque "rgb($6)" \
+        -format '%[fx:round(mean*w*h)]' info:
+}
+
+# Screenshots until the main window's client pixel (x, y) shows the colour (up to 10 s).
+shot_until_pixel() { # <shot> <client x> <client y> <r,g,b> <what>
+    local got=
+    for _ in $(seq 30); do
+        shot "$1"
+        got=$(pixel "$1" $((origin_x + $2)) $((origin_y + $3)))
+        if [ "$got" = "$4" ]; then
+            echo "ok: $1: $5 at ($2, $3) is ($4)"
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "$1: $5 at ($2, $3) is ($got), expected ($4)"
+}
+
+expect_pixel() { # <shot> <client x> <client y> <r,g,b> <what>: in the shot already taken
+    local got
+    got=$(pixel "$1" $((origin_x + $2)) $((origin_y + $3)))
     [ "$got" = "$4" ] || fail "$1: $5 at ($2, $3) is ($got), expected ($4)"
     echo "ok: $1: $5 at ($2, $3) is ($4)"
+}
+
+# Screenshots until at least <minimum> pixels of the colour show in the rectangle, given in
+# screen pixels (up to 10 s).
+shot_until_colour() { # <shot> <x> <y> <width> <height> <r,g,b> <minimum> <what>
+    local count=0
+    for _ in $(seq 30); do
+        shot "$1"
+        count=$(count_colour "$1" "$2" "$3" "$4" "$5" "$6")
+        if [ "$count" -ge "$7" ]; then
+            echo "ok: $1: $8 ($count pixels)"
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "$1: $8: $count pixels of ($6), expected at least $7"
+}
+
+# A dialog's screenshot, taken once its symbol shows: red for the error symbol, blue for
+# the information symbol.
+shot_dialog() { # <shot> <dialog id> <r,g,b> <what>
+    local x y w h
+    read -r x y w h <<<"$(client_rectangle "$2")"
+    shot_until_colour "$1" "$x" "$y" "$w" "$h" "$3" 30 "$4"
 }
 
 click() { # <client x> <client y>
@@ -136,17 +210,24 @@ answer() { # <dialog id>: press OK with the keyboard
     xdotool key --clearmodifiers Return
 }
 
+no_information_dialog() { # <why>: after the main window has the activation back
+    wait_main_active
+    if any_window_named '^Informationen$'; then
+        fail "$1"
+    fi
+}
+
 main=$(find_window '^ +PROGRAMM +TERVALONDA ') || fail "the main window did not appear"
 
 # The window is framed, then fits its client area so that the frame makes 1024 x 740.
 read -r left top width height <<<"$(settled_outer_geometry "$main" "448 156 1024 740")"
 [ "$width x $height" = "1024 x 740" ] || fail "outer size $width x $height, expected 1024 x 740"
 [ "$left,$top" = "448,156" ] || fail "frame at ($left, $top), expected (448, 156)"
+framed "$main" || fail "the main window has no frame"
 echo "ok: outer geometry 1024 x 740 at (448, 156)"
-read -r origin_x origin_y <<<"$(client_origin "$main")"
+read -r origin_x origin_y _ _ <<<"$(client_rectangle "$main")"
 
-shot 1-start
-expect_pixel 1-start 10 350 "192,220,192" "voltage panel"
+shot_until_pixel 1-start 10 350 "192,220,192" "voltage panel"
 expect_pixel 1-start 10 700 "166,202,240" "current panel"
 expect_pixel 1-start 360 116 "255,255,255" "empty drawing surface"
 
@@ -156,81 +237,83 @@ click 120 88
 xdotool type --delay 50 abc
 click 290 697
 error=$(find_window '^Fehler$') || fail "no error dialog after a refused entry"
-wait_framed "$error"
+poll 100 framed "$error" || fail "the error dialog was not framed"
 read -r eleft etop ewidth eheight <<<"$(outer_geometry "$error")"
 # Placed before the window manager framed it, with the main window's frame standing in for
 # its own (a fixed-size dialog lacks the resize handle), so allow a few pixels.
-[ $((eleft + ewidth / 2)) -ge 957 ] && [ $((eleft + ewidth / 2)) -le 963 ] &&
-    [ $((etop + eheight / 2)) -ge 537 ] && [ $((etop + eheight / 2)) -le 543 ] ||
+centre_x=$((eleft + ewidth / 2))
+centre_y=$((etop + eheight / 2))
+if [ "$centre_x" -lt 957 ] || [ "$centre_x" -gt 963 ] || [ "$centre_y" -lt 537 ] ||
+    [ "$centre_y" -gt 543 ]; then
     fail "error dialog at ($eleft, $etop) size $ewidth x $eheight is not centred"
-echo "ok: error dialog centred on the screen"
-shot 2-refused
-answer "$error"
-window_gone '^Fehler$' || fail "the error dialog did not close"
-sleep 1
-if xdotool search --onlyvisible --name '^Informationen$' >/dev/null 2>&1; then
-    fail "the refused entry let Rechnen run"
 fi
+echo "ok: error dialog centred on the screen"
+shot_dialog 2-refused "$error" "255,0,0" "error symbol"
+answer "$error"
+window_closed "$error" || fail "the error dialog did not close"
+no_information_dialog "the refused entry let Rechnen run"
 shot 3-after-refusal
 expect_pixel 3-after-refusal 360 116 "255,255,255" "nothing drawn"
 
-# The focus came back to A0u with the refused text selected: typing replaces it. (A click
-# would leave the edit on its way and refuse the text again.) Then "Rechnen": the notice at
-# (left + 240, top), then the diagrams.
+# A click into the edit with the refused text passes the focus on and back, so the entry is
+# refused once more; afterwards the focus is in A0u with the refused text selected.
+click 120 88
+error=$(find_window '^Fehler$') || fail "no error dialog after the click into the refused edit"
+answer "$error"
+window_closed "$error" || fail "the error dialog did not close"
+wait_main_active
+# A0u's box, x 72..176, y 76..99: its selected text on the selection colour.
+shot_until_colour 3-focus-kept $((origin_x + 72)) $((origin_y + 76)) 105 24 "48,140,198" 40 \
+    "refused text selected in A0u"
+
+# Typing replaces the selected text. (Another click would leave the edit on its way and
+# refuse the text again.) Then "Rechnen": the notice at (left + 240, top), then the diagrams.
 xdotool type --delay 50 0
 click 290 697
 notice=$(find_window '^Informationen$') || fail "no validity notice after Rechnen"
 read -r nleft ntop _ _ <<<"$(settled_outer_geometry "$notice" "688 156")"
 [ "$nleft,$ntop" = "688,156" ] || fail "notice at ($nleft, $ntop), expected (688, 156)"
 echo "ok: notice at (688, 156)"
-shot 4-notice
+shot_dialog 4-notice "$notice" "0,0,255" "information symbol"
 answer "$notice"
-window_gone '^Informationen$' || fail "the notice did not close"
-shot 5-rechnen
+window_closed "$notice" || fail "the notice did not close"
+shot_until_pixel 5-rechnen 360 116 "0,128,0" "u(t) curve"
 expect_pixel 5-rechnen 236 90 "0,0,0" "u(t) time axis"
-expect_pixel 5-rechnen 360 116 "0,128,0" "u(t) curve"
 expect_pixel 5-rechnen 10 350 "192,220,192" "voltage panel"
 
 # "Wirkleistung": notice, then the remarks at the same place; the P column in red.
 click 401 697
 notice=$(find_window '^Informationen$') || fail "no notice after Wirkleistung"
 answer "$notice"
-sleep 0.5
+window_closed "$notice" || fail "the notice did not close"
 remarks=$(find_window '^Informationen$') || fail "no remarks after the notice"
+[ "$remarks" != "$notice" ] || fail "the notice is still there"
 read -r rleft rtop _ _ <<<"$(settled_outer_geometry "$remarks" "688 156")"
 [ "$rleft,$rtop" = "688,156" ] || fail "remarks at ($rleft, $rtop), expected (688, 156)"
 echo "ok: remarks at (688, 156)"
-shot 6-remarks
+shot_dialog 6-remarks "$remarks" "0,0,255" "information symbol"
 answer "$remarks"
-window_gone '^Informationen$' || fail "the remarks did not close"
-shot 7-wirkleistung
-red=$(convert "$shots/7-wirkleistung.png" -crop "160x200+$((origin_x + 357))+$((origin_y + 391))" \
-    +repage -fill black +opaque 'rgb(255,0,0)' -format '%[fx:round(mean*w*h)]' info:)
-[ "$red" -gt 50 ] || fail "the P column has $red red pixels"
-echo "ok: P column drawn in red ($red pixels)"
+window_closed "$remarks" || fail "the remarks did not close"
+# The P column of the table, x 357..516, y 391..590.
+shot_until_colour 7-wirkleistung $((origin_x + 357)) $((origin_y + 391)) 160 200 "255,0,0" 150 \
+    "P column drawn in red"
 
-# "Invertieren": the black scheme.
+# "Invertieren": the black scheme, and no remarks after the notice.
 click 887 697
 notice=$(find_window '^Informationen$') || fail "no notice after Invertieren"
 answer "$notice"
-window_gone '^Informationen$' || fail "the notice did not close"
-shot 8-invertieren
-expect_pixel 8-invertieren 226 680 "0,0,0" "black background"
+window_closed "$notice" || fail "the notice did not close"
+shot_until_pixel 8-invertieren 226 680 "0,0,0" "black background"
 expect_pixel 8-invertieren 236 90 "255,255,255" "u(t) time axis"
 expect_pixel 8-invertieren 360 116 "0,255,0" "u(t) curve"
-if xdotool search --onlyvisible --name '^Informationen$' >/dev/null 2>&1; then
-    fail "Invertieren showed remarks"
-fi
+no_information_dialog "Invertieren showed remarks"
 
 # "Beenden" ends the program at once.
 click 972 697
-for _ in $(seq 50); do
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$program_pid" 2>/dev/null; then
-    fail "the program still runs after Beenden"
-fi
+program_ended() {
+    ! kill -0 "$program_pid" 2>/dev/null
+}
+poll 50 program_ended || fail "the program still runs after Beenden"
 status=0
 wait "$program_pid" || status=$?
 if [ "$status" -ne 0 ]; then
