@@ -1,8 +1,8 @@
 #include "DiagramPass.h"
 
+#include "AmplitudePhaseDiagrams.h"
 #include "PassLayout.h"
 #include "PowerTable.h"
-#include "Spectra.h"
 #include "Waveform.h"
 #include "analysis/PowerDecomposition.h"
 

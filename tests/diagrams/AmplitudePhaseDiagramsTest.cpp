@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "DrawingTestSupport.h"
-#include "diagrams/Spectra.h"
+#include "diagrams/AmplitudePhaseDiagrams.h"
 
 namespace diagrams {
 namespace {

@@ -1,4 +1,4 @@
-#include "Spectra.h"
+#include "AmplitudePhaseDiagrams.h"
 
 #include <cmath>
 #include <cstddef>
