@@ -205,6 +205,13 @@ click() { # <client x> <client y>
     xdotool mousemove --window "$main" "$1" "$2" click 1
 }
 
+expect_at_dialog_place() { # <dialog id> <what>: its frame at the window's left + 240 and top
+    local left top
+    read -r left top _ _ <<<"$(settled_outer_geometry "$1" "688 156")"
+    [ "$left,$top" = "688,156" ] || fail "$2 at ($left, $top), expected (688, 156)"
+    echo "ok: $2 at (688, 156)"
+}
+
 answer() { # <dialog id>: press OK with the keyboard
     xdotool windowactivate --sync "$1" 2>/dev/null || true
     xdotool key --clearmodifiers Return
@@ -271,9 +278,7 @@ shot_until_colour 3-focus-kept $((origin_x + 72)) $((origin_y + 76)) 105 24 "48,
 xdotool type --delay 50 0
 click 290 697
 notice=$(find_window '^Informationen$') || fail "no validity notice after Rechnen"
-read -r nleft ntop _ _ <<<"$(settled_outer_geometry "$notice" "688 156")"
-[ "$nleft,$ntop" = "688,156" ] || fail "notice at ($nleft, $ntop), expected (688, 156)"
-echo "ok: notice at (688, 156)"
+expect_at_dialog_place "$notice" notice
 shot_dialog 4-notice "$notice" "0,0,255" "information symbol"
 answer "$notice"
 window_closed "$notice" || fail "the notice did not close"
@@ -288,9 +293,7 @@ answer "$notice"
 window_closed "$notice" || fail "the notice did not close"
 remarks=$(find_window '^Informationen$') || fail "no remarks after the notice"
 [ "$remarks" != "$notice" ] || fail "the notice is still there"
-read -r rleft rtop _ _ <<<"$(settled_outer_geometry "$remarks" "688 156")"
-[ "$rleft,$rtop" = "688,156" ] || fail "remarks at ($rleft, $rtop), expected (688, 156)"
-echo "ok: remarks at (688, 156)"
+expect_at_dialog_place "$remarks" remarks
 shot_dialog 6-remarks "$remarks" "0,0,255" "information symbol"
 answer "$remarks"
 window_closed "$remarks" || fail "the remarks did not close"
