@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "SignalModel.h"
+#include "SignalSpectrum.h"
 
 namespace analysis {
 

@@ -154,8 +154,8 @@ std::string FormatFixed5(long double x, std::string_view decimalSeparator) {
     return FormatFixed(x, 5, 0, decimalSeparator);
 }
 
-std::string FormatPercent(long double x, std::string_view decimalSeparator) {
-    return FormatFixed(x, 4, 8, decimalSeparator);
+std::string FormatPercent(long double fraction, std::string_view decimalSeparator) {
+    return FormatFixed(100.0L * fraction, 4, 8, decimalSeparator);
 }
 
 std::string FormatNumber(long double x, std::string_view decimalSeparator) {

@@ -19,8 +19,9 @@ std::string FormatFixed(long double x, int decimals, int width, std::string_view
 // "%.5f" form: FormatFixed(x, 5, 0, ...).
 std::string FormatFixed5(long double x, std::string_view decimalSeparator);
 
-// "%8.4f" form, used for the distortion factor in per cent: 89.4427191 -> " 89.4427".
-std::string FormatPercent(long double x, std::string_view decimalSeparator);
+// A fraction in per cent: 100 × fraction with four decimals, padded on the left to eight
+// characters ("%8.4f"), as the distortion factor is shown: 0.894427191 -> " 89.4427".
+std::string FormatPercent(long double fraction, std::string_view decimalSeparator);
 
 // The fixed form for an exact zero (also -0), the exponent form otherwise.
 std::string FormatNumber(long double x, std::string_view decimalSeparator);

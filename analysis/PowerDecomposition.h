@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "SignalModel.h"
+#include "SignalSpectrum.h"
 
 namespace analysis {
 

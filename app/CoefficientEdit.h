@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QString>
 
-#include "analysis/SignalModel.h"
+#include "analysis/SignalSpectrum.h"
 
 namespace app {
 

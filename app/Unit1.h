@@ -14,12 +14,10 @@
 #include <string_view>
 #include <utility>
 
-#include "analysis/SignalModel.h"
+#include "FormLayout.h"
+#include "analysis/SignalSpectrum.h"
 #include "diagrams/ColorScheme.h"
-#include "diagrams/DiagramPass.h"
 
-class QFrame;
-class QLabel;
 class QPushButton;
 
 namespace app {
@@ -28,7 +26,7 @@ class CoefficientEdit;
 class MessageDialogs;
 class QtCanvas;
 
-class TForm1 final : public QWidget, public diagrams::DiagramHost {
+class TForm1 final : public QWidget {
     Q_OBJECT
 public:
     explicit TForm1(MessageDialogs& dialogs, QWidget* parent = nullptr);
@@ -55,9 +53,10 @@ public:
 
     // Recomputes the effective values, rewrites the value labels and all 14 edits from the
     // store, and clears the drawing surface.
-    void UpdateEffectiveValues() override;
+    void UpdateEffectiveValues();
 
-    // The drawing pass; returns when the validity notice that ends it has been closed.
+    // The drawing pass: brings the window to the front, refreshes the panels and clears the
+    // surface, draws, then shows the validity notice; returns when the notice is closed.
     void DrawDiagrams();
 
     // Button handlers.
@@ -77,17 +76,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // The controls of one input panel.
-    struct InputPanel {
-        QFrame* panel = nullptr;
-        QLabel* total = nullptr;      // LUeff / LIeff
-        QLabel* distortion = nullptr; // L_ku / L_ki
-        std::array<QLabel*, 4> components{};
-        std::array<CoefficientEdit*, 7> edits{}; // in the order of analysis::kPanelFields
-    };
-
     void BuildControls();
-    void BuildInputPanel(InputPanel& panel, bool voltage, QWidget* parent);
     void FormCreate();
     void ApplyColorScheme();
     void FitOuterSize();
@@ -104,9 +93,8 @@ private:
     void RunPowerCommand(bool diagrams::PowerHighlight::*flag, std::string_view remarks);
     QPoint DialogPosition() const;
 
-    // diagrams::DiagramHost
-    void BringToFront() override;
-    void ShowValidityNotice(bool balanceValid) override;
+    void BringToFront();
+    void ShowValidityNotice(bool balanceValid);
 
     MessageDialogs& dialogs_;
     std::string decimalSeparator_ = ".";

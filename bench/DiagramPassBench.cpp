@@ -16,13 +16,12 @@
 #include <string>
 #include <vector>
 
-#include "analysis/SignalModel.h"
+#include "analysis/SignalSpectrum.h"
 #include "canvas/QtCanvas.h"
 #include "diagrams/ColorScheme.h"
 #include "diagrams/DiagramPass.h"
-#include "diagrams/RecordingCanvas.h"
-#include "diagrams/RecordingHost.h"
 #include "diagrams/Waveform.h"
+#include "support/RecordingCanvas.h"
 
 namespace {
 
@@ -35,8 +34,14 @@ struct Example {
     diagrams::ColorScheme colors = diagrams::MakeColorScheme(true);
     diagrams::PowerHighlight highlight;
 
-    diagrams::DiagramInputs Inputs() const {
-        return diagrams::DiagramInputs{voltage, current, colors, highlight, ","};
+    // What the window does for one pass: the surface cleared, the effective values worked
+    // out for the panels, then the drawing.
+    void Draw(diagrams::Canvas& canvas) const {
+        diagrams::ClearDrawingSurface(canvas, colors);
+        const analysis::EffectiveValues voltageEff = analysis::ComputeEffectiveValues(voltage);
+        const analysis::EffectiveValues currentEff = analysis::ComputeEffectiveValues(current);
+        benchmark::DoNotOptimize(diagrams::DrawPass(
+            canvas, {voltage, current, voltageEff, currentEff, colors, highlight, ","}));
     }
 };
 
@@ -50,10 +55,8 @@ void PassThroughQtCanvas(benchmark::State& state) {
     const Example example;
     QImage image = WindowImage();
     app::QtCanvas canvas(image);
-    diagrams::RecordingHost host(canvas, example.colors);
     for (auto _ : state) {
-        host.ClearRecords();
-        diagrams::DrawDiagrams(canvas, host, example.Inputs());
+        example.Draw(canvas);
         canvas.Finish(); // the window does this before it paints the image
         benchmark::DoNotOptimize(image.constBits());
     }
@@ -66,11 +69,9 @@ BENCHMARK(PassThroughQtCanvas)->Unit(benchmark::kMicrosecond);
 void PassIntoRecordingCanvas(benchmark::State& state) {
     const Example example;
     diagrams::RecordingCanvas canvas;
-    diagrams::RecordingHost host(canvas, example.colors);
     for (auto _ : state) {
         canvas.ClearOps();
-        host.ClearRecords();
-        diagrams::DrawDiagrams(canvas, host, example.Inputs());
+        example.Draw(canvas);
         benchmark::DoNotOptimize(canvas.Ops().data());
     }
 }
@@ -97,8 +98,7 @@ QPen LinePen(const diagrams::PenState& pen) {
 void ReplayOnQPainter(benchmark::State& state) {
     const Example example;
     diagrams::RecordingCanvas recording;
-    diagrams::RecordingHost recordingHost(recording, example.colors);
-    diagrams::DrawDiagrams(recording, recordingHost, example.Inputs());
+    example.Draw(recording);
     const std::vector<diagrams::DrawOp> ops = recording.Ops();
 
     // The one font of the pass, prepared once as a hand-written window would.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "PixelRounding.h"
 #include "analysis/NumberFormat.h"
 
 namespace diagrams {
@@ -27,11 +28,10 @@ SpectraParameters CurrentSpectraParameters(const ColorScheme& colors) {
     return {180, "m=f/f1", "Ami", "Aimax", "-Aimax", "Ø_mi", "Aimax = ", " A", colors.CurrentColor};
 }
 
-void DrawSpectra(Canvas& canvas, PassLayout& layout, const analysis::SignalSpectrum& signal,
+void DrawSpectra(Canvas& canvas, const PassLayout& layout, const analysis::SignalSpectrum& signal,
                  const SpectraParameters& parameters, const ColorScheme& colors,
                  std::string_view decimalSeparator) {
-    layout.TopEdge = parameters.TopEdge;
-    const int top = layout.TopEdge;
+    const int top = parameters.TopEdge;
     // Every x is counted from the right end of the waveform plots (600).
     const int origin = layout.LeftEdge + layout.PlotWidth;
     const auto columnX = [origin](int n) { return origin + 100 + 70 * n; };
@@ -106,16 +106,19 @@ void DrawSpectra(Canvas& canvas, PassLayout& layout, const analysis::SignalSpect
 
     // Tips lie between the +R line (top + 10) and the -R line (top + 80).
     for (int n = 0; n <= 3; ++n) {
-        const long double d =
+        const long double aboveReferenceLine =
             ((signal.A[static_cast<std::size_t>(n)] - reference) / reference) * 35.0L;
-        SpectralLine(canvas, columnX(n), top + 45, std::int64_t{top} + 10 - Nearest(d));
+        SpectralLine(canvas, columnX(n), top + 45,
+                     std::int64_t{top} + 10 - Nearest(aboveReferenceLine));
     }
 
     // Phases are neither reduced nor clipped: ±1e10° puts a tip 2e9 px from the 0° line,
     // which the 64-bit arithmetic carries and which still fits an int.
     for (int n = 1; n <= 3; ++n) {
-        const long double d = (signal.Phi[static_cast<std::size_t>(n)] / 180.0L) * 36.0L;
-        SpectralLine(canvas, columnX(n), top + 105, std::int64_t{top} + 105 - Nearest(d));
+        const long double aboveZeroDegreeLine =
+            (signal.Phi[static_cast<std::size_t>(n)] / 180.0L) * 36.0L;
+        SpectralLine(canvas, columnX(n), top + 105,
+                     std::int64_t{top} + 105 - Nearest(aboveZeroDegreeLine));
     }
 
     canvas.SetPenWidth(1);

@@ -6,7 +6,7 @@
 #include "Canvas.h"
 #include "ColorScheme.h"
 #include "PassLayout.h"
-#include "analysis/SignalModel.h"
+#include "analysis/SignalSpectrum.h"
 
 namespace diagrams {
 
@@ -26,11 +26,11 @@ struct SpectraParameters {
 SpectraParameters VoltageSpectraParameters(const ColorScheme& colors);
 SpectraParameters CurrentSpectraParameters(const ColorScheme& colors);
 
-// Draws both diagrams of one signal. Sets layout.TopEdge; places every x relative to
-// layout.LeftEdge + layout.PlotWidth as the waveform plots leave them. Expects the pen
-// solid, width 1, in the foreground colour and leaves it so; never touches font or brush.
-// Phase tips far outside the window are handed to the canvas unchanged.
-void DrawSpectra(Canvas& canvas, PassLayout& layout, const analysis::SignalSpectrum& signal,
+// Draws both diagrams of one signal, every y relative to parameters.TopEdge and every x
+// relative to layout.LeftEdge + layout.PlotWidth, the right end of the waveform plots.
+// Expects the pen solid, width 1, in the foreground colour and leaves it so; never touches
+// font or brush. Phase tips far outside the window are handed to the canvas unchanged.
+void DrawSpectra(Canvas& canvas, const PassLayout& layout, const analysis::SignalSpectrum& signal,
                  const SpectraParameters& parameters, const ColorScheme& colors,
                  std::string_view decimalSeparator);
 

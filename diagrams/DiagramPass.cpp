@@ -4,7 +4,6 @@
 #include "PassLayout.h"
 #include "PowerTable.h"
 #include "Waveform.h"
-#include "analysis/PowerDecomposition.h"
 
 namespace diagrams {
 
@@ -17,12 +16,10 @@ void ClearDrawingSurface(Canvas& canvas, const ColorScheme& colors) {
     canvas.SetPenColor(colors.ForegroundColor);
 }
 
-void DrawDiagrams(Canvas& canvas, DiagramHost& host, const DiagramInputs& inputs) {
+analysis::PowerDecomposition DrawPass(Canvas& canvas, const DiagramInputs& inputs) {
     const ColorScheme& colors = inputs.Colors;
     const std::string_view separator = inputs.DecimalSeparator;
 
-    host.BringToFront();
-    host.UpdateEffectiveValues(); // also clears the surface and leaves the brush clear
     canvas.SetFont("Letter Gothic", 15);
     canvas.SetFontColor(colors.ForegroundColor);
 
@@ -42,11 +39,9 @@ void DrawDiagrams(Canvas& canvas, DiagramHost& host, const DiagramInputs& inputs
                 separator);
 
     const analysis::PowerDecomposition decomposition = analysis::ComputePowerDecomposition(
-        inputs.Voltage, inputs.Current, analysis::ComputeEffectiveValues(inputs.Voltage),
-        analysis::ComputeEffectiveValues(inputs.Current));
+        inputs.Voltage, inputs.Current, inputs.VoltageEff, inputs.CurrentEff);
     DrawPowerTable(canvas, decomposition, inputs.Highlight, colors, separator);
-
-    host.ShowValidityNotice(decomposition.BalanceValid);
+    return decomposition;
 }
 
 std::string ValidityNoticeText(bool balanceValid) {

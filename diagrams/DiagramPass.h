@@ -1,32 +1,25 @@
 #pragma once
-// The one drawing pass over the right-hand part of the window: both waveform plots, the
-// amplitude and phase spectra of both signals, the power table and the validity notice.
+// The drawing pass over the right-hand part of the window: both waveform plots, the
+// amplitude and phase spectra of both signals and the power table, and the text of the
+// validity notice that follows it.
 
 #include <string>
 #include <string_view>
 
 #include "Canvas.h"
 #include "ColorScheme.h"
-#include "analysis/SignalModel.h"
+#include "analysis/PowerDecomposition.h"
+#include "analysis/SignalSpectrum.h"
 
 namespace diagrams {
 
-// What the pass needs from the window it draws on.
-class DiagramHost {
-public:
-    virtual ~DiagramHost() = default;
-    // Raise the window (showing it if hidden).
-    virtual void BringToFront() = 0;
-    // Recompute the effective values, refresh the panels and clear the drawing surface
-    // (the window calls ClearDrawingSurface on the pass's canvas).
-    virtual void UpdateEffectiveValues() = 0;
-    // Modal; returns when the user has closed the notice.
-    virtual void ShowValidityNotice(bool balanceValid) = 0;
-};
-
+// Everything a pass draws from. The effective values are the ones the window has just
+// shown in its panels; the pass does not compute them again.
 struct DiagramInputs {
     const analysis::SignalSpectrum& Voltage;
     const analysis::SignalSpectrum& Current;
+    const analysis::EffectiveValues& VoltageEff;
+    const analysis::EffectiveValues& CurrentEff;
     const ColorScheme& Colors;
     const PowerHighlight& Highlight;
     std::string_view DecimalSeparator;
@@ -42,7 +35,12 @@ inline constexpr int kSurfaceBottom = 740; // exclusive
 // pen in the foreground colour, the state the pass starts from.
 void ClearDrawingSurface(Canvas& canvas, const ColorScheme& colors);
 
-void DrawDiagrams(Canvas& canvas, DiagramHost& host, const DiagramInputs& inputs);
+// Draws the u(t) plot, the voltage spectra, the i(t) plot, the current spectra and the
+// power table, in that order, on a surface that ClearDrawingSurface has just cleared, and
+// returns the power decomposition the table shows (its BalanceValid chooses the notice).
+// Leaves the pen solid, width 1, in the foreground colour, the brush clear and the font
+// colour the foreground colour.
+analysis::PowerDecomposition DrawPass(Canvas& canvas, const DiagramInputs& inputs);
 
 // The text of the notice that ends every pass (UTF-8, lines separated by a bare CR):
 // the special-case text when S² = P² + Qf² + Qd² may be used, the general one otherwise.

@@ -1,10 +1,12 @@
 #include "Waveform.h"
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 
+#include "PixelRounding.h"
 #include "analysis/NumberFormat.h"
-#include "analysis/SignalModel.h"
+#include "analysis/SignalSpectrum.h"
 
 namespace diagrams {
 
@@ -64,37 +66,35 @@ WaveformPlotParameters CurrentPlotParameters(const ColorScheme& colors) {
     return {190, 135, colors.CurrentColor, "i(t)", "i max = ", " A;", "i min = ", " A"};
 }
 
-void DrawWaveformPlot(Canvas& canvas, PassLayout& layout, const Waveform& waveform,
+void DrawWaveformPlot(Canvas& canvas, const PassLayout& layout, const Waveform& waveform,
                       const WaveformPlotParameters& parameters, const ColorScheme& colors,
                       std::string_view decimalSeparator) {
-    layout.TopEdge = parameters.TopEdge;
-    layout.PlotHeight = parameters.PlotHeight;
     const int left = layout.LeftEdge;
-    const int top = layout.TopEdge;
     const int width = layout.PlotWidth;
+    const int top = parameters.TopEdge;
 
-    ValueScale scale{waveform.Max, waveform.Min, std::int64_t{top} + layout.PlotHeight,
-                     static_cast<long double>(layout.PlotHeight - 5)};
+    ValueScale scale{waveform.Max, waveform.Min, std::int64_t{top} + parameters.PlotHeight,
+                     static_cast<long double>(parameters.PlotHeight - 5)};
     // The zero line: where 0 is drawn when the signal takes both signs, otherwise 5 px
     // inside the plot at the side where the missing sign would be, with that extreme set to 0.
+    int ZeroLineY = 0;
     if (scale.Max > 0.0L && scale.Min < 0.0L) {
-        layout.ZeroLineY = ToPixel(ValueY(scale, 0.0L));
+        ZeroLineY = ToPixel(ValueY(scale, 0.0L));
     } else if (scale.Max > 0.0L) {
-        layout.ZeroLineY = ToPixel(scale.Bottom - 5);
+        ZeroLineY = ToPixel(scale.Bottom - 5);
         scale.Min = 0.0L;
     } else {
-        layout.ZeroLineY = top + 5;
+        ZeroLineY = top + 5;
         scale.Max = 0.0L;
     }
-    const int zero = layout.ZeroLineY;
 
     // Time axis with its arrow head at the right, value axis at t = 0 with its head at the top.
     const int axisEnd = left + width + 10;
-    canvas.Line(left - 5, zero, axisEnd, zero);
-    canvas.Line(axisEnd, zero, left + width + 4, zero + 6);
-    canvas.Line(axisEnd, zero, left + width + 4, zero - 6);
+    canvas.Line(left - 5, ZeroLineY, axisEnd, ZeroLineY);
+    canvas.Line(axisEnd, ZeroLineY, left + width + 4, ZeroLineY + 6);
+    canvas.Line(axisEnd, ZeroLineY, left + width + 4, ZeroLineY - 6);
     const int valueAxisX = left + 60;
-    canvas.Line(valueAxisX, top + layout.PlotHeight + 5, valueAxisX, top - 5);
+    canvas.Line(valueAxisX, top + parameters.PlotHeight + 5, valueAxisX, top - 5);
     canvas.Line(valueAxisX, top - 5, left + 54, top + 1);
     canvas.Line(valueAxisX, top - 5, left + 66, top + 1);
 
@@ -118,17 +118,17 @@ void DrawWaveformPlot(Canvas& canvas, PassLayout& layout, const Waveform& wavefo
                    std::string(parameters.MinPrefix) +
                        analysis::FormatExponent(waveform.LabelMin, decimalSeparator) +
                        std::string(parameters.MinSuffix));
-    for (int j = 0; j <= 6; ++j) {
-        canvas.Line(left + 60 * j, zero - 3, left + 60 * j, zero + 4);
+    for (int tick = 0; tick <= 6; ++tick) {
+        canvas.Line(left + 60 * tick, ZeroLineY - 3, left + 60 * tick, ZeroLineY + 4);
     }
     // Each tick label stands 10 px left of its tick; the ticks at t = 0 and 1.25 T have none.
     // These are fixed texts, always written with a point.
-    canvas.TextOut(left + width - 20, zero + 5, "t / T");
-    canvas.TextOut(left - 10, zero + 5, "-0.25");
-    canvas.TextOut(left + 110, zero + 5, "0.25");
-    canvas.TextOut(left + 170, zero + 5, "0.50");
-    canvas.TextOut(left + 230, zero + 5, "0.75");
-    canvas.TextOut(left + 290, zero + 5, "1.00");
+    canvas.TextOut(left + width - 20, ZeroLineY + 5, "t / T");
+    canvas.TextOut(left - 10, ZeroLineY + 5, "-0.25");
+    canvas.TextOut(left + 110, ZeroLineY + 5, "0.25");
+    canvas.TextOut(left + 170, ZeroLineY + 5, "0.50");
+    canvas.TextOut(left + 230, ZeroLineY + 5, "0.75");
+    canvas.TextOut(left + 290, ZeroLineY + 5, "1.00");
 }
 
 } // namespace diagrams

@@ -8,7 +8,7 @@
 #include "Canvas.h"
 #include "ColorScheme.h"
 #include "PassLayout.h"
-#include "analysis/SignalModel.h"
+#include "analysis/SignalSpectrum.h"
 
 namespace diagrams {
 
@@ -47,10 +47,11 @@ struct WaveformPlotParameters {
 WaveformPlotParameters VoltagePlotParameters(const ColorScheme& colors);
 WaveformPlotParameters CurrentPlotParameters(const ColorScheme& colors);
 
-// Draws the axes, the curve, the extremes and the time labels of one plot. Uses
-// layout.LeftEdge and layout.PlotWidth as found, sets TopEdge, PlotHeight and ZeroLineY.
-// Expects the pen solid, width 1, in the foreground colour and leaves it so.
-void DrawWaveformPlot(Canvas& canvas, PassLayout& layout, const Waveform& waveform,
+// Draws the axes, the curve, the extremes and the time labels of one plot, from
+// layout.LeftEdge over layout.PlotWidth and from parameters.TopEdge over
+// parameters.PlotHeight. Expects the pen solid, width 1, in the foreground colour and
+// leaves it so.
+void DrawWaveformPlot(Canvas& canvas, const PassLayout& layout, const Waveform& waveform,
                       const WaveformPlotParameters& parameters, const ColorScheme& colors,
                       std::string_view decimalSeparator);
 

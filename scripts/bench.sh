@@ -3,6 +3,6 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh" >/dev/null
+"$root/scripts/build.sh" --target diagram_bench >/dev/null
 QT_QPA_PLATFORM=offscreen "$root/build/bench/diagram_bench" --benchmark_repetitions=10 \
   --benchmark_report_aggregates_only=true "$@"

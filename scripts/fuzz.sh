@@ -4,6 +4,11 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
+seeds="$root/tests/fuzz/seeds"
+if [ ! -d "$seeds" ] || [ -z "$(ls -A "$seeds")" ]; then
+  echo "fuzz.sh: no seed inputs in $seeds; the fuzzer needs them to start from" >&2
+  exit 1
+fi
 "$root/scripts/install-deps.sh"
 CXX=clang++ cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTERVALONDA_FUZZ=ON -DTERVALONDA_BUILD_APP=OFF -DTERVALONDA_BUILD_BENCH=OFF \
@@ -11,7 +16,7 @@ CXX=clang++ cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=R
 cmake --build "$root/build-fuzz" --target entry_reader_fuzzer
 corpus="$root/build-fuzz/entry-corpus"
 mkdir -p "$corpus"
-cp "$root"/tests/fuzz/seeds/* "$corpus"/ 2>/dev/null || true
+cp "$seeds"/* "$corpus"/
 log="$root/build-fuzz/fuzz.log"
 set +e
 "$root/build-fuzz/tests/fuzz/entry_reader_fuzzer" -max_total_time="$seconds" -max_len=256 \

@@ -7,7 +7,8 @@
 // - A pen of width 1 draws a line from its start up to, not including, its end point, in
 //   either direction: one pixel per step along the longer axis, on the true line rounded
 //   to the nearest pixel (halves towards larger coordinates). A line of length zero draws
-//   nothing, at any width. A dotted line is one pixel on, two off, from its start.
+//   nothing, at any width. A dotted line is one pixel on, two off, from its start. Its
+//   pixels come from diagrams::ThinLineRuns.
 // - A pen of width 3 is centred on that line and reaches 1 pixel beyond both ends.
 // - Rectangle(l, t, r, b) outlines x l..r-1, y t..b-1 with the pen (a 3-pixel pen is
 //   centred on that outline) and fills the rectangle with the brush unless it is clear;
@@ -25,6 +26,7 @@
 #include <string_view>
 
 #include "diagrams/Canvas.h"
+#include "diagrams/RasterLine.h"
 
 namespace app {
 
@@ -64,13 +66,11 @@ private:
     void UseTextPen();
     void UseFont();
     void DrawThickLine(diagrams::Point from, diagrams::Point to);
-    void DrawOctilinearThinLine(diagrams::Point from, diagrams::Point to);
-    void DrawSlantedThinLine(diagrams::Point from, diagrams::Point to);
+    void DrawThinLine(diagrams::Point from, diagrams::Point to);
 
     QImage& image_;
     QPainter painter_;
-    int width_ = 0;
-    int height_ = 0;
+    diagrams::ImageSize imageSize_; // taken when the painter begins
 
     // Which of the two cached pens the painter holds.
     PainterPen painterPen_ = PainterPen::None;

@@ -1,13 +1,15 @@
 #include "analysis/NumberFormat.h"
-#include "analysis/SignalModel.h"
+#include "analysis/SignalSpectrum.h"
 
 #include <gtest/gtest.h>
+
+#include "support/LongDoubleAssertions.h"
 
 namespace analysis {
 namespace {
 
 std::string Percent(const EffectiveValues& eff, std::string_view sep) {
-    return eff.DistortionFactor ? FormatPercent(100.0L * *eff.DistortionFactor, sep) : "none";
+    return eff.DistortionFactor ? FormatPercent(*eff.DistortionFactor, sep) : "none";
 }
 
 TEST(EffectiveValuesTest, DefaultExampleAsThePanelsShowIt) {
@@ -51,7 +53,7 @@ TEST(EffectiveValuesTest, DistortionFactorCases) {
 TEST(EffectiveValuesTest, NegativeDcIsKeptSignedAndEntersTheTotalSquared) {
     const EffectiveValues eff = ComputeEffectiveValues({{-10.0L, 0.0L, 0.0L, 0.0L}, {}});
     EXPECT_EQ(FormatNumber(eff.Xeff[0], "."), "-1.00000E+001");
-    EXPECT_EQ(eff.XeffTotal, 10.0L);
+    EXPECT_LD_EQ(eff.XeffTotal, 10.0L);
 }
 
 TEST(EffectiveValuesTest, AllZeroGivesZeroTotalInExponentForm) {
@@ -62,7 +64,7 @@ TEST(EffectiveValuesTest, AllZeroGivesZeroTotalInExponentForm) {
     EXPECT_EQ(FormatExponent(eff.XeffTotal, "."), "0.00000E+000");
 }
 
-TEST(SignalModelTest, FieldsMapToTheirCoefficients) {
+TEST(SignalSpectrumTest, FieldsMapToTheirCoefficients) {
     SignalSpectrum s;
     long double value = 1.0L;
     for (const CoefficientField field : kPanelFields) {
@@ -70,14 +72,14 @@ TEST(SignalModelTest, FieldsMapToTheirCoefficients) {
         value += 1.0L;
     }
     // Panel order: A0, A1, Phi1, A2, Phi2, A3, Phi3.
-    EXPECT_EQ(s.A[0], 1.0L);
-    EXPECT_EQ(s.A[1], 2.0L);
-    EXPECT_EQ(s.Phi[1], 3.0L);
-    EXPECT_EQ(s.A[2], 4.0L);
-    EXPECT_EQ(s.Phi[2], 5.0L);
-    EXPECT_EQ(s.A[3], 6.0L);
-    EXPECT_EQ(s.Phi[3], 7.0L);
-    EXPECT_EQ(s.Phi[0], 0.0L);
+    EXPECT_LD_EQ(s.A[0], 1.0L);
+    EXPECT_LD_EQ(s.A[1], 2.0L);
+    EXPECT_LD_EQ(s.Phi[1], 3.0L);
+    EXPECT_LD_EQ(s.A[2], 4.0L);
+    EXPECT_LD_EQ(s.Phi[2], 5.0L);
+    EXPECT_LD_EQ(s.A[3], 6.0L);
+    EXPECT_LD_EQ(s.Phi[3], 7.0L);
+    EXPECT_LD_EQ(s.Phi[0], 0.0L);
 }
 
 } // namespace

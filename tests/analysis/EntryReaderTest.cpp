@@ -7,6 +7,8 @@
 #include <ostream>
 #include <string>
 
+#include "support/LongDoubleAssertions.h"
+
 namespace analysis {
 namespace {
 
@@ -22,7 +24,7 @@ TEST_P(AcceptedEntryTest, ReadsTheValue) {
     const auto& c = GetParam();
     const EntryResult result = ReadEntry(c.text);
     ASSERT_EQ(result.outcome, EntryOutcome::Accepted) << result.message;
-    EXPECT_EQ(result.value, c.value);
+    EXPECT_LD_EQ(result.value, c.value);
     EXPECT_TRUE(result.message.empty());
 }
 
@@ -49,7 +51,9 @@ TEST(EntryReaderTest, ScaledValuesStayCloseToTheCorrectlyRoundedOnes) {
         const long double reference = std::strtold(text, nullptr);
         const long double ulp =
             std::nextafter(std::fabs(reference), HUGE_VALL) - std::fabs(reference);
-        EXPECT_LE(std::fabs(result.value - reference), 2.0L * ulp) << text;
+        EXPECT_LD_LE(std::fabs(result.value - reference), 2.0L * ulp)
+            << text << " is read as " << test_support::AllDigits(result.value)
+            << ", correctly rounded " << test_support::AllDigits(reference);
     }
 }
 
@@ -64,15 +68,15 @@ TEST(EntryReaderTest, SyntaxIsCheckedBeforeTheValue) {
 TEST(EntryReaderTest, MinusPointIsNegativeZero) {
     const EntryResult result = ReadEntry("-.");
     ASSERT_EQ(result.outcome, EntryOutcome::Accepted);
-    EXPECT_EQ(result.value, 0.0L);
+    EXPECT_LD_EQ(result.value, 0.0L);
     EXPECT_TRUE(std::signbit(result.value));
 }
 
 TEST(EntryReaderTest, TinyValuesReachTheSubnormalRange) {
     const EntryResult result = ReadEntry("1e-4950");
     ASSERT_EQ(result.outcome, EntryOutcome::Accepted);
-    EXPECT_GT(result.value, 0.0L);
-    EXPECT_LT(result.value, 1e-4940L);
+    EXPECT_LD_GT(result.value, 0.0L);
+    EXPECT_LD_LT(result.value, 1e-4940L);
 }
 
 struct RefusedCase {
@@ -85,7 +89,7 @@ struct RefusedCase {
 
 class RefusedEntryTest : public ::testing::TestWithParam<RefusedCase> {};
 
-TEST_P(RefusedEntryTest, NamesTheRightMessage) {
+TEST_P(RefusedEntryTest, RefusesForTheRightReasonWithAMessage) {
     const auto& c = GetParam();
     const EntryResult result = ReadEntry(c.text);
     EXPECT_EQ(result.outcome, c.outcome) << '"' << c.text << '"';
@@ -123,13 +127,13 @@ TEST(EntryReaderTest, MessagesQuoteTheTextWithCommasReplaced) {
     EXPECT_EQ(ReadEntry("1,2,3").normalizedText, "1.2.3");
 }
 
-TEST(EntryReaderTest, StoresHarmonicAmplitudesAsMagnitudes) {
-    EXPECT_EQ(ValueToStore(CoefficientField::A1, -50.0L), 50.0L);
-    EXPECT_EQ(ValueToStore(CoefficientField::A2, -50.0L), 50.0L);
-    EXPECT_EQ(ValueToStore(CoefficientField::A3, -50.0L), 50.0L);
-    EXPECT_EQ(ValueToStore(CoefficientField::A0, -50.0L), -50.0L);
-    EXPECT_EQ(ValueToStore(CoefficientField::Phi1, -50.0L), -50.0L);
-    EXPECT_EQ(ValueToStore(CoefficientField::Phi3, -1e10L), -1e10L);
+TEST(EntryReaderTest, OnlyHarmonicAmplitudesAreStoredAsMagnitudes) {
+    EXPECT_LD_EQ(ValueToStore(CoefficientField::A1, -50.0L), 50.0L);
+    EXPECT_LD_EQ(ValueToStore(CoefficientField::A2, -50.0L), 50.0L);
+    EXPECT_LD_EQ(ValueToStore(CoefficientField::A3, -50.0L), 50.0L);
+    EXPECT_LD_EQ(ValueToStore(CoefficientField::A0, -50.0L), -50.0L);
+    EXPECT_LD_EQ(ValueToStore(CoefficientField::Phi1, -50.0L), -50.0L);
+    EXPECT_LD_EQ(ValueToStore(CoefficientField::Phi3, -1e10L), -1e10L);
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include <cfenv>
 #include <random>
 
+#include "support/LongDoubleAssertions.h"
+
 namespace analysis {
 namespace {
 
@@ -19,34 +21,35 @@ constexpr std::array<long double, 9> kExtremes = {
 
 constexpr int kWatchedFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 
-// Everything the program computes and writes from one pair of signals.
+// Everything the program computes and writes from one pair of signals. The texts are
+// written only for the flags that writing them may raise; NumberFormatTest checks them.
 void ExerciseEverything(const SignalSpectrum& u, const SignalSpectrum& i) {
     const EffectiveValues ue = ComputeEffectiveValues(u);
     const EffectiveValues ie = ComputeEffectiveValues(i);
     const PowerDecomposition d = ComputePowerDecomposition(u, i, ue, ie);
-    std::string sink;
     for (const EffectiveValues* e : {&ue, &ie}) {
         for (const long double x : e->Xeff) {
-            sink += FormatNumber(x, ",");
+            FormatNumber(x, ",");
         }
-        sink += FormatExponent(e->XeffTotal, ".");
+        FormatExponent(e->XeffTotal, ".");
         if (e->DistortionFactor) {
-            sink += FormatPercent(100.0L * *e->DistortionFactor, ".");
+            FormatPercent(*e->DistortionFactor, ".");
         }
     }
     for (const long double x : d.P) {
-        sink += FormatNumber(x, ".");
+        FormatNumber(x, ".");
     }
     for (const long double x : d.Qf) {
-        sink += FormatNumber(x, ".");
+        FormatNumber(x, ".");
     }
     for (const auto& row : d.S2Term) {
         for (const long double x : row) {
-            sink += FormatNumber(x, ".");
+            FormatNumber(x, ".");
         }
     }
-    sink += FormatNumber(d.PTotal, ".") + FormatNumber(d.QfTotal, ".") +
-            FormatNumber(d.Qd2Total, ".") + FormatNumber(d.S2Total, ".");
+    for (const long double x : {d.PTotal, d.QfTotal, d.Qd2Total, d.S2Total}) {
+        FormatNumber(x, ".");
+    }
     // What the edits show is read back when the focus passes through them.
     for (const SignalSpectrum* s : {&u, &i}) {
         for (const CoefficientField f : kPanelFields) {
@@ -54,7 +57,6 @@ void ExerciseEverything(const SignalSpectrum& u, const SignalSpectrum& i) {
             EXPECT_EQ(r.outcome, EntryOutcome::Accepted) << r.normalizedText;
         }
     }
-    EXPECT_FALSE(sink.empty());
 }
 
 SignalSpectrum Filled(long double a, long double phi) {
@@ -71,8 +73,8 @@ TEST(FloatingPointFlagsTest, ExtremesRaiseNoWatchedFlag) {
                 std::feclearexcept(FE_ALL_EXCEPT);
                 ExerciseEverything(Filled(a, phi), Filled(b, -phi));
                 ASSERT_EQ(std::fetestexcept(kWatchedFlags), 0)
-                    << static_cast<double>(a) << ' ' << static_cast<double>(phi) << ' '
-                    << static_cast<double>(b);
+                    << "a " << test_support::AllDigits(a) << " phi " << test_support::AllDigits(phi)
+                    << " b " << test_support::AllDigits(b);
             }
         }
     }
@@ -87,7 +89,9 @@ TEST(FloatingPointFlagsTest, EachFieldAloneAtEachExtreme) {
                 FieldOf(inVoltage ? u : i, f) = ValueToStore(f, x);
                 std::feclearexcept(FE_ALL_EXCEPT);
                 ExerciseEverything(u, i);
-                ASSERT_EQ(std::fetestexcept(kWatchedFlags), 0);
+                ASSERT_EQ(std::fetestexcept(kWatchedFlags), 0)
+                    << "field " << static_cast<int>(f) << " of " << (inVoltage ? "u" : "i")
+                    << " set to " << test_support::AllDigits(x);
             }
         }
     }

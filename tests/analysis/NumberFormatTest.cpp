@@ -6,6 +6,8 @@
 #include <ostream>
 #include <string>
 
+#include "support/LongDoubleAssertions.h"
+
 namespace analysis {
 namespace {
 
@@ -49,7 +51,7 @@ TEST(FormatExponentTest, RoundsTheEighteenDigitStringHalfUp) {
     EXPECT_EQ(FormatExponent(2.5000049L, "."), "2.50000E+000");
 }
 
-TEST(FormatExponentTest, CarryAddsADigitToTheExponent) {
+TEST(FormatExponentTest, CarryThroughEveryDigitRaisesTheExponent) {
     EXPECT_EQ(FormatExponent(9.999996L, "."), "1.00000E+001");
     EXPECT_EQ(FormatExponent(9.999995L, "."), "1.00000E+001");
     EXPECT_EQ(FormatExponent(9.999994L, "."), "9.99999E+000");
@@ -86,33 +88,34 @@ TEST(FormatFixedTest, FiveDecimals) {
         {12345678901234567890.0L, "12345678901234567900.00000"}, // 18 significant digits
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(FormatFixed5(c.value, "."), c.expected) << static_cast<double>(c.value);
+        EXPECT_EQ(FormatFixed5(c.value, "."), c.expected) << test_support::AllDigits(c.value);
     }
     EXPECT_EQ(FormatFixed5(-2.5L, ","), "-2,50000");
 }
 
-TEST(FormatFixedTest, PercentFormIsPaddedToEightButNeverCut) {
+TEST(FormatPercentTest, WritesTheFractionInPerCentPaddedToEightButNeverCut) {
     struct Case {
-        long double value;
+        long double fraction;
         const char* expected;
     };
     const Case cases[] = {
-        {89.4427191L, " 89.4427"}, {0.0L, "  0.0000"},      {100.0L, "100.0000"},
-        {-5.0L, " -5.0000"},       {-0.00001L, "  0.0000"}, {12345.6789L, "12345.6789"},
-        {99.99996L, "100.0000"},
+        {0.894427191L, " 89.4427"}, {0.0L, "  0.0000"},        {1.0L, "100.0000"},
+        {-0.05L, " -5.0000"},       {-0.0000001L, "  0.0000"}, {123.456789L, "12345.6789"},
+        {0.9999996L, "100.0000"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(FormatPercent(c.value, "."), c.expected) << static_cast<double>(c.value);
+        EXPECT_EQ(FormatPercent(c.fraction, "."), c.expected)
+            << test_support::AllDigits(c.fraction);
     }
-    EXPECT_EQ(FormatPercent(89.4427191L, ","), " 89,4427");
+    EXPECT_EQ(FormatPercent(0.894427191L, ","), " 89,4427");
 }
 
 TEST(FormatFixedTest, PadsByCharactersWhenTheSeparatorIsMultiByte) {
     // The Arabic decimal separator U+066B takes two bytes in UTF-8.
-    EXPECT_EQ(FormatPercent(1.5L, "\u066B"), "  1\u066B5000");
+    EXPECT_EQ(FormatPercent(0.015L, "\u066B"), "  1\u066B5000");
 }
 
-TEST(FormatNumberTest, NonFiniteValuesDoNotCrash) {
+TEST(FormatNumberTest, NonFiniteValuesAreWrittenAsInfAndNan) {
     EXPECT_EQ(FormatNumber(std::numeric_limits<long double>::infinity(), "."), "INF");
     EXPECT_EQ(FormatNumber(-std::numeric_limits<long double>::infinity(), "."), "-INF");
     EXPECT_EQ(FormatNumber(std::numeric_limits<long double>::quiet_NaN(), "."), "NAN");

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "support/LongDoubleAssertions.h"
+
 namespace analysis {
 namespace {
 
@@ -19,17 +21,17 @@ std::string N(long double x) {
 TEST(PowerDecompositionTest, DefaultExample) {
     const PowerDecomposition d = Decompose(DefaultVoltage(), DefaultCurrent());
 
-    EXPECT_EQ(d.P[0], 0.0L);
-    EXPECT_NEAR(static_cast<double>(d.P[1]), 12.49972, 1e-5);
-    EXPECT_EQ(d.P[2], 0.0L);
-    EXPECT_NEAR(static_cast<double>(d.P[3]), 6.097293, 1e-6);
-    EXPECT_NEAR(static_cast<double>(d.Qf[1]), 37.49906, 1e-5);
-    EXPECT_EQ(d.Qf[2], 0.0L);
-    EXPECT_NEAR(static_cast<double>(d.Qf[3]), 54.87731, 1e-5);
-    EXPECT_NEAR(static_cast<double>(d.S2Term[1][1]), 1562.423, 1e-3);
-    EXPECT_NEAR(static_cast<double>(d.S2Term[1][3]), 6249.693, 1e-3);
-    EXPECT_NEAR(static_cast<double>(d.S2Term[3][1]), 762.1740, 1e-4);
-    EXPECT_NEAR(static_cast<double>(d.S2Term[3][3]), 3048.696, 1e-3);
+    EXPECT_LD_EQ(d.P[0], 0.0L);
+    EXPECT_LD_NEAR(d.P[1], 12.49972L, 1e-5L);
+    EXPECT_LD_EQ(d.P[2], 0.0L);
+    EXPECT_LD_NEAR(d.P[3], 6.097293L, 1e-6L);
+    EXPECT_LD_NEAR(d.Qf[1], 37.49906L, 1e-5L);
+    EXPECT_LD_EQ(d.Qf[2], 0.0L);
+    EXPECT_LD_NEAR(d.Qf[3], 54.87731L, 1e-5L);
+    EXPECT_LD_NEAR(d.S2Term[1][1], 1562.423L, 1e-3L);
+    EXPECT_LD_NEAR(d.S2Term[1][3], 6249.693L, 1e-3L);
+    EXPECT_LD_NEAR(d.S2Term[3][1], 762.1740L, 1e-4L);
+    EXPECT_LD_NEAR(d.S2Term[3][3], 3048.696L, 1e-3L);
 
     // As the power table writes them.
     EXPECT_EQ(N(d.P[1]), "1.24997E+001");
@@ -49,7 +51,8 @@ TEST(PowerDecompositionTest, DefaultExample) {
     for (std::size_t m = 0; m <= 3; ++m) {
         for (std::size_t n = 0; n <= 3; ++n) {
             const bool nonZero = (m == 1 || m == 3) && (n == 1 || n == 3);
-            EXPECT_EQ(d.S2Term[m][n] != 0.0L, nonZero) << "m " << m << " n " << n;
+            EXPECT_EQ(d.S2Term[m][n] != 0.0L, nonZero)
+                << "m " << m << " n " << n << ": " << test_support::AllDigits(d.S2Term[m][n]);
         }
     }
     EXPECT_FALSE(d.VoltagePure);
@@ -59,11 +62,11 @@ TEST(PowerDecompositionTest, DefaultExample) {
 
 TEST(PowerDecompositionTest, DcOnlyInBothSignals) {
     const PowerDecomposition d = Decompose({{10.0L, 0, 0, 0}, {}}, {{2.0L, 0, 0, 0}, {}});
-    EXPECT_EQ(d.P[0], 20.0L);
-    EXPECT_EQ(d.PTotal, 20.0L);
-    EXPECT_EQ(d.S2Term[0][0], 400.0L);
-    EXPECT_EQ(d.S2Total, 400.0L);
-    EXPECT_EQ(d.Qd2Total, 0.0L);
+    EXPECT_LD_EQ(d.P[0], 20.0L);
+    EXPECT_LD_EQ(d.PTotal, 20.0L);
+    EXPECT_LD_EQ(d.S2Term[0][0], 400.0L);
+    EXPECT_LD_EQ(d.S2Total, 400.0L);
+    EXPECT_LD_EQ(d.Qd2Total, 0.0L);
     EXPECT_FALSE(d.BalanceValid);
 }
 
@@ -73,15 +76,15 @@ TEST(PowerDecompositionTest, DcVoltageWithASingleHarmonicCurrent) {
     i.Phi[1] = 33.0L;
     const PowerDecomposition d = Decompose({{10.0L, 0, 0, 0}, {}}, i);
     for (const long double p : d.P) {
-        EXPECT_EQ(p, 0.0L);
+        EXPECT_LD_EQ(p, 0.0L);
     }
     for (const long double q : d.Qf) {
-        EXPECT_EQ(q, 0.0L);
+        EXPECT_LD_EQ(q, 0.0L);
     }
     EXPECT_EQ(N(d.S2Term[1][0]), "2.00000E+002");
-    EXPECT_NEAR(static_cast<double>(d.S2Term[1][0]), 200.0, 1e-12);
-    EXPECT_EQ(d.Qd2Total, d.S2Term[1][0]);
-    EXPECT_EQ(d.S2Total, d.S2Term[1][0]);
+    EXPECT_LD_NEAR(d.S2Term[1][0], 200.0L, 1e-12L);
+    EXPECT_LD_EQ(d.Qd2Total, d.S2Term[1][0]);
+    EXPECT_LD_EQ(d.S2Total, d.S2Term[1][0]);
     EXPECT_TRUE(d.CurrentPure);
     EXPECT_FALSE(d.VoltagePure);
     EXPECT_TRUE(d.BalanceValid);
@@ -89,10 +92,10 @@ TEST(PowerDecompositionTest, DcVoltageWithASingleHarmonicCurrent) {
 
 TEST(PowerDecompositionTest, BothSignalsZero) {
     const PowerDecomposition d = Decompose({}, {});
-    EXPECT_EQ(d.PTotal, 0.0L);
-    EXPECT_EQ(d.QfTotal, 0.0L);
-    EXPECT_EQ(d.Qd2Total, 0.0L);
-    EXPECT_EQ(d.S2Total, 0.0L);
+    EXPECT_LD_EQ(d.PTotal, 0.0L);
+    EXPECT_LD_EQ(d.QfTotal, 0.0L);
+    EXPECT_LD_EQ(d.Qd2Total, 0.0L);
+    EXPECT_LD_EQ(d.S2Total, 0.0L);
     EXPECT_TRUE(d.BalanceValid);
 }
 
@@ -105,24 +108,24 @@ TEST(PowerDecompositionTest, QuarterAndHalfTurnsGiveTinyNonZeroFigures) {
     i.Phi = {0, 0.0L, 0.0L, 45.0L};
     const PowerDecomposition d = Decompose(u, i);
 
-    EXPECT_NE(d.P[1], 0.0L);
-    EXPECT_LT(std::fabs(d.P[1]), 50.0L * 1e-18L);
+    EXPECT_LD_NE(d.P[1], 0.0L);
+    EXPECT_LD_LT(std::fabs(d.P[1]), 50.0L * 1e-18L);
     EXPECT_NE(N(d.P[1]).find('E'), std::string::npos);
-    EXPECT_NEAR(static_cast<double>(d.Qf[1]), 50.0, 1e-12);
+    EXPECT_LD_NEAR(d.Qf[1], 50.0L, 1e-12L);
 
-    EXPECT_NE(d.Qf[2], 0.0L);
-    EXPECT_LT(std::fabs(d.Qf[2]), 50.0L * 1e-18L);
-    EXPECT_NEAR(static_cast<double>(d.P[2]), -50.0, 1e-12);
+    EXPECT_LD_NE(d.Qf[2], 0.0L);
+    EXPECT_LD_LT(std::fabs(d.Qf[2]), 50.0L * 1e-18L);
+    EXPECT_LD_NEAR(d.P[2], -50.0L, 1e-12L);
 
-    EXPECT_EQ(d.Qf[3], 0.0L); // equal phases
-    EXPECT_NEAR(static_cast<double>(d.P[3]), 50.0, 1e-12);
+    EXPECT_LD_EQ(d.Qf[3], 0.0L); // equal phases
+    EXPECT_LD_NEAR(d.P[3], 50.0L, 1e-12L);
 }
 
 TEST(PowerDecompositionTest, NegativeDcPowerEntersTheTotal) {
     const PowerDecomposition d = Decompose({{-10.0L, 0, 0, 0}, {}}, {{2.0L, 0, 0, 0}, {}});
-    EXPECT_EQ(d.P[0], -20.0L);
-    EXPECT_EQ(d.PTotal, -20.0L);
-    EXPECT_EQ(d.S2Term[0][0], 400.0L);
+    EXPECT_LD_EQ(d.P[0], -20.0L);
+    EXPECT_LD_EQ(d.PTotal, -20.0L);
+    EXPECT_LD_EQ(d.S2Term[0][0], 400.0L);
     EXPECT_EQ(N(d.P[0]), "-2.00000E+001");
 }
 
@@ -133,7 +136,7 @@ TEST(PowerDecompositionTest, PositiveFieldPowerWhenTheVoltageLeads) {
     i.A[2] = 2.0L;
     u.Phi[2] = 750.0L; // 30° beyond two full turns: not reduced, same sine
     const PowerDecomposition d = Decompose(u, i);
-    EXPECT_NEAR(static_cast<double>(d.Qf[2]), 1.0, 1e-15);
+    EXPECT_LD_NEAR(d.Qf[2], 1.0L, 1e-15L);
 }
 
 TEST(IsPureSinusoidTest, Cases) {

@@ -48,6 +48,7 @@ class FormCommandsTest : public QObject {
     Q_OBJECT
 private slots:
     void rechnenDrawsAndEndsWithTheNotice();
+    void passRaisesRefreshesAndDrawsBeforeTheNotice();
     void powerButtons_data();
     void powerButtons();
     void laterPowerButtonHighlightsOnlyItsOwnColumn();
@@ -76,6 +77,34 @@ void FormCommandsTest::rechnenDrawsAndEndsWithTheNotice() {
     QCOMPARE(Pixel(form, kVoltageCurvePoint.x(), kVoltageCurvePoint.y()), kGreen);
     QCOMPARE(Pixel(form, kBackgroundPoint.x(), kBackgroundPoint.y()), kWhite);
     QCOMPARE(Label(form, "LUeff")->text(), QStringLiteral("7.90569E+001 V"));
+}
+
+void FormCommandsTest::passRaisesRefreshesAndDrawsBeforeTheNotice() {
+    RecordingMessageDialogs dialogs;
+    app::TForm1 form(dialogs);
+    // A hidden window, and a store whose change the panels do not show yet.
+    form.Current.A[0] = 1.0L;
+    QCOMPARE(Label(form, "LI0eff")->text(), QStringLiteral("0.00000 A"));
+
+    bool visible = false;
+    QString currentDc;
+    QColor curve;
+    QColor background;
+    dialogs.whileShown = [&] {
+        visible = form.isVisible();
+        currentDc = Label(form, "LI0eff")->text();
+        curve = Pixel(form, kVoltageCurvePoint.x(), kVoltageCurvePoint.y());
+        background = Pixel(form, kBackgroundPoint.x(), kBackgroundPoint.y());
+    };
+    form.Bzeichnen_rechnenClick();
+
+    QCOMPARE(dialogs.shown.size(), std::size_t{1});
+    QVERIFY(visible);
+    QCOMPARE(currentDc, QStringLiteral("1.00000E+000 A"));
+    QCOMPARE(curve, kGreen);
+    QCOMPARE(background, kWhite);
+    // DC in the current: the identity cannot be used.
+    QCOMPARE(dialogs.shown[0].text, FromUtf8(diagrams::ValidityNoticeText(false)));
 }
 
 void FormCommandsTest::powerButtons_data() {
@@ -193,8 +222,8 @@ void FormCommandsTest::realDialogsOfAPowerButton() {
     QVERIFY(ShowActive(form));
     form.move(30, 40);
     MessageBoxCloser closer;
+    // The dialogs are modal: both have come and gone when the click returns.
     Click(Button(form, "Bverz"));
-    QTest::qWait(50);
 
     QCOMPARE(closer.seen.size(), std::size_t{2});
     for (const SeenMessageBox& box : closer.seen) {

@@ -13,8 +13,7 @@ using namespace testing_support;
 
 namespace {
 
-// The stored field an edit shows, named as the design names it: signal "u" or "i",
-// field "A0".."A3" or "Phi1".."Phi3".
+// The stored field an edit shows: signal "u" or "i", field "A0".."A3" or "Phi1".."Phi3".
 long double Stored(const app::TForm1& form, const QString& signal, const QString& field) {
     const analysis::SignalSpectrum& spectrum = signal == "u" ? form.Voltage : form.Current;
     const auto index = static_cast<std::size_t>(field.back().digitValue());
@@ -58,6 +57,7 @@ private slots:
     void leavingAnEditClearsThePicture();
     void signalWithoutHarmonics();
     void acceptedEntryIsStoredBeforeTheButtonActs();
+    void refusedEntryShowsTheErrorBox();
     void refusedEntryStopsTheButton_data();
     void refusedEntryStopsTheButton();
     void correctedEntryLetsTheButtonAct();
@@ -260,6 +260,28 @@ void FormEntryTest::acceptedEntryIsStoredBeforeTheButtonActs() {
     QCOMPARE(dialogs.shown[0].text, FromUtf8(diagrams::ValidityNoticeText(true)));
 }
 
+void FormEntryTest::refusedEntryShowsTheErrorBox() {
+    app::QtMessageDialogs dialogs;
+    app::TForm1 form(dialogs);
+    dialogs.SetParentWindow(&form);
+    QVERIFY(ShowActive(form));
+    Type(Edit(form, "EA0u"), "abc");
+
+    MessageBoxCloser closer;
+    Click(Button(form, "Bzeichnen_rechnen"));
+    QTRY_COMPARE(closer.seen.size(), std::size_t{1});
+
+    const SeenMessageBox& box = closer.seen[0];
+    QCOMPARE(box.title, QStringLiteral("Fehler"));
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.text, QString::fromUtf8("Ihre Eingabe   abc\nenthält unzulässige Zeichen!"));
+    QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
+    // In the middle of the screen, frame included.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QCOMPARE(box.position, QPoint((screen.width() - box.outerSize.width()) / 2,
+                                  (screen.height() - box.outerSize.height()) / 2));
+}
+
 void FormEntryTest::refusedEntryStopsTheButton_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<bool>("releaseLater");
@@ -287,23 +309,15 @@ void FormEntryTest::refusedEntryStopsTheButton() {
     QPushButton* target = Button(form, qPrintable(button));
     if (releaseLater) {
         QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
-        QTest::qWait(50);
+        QTRY_COMPARE(closer.seen.size(), std::size_t{1});
         QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
     } else {
         Click(target);
     }
-    QTest::qWait(50);
 
-    QCOMPARE(closer.seen.size(), std::size_t{1}); // the error only: no notice, no remarks
-    const SeenMessageBox& box = closer.seen[0];
-    QCOMPARE(box.title, QStringLiteral("Fehler"));
-    QCOMPARE(box.icon, QMessageBox::Critical);
-    QCOMPARE(box.text, QString::fromUtf8("Ihre Eingabe   abc\nenthält unzulässige Zeichen!"));
-    QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    QCOMPARE(box.position, QPoint((screen.width() - box.outerSize.width()) / 2,
-                                  (screen.height() - box.outerSize.height()) / 2));
-
+    // The error only: no notice, no remarks.
+    QTRY_COMPARE(closer.seen.size(), std::size_t{1});
+    QCOMPARE(closer.seen[0].title, QStringLiteral("Fehler"));
     QVERIFY(form.isVisible());
     QVERIFY(form.WhiteBackground);
     QVERIFY(!form.Highlight.ActivePower && !form.Highlight.FieldReactive &&
@@ -355,12 +369,9 @@ void FormEntryTest::clickIntoTheRefusedEditKeepsTheFocusThere() {
 
     MessageBoxCloser closer;
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(60, 12));
-    QTest::qWait(50);
 
-    QCOMPARE(closer.seen.size(), std::size_t{1});
+    QTRY_COMPARE(closer.seen.size(), std::size_t{1});
     QCOMPARE(closer.seen[0].title, QStringLiteral("Fehler"));
-    QCOMPARE(closer.seen[0].text,
-             QString::fromUtf8("Ihre Eingabe   abc\nenthält unzulässige Zeichen!"));
     // Offscreen no window manager activates the window again; its focus is in the edit.
     QCOMPARE(form.focusWidget(), box);
     QCOMPARE(box->text(), QStringLiteral("abc"));

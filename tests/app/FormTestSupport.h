@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "MessageDialogs.h"
@@ -34,13 +36,24 @@ struct RecordedDialog {
 class RecordingMessageDialogs final : public app::MessageDialogs {
 public:
     void ShowError(const QString& text) override {
-        shown.push_back({RecordedDialog::Kind::Error, text, {}});
+        Record({RecordedDialog::Kind::Error, text, {}});
     }
     void ShowInformation(const QString& text, QPoint topLeft) override {
-        shown.push_back({RecordedDialog::Kind::Information, text, topLeft});
+        Record({RecordedDialog::Kind::Information, text, topLeft});
     }
 
     std::vector<RecordedDialog> shown;
+    // Runs while each dialog would be up, so a test can see the window as the user sees it
+    // behind the dialog.
+    std::function<void()> whileShown;
+
+private:
+    void Record(RecordedDialog dialog) {
+        shown.push_back(std::move(dialog));
+        if (whileShown) {
+            whileShown();
+        }
+    }
 };
 
 // What a real message box showed when it was up.

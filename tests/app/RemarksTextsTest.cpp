@@ -1,5 +1,5 @@
-// The four remarks texts: each as a whole, character by character, against the design's
-// lines; their length in characters, their lines and their line breaks.
+// The four remarks texts, character by character: their lines joined by a bare CR, the
+// distortion reactive power's text with a final CR, and each text's length in characters.
 
 #include <QStringList>
 #include <QTest>
@@ -16,7 +16,7 @@ QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The design's texts, line by line; "" is an empty line.
+// The texts, line by line; "" is an empty line.
 const char* const kActivePowerLines[] = {
     "Anmerkungen zur WIRKLEISTUNG    P",
     "",
@@ -91,7 +91,7 @@ const char* const kApparentPowerLines[] = {
 };
 
 // The lines joined by a bare CR, with a CR after the last one if `finalCr`.
-template <std::size_t N> QString DesignText(const char* const (&lines)[N], bool finalCr) {
+template <std::size_t N> QString JoinedByCr(const char* const (&lines)[N], bool finalCr) {
     QStringList joined;
     for (const char* line : lines) {
         joined << QString::fromUtf8(line);
@@ -106,10 +106,6 @@ class RemarksTextsTest : public QObject {
 private slots:
     void wholeText_data();
     void wholeText();
-    void shape_data();
-    void shape();
-    void linesWithRunsOfBlanks_data();
-    void linesWithRunsOfBlanks();
 };
 
 void RemarksTextsTest::wholeText_data() {
@@ -118,14 +114,14 @@ void RemarksTextsTest::wholeText_data() {
     QTest::addColumn<int>("characters");
 
     QTest::newRow("Wirkleistung") << FromUtf8(app::ActivePowerRemarks())
-                                  << DesignText(kActivePowerLines, false) << 408;
+                                  << JoinedByCr(kActivePowerLines, false) << 408;
     QTest::newRow("Feld-Blindleistung") << FromUtf8(app::FieldReactivePowerRemarks())
-                                        << DesignText(kFieldReactivePowerLines, false) << 637;
+                                        << JoinedByCr(kFieldReactivePowerLines, false) << 637;
     QTest::newRow("Verzerrungs-Blindleistung")
         << FromUtf8(app::DistortionReactivePowerRemarks())
-        << DesignText(kDistortionReactivePowerLines, true) << 256;
+        << JoinedByCr(kDistortionReactivePowerLines, true) << 256;
     QTest::newRow("Scheinleistung")
-        << FromUtf8(app::ApparentPowerRemarks()) << DesignText(kApparentPowerLines, false) << 931;
+        << FromUtf8(app::ApparentPowerRemarks()) << JoinedByCr(kApparentPowerLines, false) << 931;
 }
 
 void RemarksTextsTest::wholeText() {
@@ -133,7 +129,8 @@ void RemarksTextsTest::wholeText() {
     QFETCH(QString, expected);
     QFETCH(int, characters);
 
-    // The design's count holds for the lines as written here.
+    // The lines as written here have the text's length: a blank lost from a run of blanks
+    // shows here.
     const auto want = expected.toUcs4();
     QCOMPARE(want.size(), characters);
 
@@ -147,87 +144,6 @@ void RemarksTextsTest::wholeText() {
                                 .arg(expected.mid(std::max<qsizetype>(0, i - 20), 40))));
     }
     QCOMPARE(got.size(), want.size());
-    QCOMPARE(text, expected);
-}
-
-void RemarksTextsTest::shape_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("characters");
-    QTest::addColumn<int>("lines");
-    QTest::addColumn<bool>("endsWithCr");
-    QTest::addColumn<QString>("firstLine");
-
-    QTest::newRow("Wirkleistung") << FromUtf8(app::ActivePowerRemarks()) << 408 << 11 << false
-                                  << "Anmerkungen zur WIRKLEISTUNG    P";
-    QTest::newRow("Feld-Blindleistung") << FromUtf8(app::FieldReactivePowerRemarks()) << 637 << 17
-                                        << false << "Anmerkungen zur ( FELD- ) BLINDLEISTUNG    Qf";
-    QTest::newRow("Verzerrungs-Blindleistung")
-        << FromUtf8(app::DistortionReactivePowerRemarks()) << 256 << 6 << true
-        << "Anmerkungen zur VERZERRUNGSBLINDLEISTUNG     Qd";
-    QTest::newRow("Scheinleistung") << FromUtf8(app::ApparentPowerRemarks()) << 931 << 20 << false
-                                    << "Anmerkungen zur SCHEINLEISTUNG     S";
-}
-
-void RemarksTextsTest::shape() {
-    QFETCH(QString, text);
-    QFETCH(int, characters);
-    QFETCH(int, lines);
-    QFETCH(bool, endsWithCr);
-    QFETCH(QString, firstLine);
-
-    QCOMPARE(text.toUcs4().size(), characters);
-    QVERIFY(!text.contains(QChar(u'\n')));
-    QCOMPARE(text.endsWith(QChar(u'\r')), endsWithCr);
-
-    QStringList split = text.split(QChar(u'\r'));
-    if (endsWithCr) {
-        QCOMPARE(split.last(), QString());
-        split.removeLast();
-    }
-    QCOMPARE(split.size(), lines);
-    QCOMPARE(split.first(), firstLine);
-    QCOMPARE(split.at(1), QString()); // an empty line after the heading
-    for (const QString& line : split) {
-        QVERIFY2(!line.endsWith(QChar(u' ')), qPrintable(line));
-    }
-}
-
-void RemarksTextsTest::linesWithRunsOfBlanks_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("line");
-    QTest::addColumn<QString>("expected");
-
-    QTest::newRow("P formula") << FromUtf8(app::ActivePowerRemarks()) << 10
-                               << QString::fromUtf8("P = U0eff·I0eff + SUMME [ Uneff·Ineff·cos( "
-                                                    "Ø_nu - Ø_ni ) ] ,   n = 1,2,3,..");
-    QTest::newRow("indented item") << FromUtf8(app::FieldReactivePowerRemarks()) << 8
-                                   << "   2. als Folge von Signalverzerrungen ( Abweichungen von "
-                                      "der Sinusform ).";
-    QTest::newRow("Qf formula") << FromUtf8(app::FieldReactivePowerRemarks()) << 16
-                                << QString::fromUtf8("Qf = SUMME [ Uneff·Ineff·sin( Ø_nu - Ø_ni "
-                                                     ") ] ,  n = 1,2,3,..");
-    QTest::newRow("Qd formula with #")
-        << FromUtf8(app::DistortionReactivePowerRemarks()) << 5
-        << QString::fromUtf8(
-               "Qd² = SUMME [ Uneff²·Imeff² ] ;    n , m = 1, 2, 3, ... ;  mit  m # n");
-    QTest::newRow("S product") << FromUtf8(app::ApparentPowerRemarks()) << 4
-                               << QString::fromUtf8(
-                                      "Aus  S² = Ueff²·Ieff² = [ U0eff²+U1eff²+U2eff²+U3eff²+... "
-                                      "]·[  I0eff²+I1eff²+I2eff²+I3eff²+... ]");
-    QTest::newRow("ACHTUNG")
-        << FromUtf8(app::ApparentPowerRemarks()) << 17
-        << QString::fromUtf8("ACHTUNG:     Die bekannte Gleichung           S² = P² + Qf² + Qd²");
-    QTest::newRow("last line") << FromUtf8(app::ApparentPowerRemarks()) << 19
-                               << QString::fromUtf8("gilt dagegen nur dann, wenn  u(t) und/oder "
-                                                    "i(t)  rein sinusförmig verläuft und keinen "
-                                                    "Gleichanteil besitzt.");
-}
-
-void RemarksTextsTest::linesWithRunsOfBlanks() {
-    QFETCH(QString, text);
-    QFETCH(int, line);
-    QFETCH(QString, expected);
-    QCOMPARE(text.split(QChar(u'\r')).at(line), expected);
 }
 
 QTEST_APPLESS_MAIN(RemarksTextsTest)

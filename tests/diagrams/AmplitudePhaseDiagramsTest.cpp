@@ -10,6 +10,8 @@
 
 #include "DrawingTestSupport.h"
 #include "diagrams/AmplitudePhaseDiagrams.h"
+#include "diagrams/PixelRounding.h"
+#include "support/LongDoubleAssertions.h"
 
 namespace diagrams {
 namespace {
@@ -25,7 +27,6 @@ struct DrawnSpectra {
     PenState penAfter;
     FontState fontAfter;
     BrushState brushAfter;
-    int topEdge = 0;
 };
 
 DrawnSpectra Draw(const analysis::SignalSpectrum& signal, Which which,
@@ -33,13 +34,13 @@ DrawnSpectra Draw(const analysis::SignalSpectrum& signal, Which which,
                   const ColorScheme& colors = MakeColorScheme(true)) {
     RecordingCanvas canvas;
     testing::SetUpAsThePassDoes(canvas, colors);
-    // As the waveform plots leave the layout.
-    PassLayout layout{240, 360, 190, 135, 260};
+    // As the pass sets it up.
+    const PassLayout layout{.LeftEdge = 240, .PlotWidth = 360};
     DrawSpectra(canvas, layout, signal,
                 which == Which::Voltage ? VoltageSpectraParameters(colors)
                                         : CurrentSpectraParameters(colors),
                 colors, separator);
-    return {canvas.Ops(), canvas.Pen(), canvas.Font(), canvas.Brush(), layout.TopEdge};
+    return {canvas.Ops(), canvas.Pen(), canvas.Font(), canvas.Brush()};
 }
 
 // Everything drawn before the pen turns 3 px wide: frames, numbers, titles, reference lines.
@@ -125,13 +126,11 @@ TEST(Spectra, VoltageFrameNumbersTitlesAndReferenceLinesInOrder) {
             EXPECT_EQ(frame[i].font.color, kBlack) << "op " << i;
         }
     }
-    EXPECT_EQ(drawn.topEdge, 13);
 }
 
 TEST(Spectra, CurrentDiagramsLie167PixelsLowerWithTheirOwnTexts) {
     const DrawnSpectra drawn = Draw(ExampleCurrent(), Which::Current);
     const std::vector<DrawOp>& ops = drawn.ops;
-    EXPECT_EQ(drawn.topEdge, 180);
 
     EXPECT_TRUE(testing::IndexOfLine(ops, {700, 170}, {700, 270}));
     EXPECT_TRUE(testing::IndexOfLine(ops, {700, 170}, {694, 176}));
@@ -306,7 +305,8 @@ TEST(Nearest, HalvesGoToTheEvenNeighbour) {
     for (const Case c :
          {Case{64.5L, 64}, Case{65.5L, 66}, Case{-17.5L, -18}, Case{2.5L, 2}, Case{-2.5L, -2},
           Case{0.5L, 0}, Case{1.4999L, 1}, Case{-0.5L, 0}, Case{2e9L, 2000000000}}) {
-        EXPECT_EQ(Nearest(c.x), c.expected) << static_cast<double>(c.x);
+        EXPECT_EQ(Nearest(c.x), c.expected)
+            << "Nearest(" << analysis::test_support::AllDigits(c.x) << ")";
     }
 }
 

@@ -1,5 +1,6 @@
 // The whole pass: the order of its sections, the canvas state it hands on, the colour
-// schemes, the validity notice and the floating-point flags over extreme inputs.
+// schemes, the verdict that chooses the validity notice and the floating-point flags over
+// extreme inputs.
 
 #include <gtest/gtest.h>
 
@@ -9,8 +10,9 @@
 #include <vector>
 
 #include "DrawingTestSupport.h"
+#include "analysis/NumberFormat.h"
+#include "analysis/PowerDecomposition.h"
 #include "diagrams/DiagramPass.h"
-#include "diagrams/RecordingHost.h"
 
 namespace diagrams {
 namespace {
@@ -24,35 +26,33 @@ using testing::TextAt;
 
 struct Pass {
     RecordingCanvas canvas;
-    std::vector<RecordingHost::Call> calls;
-    std::optional<bool> notice;
+    analysis::PowerDecomposition decomposition;
 };
 
+// As the window runs it: the surface cleared, the effective values computed once, the pass.
 void RunPass(Pass& pass, const analysis::SignalSpectrum& voltage,
              const analysis::SignalSpectrum& current, const ColorScheme& colors,
              const PowerHighlight& highlight = {}, std::string_view separator = ".") {
-    RecordingHost host(pass.canvas, colors);
-    DrawDiagrams(pass.canvas, host, {voltage, current, colors, highlight, separator});
-    pass.calls = host.calls;
-    // Every pass ends with exactly one notice.
-    if (host.notices.size() == 1) {
-        pass.notice = host.notices.front();
-    }
+    ClearDrawingSurface(pass.canvas, colors);
+    const analysis::EffectiveValues voltageEff = analysis::ComputeEffectiveValues(voltage);
+    const analysis::EffectiveValues currentEff = analysis::ComputeEffectiveValues(current);
+    pass.decomposition = DrawPass(
+        pass.canvas, {voltage, current, voltageEff, currentEff, colors, highlight, separator});
 }
 
-TEST(DiagramPass, HostCallsFrameTheDrawing) {
+TEST(DiagramPass, DrawsOnTheClearedSurfaceAndReturnsTheTablesDecomposition) {
     const ColorScheme colors = MakeColorScheme(true);
     Pass pass;
     RunPass(pass, ExampleVoltage(), ExampleCurrent(), colors);
-    const std::size_t total = pass.canvas.Ops().size();
-    ASSERT_GT(total, 1U);
-    EXPECT_EQ(pass.calls, (std::vector<RecordingHost::Call>{{"BringToFront", 0},
-                                                            {"UpdateEffectiveValues", 0},
-                                                            {"ShowValidityNotice", total}}));
+    ASSERT_GT(pass.canvas.Ops().size(), 1U);
     // Neither signal of the example is a pure sinusoid.
-    EXPECT_EQ(pass.notice, false);
+    EXPECT_FALSE(pass.decomposition.BalanceValid);
+    // The totals the table shows are the ones handed back.
+    EXPECT_EQ(TextAt(pass.canvas.Ops(), {380, 460}), "P1 = 1.24997E+001 W");
+    EXPECT_EQ(analysis::FormatExponent(pass.decomposition.P[1], "."), "1.24997E+001");
 
-    // The clearing is the first operation: the surface filled with the window colour.
+    // Nothing of the pass draws before the clearing: the surface filled with the window
+    // colour is the first operation.
     const DrawOp& clear = pass.canvas.Ops().front();
     EXPECT_EQ(clear.kind, DrawOp::Kind::Rectangle);
     EXPECT_EQ(clear.from, (Point{222, 0}));
@@ -61,7 +61,7 @@ TEST(DiagramPass, HostCallsFrameTheDrawing) {
     EXPECT_EQ(clear.pen.color, kWhite);
 }
 
-TEST(DiagramPass, NoticeTellsWhetherEitherSignalIsAPureSinusoid) {
+TEST(DiagramPass, VerdictTellsWhetherEitherSignalIsAPureSinusoid) {
     struct Case {
         analysis::SignalSpectrum voltage;
         analysis::SignalSpectrum current;
@@ -74,7 +74,7 @@ TEST(DiagramPass, NoticeTellsWhetherEitherSignalIsAPureSinusoid) {
           Case{Signal({10.0L}), Signal({0, 2.0L}, {0, 33.0L}), true}}) {
         Pass pass;
         RunPass(pass, c.voltage, c.current, colors);
-        EXPECT_EQ(pass.notice, c.balanceValid);
+        EXPECT_EQ(pass.decomposition.BalanceValid, c.balanceValid);
     }
 }
 
@@ -190,7 +190,6 @@ TEST(DiagramPass, ExtremeInputsRaiseNoFloatingPointExceptionAndStayInRange) {
             std::feclearexcept(FE_ALL_EXCEPT);
             RunPass(pass, voltage, current, colors);
             EXPECT_EQ(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW), 0);
-            EXPECT_TRUE(pass.notice.has_value());
             // Only phase tips may leave the window, and by at most 2e9 px.
             for (const DrawOp& op : pass.canvas.Ops()) {
                 for (const Point p : {op.from, op.to}) {

@@ -1,5 +1,5 @@
 #pragma once
-// Signals from the design's examples and small queries over a RecordingCanvas's operations.
+// The start-up example's signals and small queries over a RecordingCanvas's operations.
 
 #include <algorithm>
 #include <array>
@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/SignalModel.h"
+#include "analysis/SignalSpectrum.h"
 #include "diagrams/Canvas.h"
 #include "diagrams/ColorScheme.h"
-#include "diagrams/RecordingCanvas.h"
+#include "support/RecordingCanvas.h"
 
 namespace diagrams::testing {
 

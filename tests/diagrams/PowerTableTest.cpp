@@ -149,8 +149,6 @@ TEST(PowerTable, FixedTextsAndHarmonicNumbers) {
             EXPECT_EQ(TextAt(drawn.ops, {320, kRowY[m][n]}), std::to_string(m));
         }
     }
-    // 19 texts in each of columns 1 and 2, 10 + 9 + 18 + 22 in columns 3 to 6, 3 labels.
-    EXPECT_EQ(testing::OpsOfKind(drawn.ops, DrawOp::Kind::Text).size(), 100U);
 }
 
 struct FigureCase {

@@ -9,6 +9,7 @@
 
 #include "DrawingTestSupport.h"
 #include "diagrams/Waveform.h"
+#include "support/LongDoubleAssertions.h"
 
 namespace diagrams {
 namespace {
@@ -22,7 +23,6 @@ enum class Plot { U, I };
 struct DrawnPlot {
     std::vector<DrawOp> ops;
     std::vector<DrawOp> curve; // the width-3 lines, one per sample k = -60 .. 300
-    int zeroLineY = 0;
     PenState penAfter;
 };
 
@@ -45,7 +45,6 @@ DrawnPlot DrawPlot(const analysis::SignalSpectrum& signal, Plot plot,
             drawn.curve.push_back(op);
         }
     }
-    drawn.zeroLineY = layout.ZeroLineY;
     drawn.penAfter = canvas.Pen();
     return drawn;
 }
@@ -74,9 +73,8 @@ TEST_P(WaveformPlotCases, ZeroLineLabelsAndCurve) {
     const DrawnPlot drawn = DrawPlot(c.signal, c.plot);
     const int top = c.plot == Plot::U ? 20 : 190;
 
-    EXPECT_EQ(drawn.zeroLineY, c.zeroLineY);
     ASSERT_FALSE(drawn.ops.empty());
-    // The time axis is the first thing drawn.
+    // The time axis, on the zero line, is the first thing drawn.
     EXPECT_EQ(drawn.ops[0].from, (Point{235, c.zeroLineY}));
     EXPECT_EQ(drawn.ops[0].to, (Point{610, c.zeroLineY}));
     EXPECT_EQ(testing::TextAt(drawn.ops, {320, top - 20}), c.maxLabel);
@@ -292,7 +290,6 @@ TEST(WaveformPlot, CurveRunsOneSamplePerColumnInTheCurveColourWithAThickPen) {
         const Color expected = plot == Plot::U ? kGreen : kBlue;
         // The first line goes to the point just moved to.
         EXPECT_EQ(drawn.curve.front().from, drawn.curve.front().to);
-        EXPECT_EQ(drawn.curve.front().to.x, 240);
         for (std::size_t i = 0; i < drawn.curve.size(); ++i) {
             ASSERT_EQ(drawn.curve[i].to.x, 240 + static_cast<int>(i));
             ASSERT_EQ(drawn.curve[i].pen.color, expected);
@@ -334,28 +331,28 @@ TEST(WaveformPlot, LabelsUseTheDecimalSeparatorButTickLabelsKeepThePoint) {
 TEST(SampleWaveform, SamplesTheFundamentalAt240PointsPerPeriod) {
     // 100·sin(w1·t): a quarter period is 60 samples.
     const Waveform w = SampleWaveform(Signal({0.0L, 100.0L}));
-    EXPECT_EQ(w.Sample(-60), -100.0L);
-    EXPECT_EQ(w.Sample(0), 0.0L);
-    EXPECT_EQ(w.Sample(60), 100.0L);
-    EXPECT_EQ(w.Sample(300), 100.0L);
-    EXPECT_EQ(w.Max, 100.0L);
-    EXPECT_EQ(w.Min, -100.0L);
+    EXPECT_LD_EQ(w.Sample(-60), -100.0L);
+    EXPECT_LD_EQ(w.Sample(0), 0.0L);
+    EXPECT_LD_EQ(w.Sample(60), 100.0L);
+    EXPECT_LD_EQ(w.Sample(300), 100.0L);
+    EXPECT_LD_EQ(w.Max, 100.0L);
+    EXPECT_LD_EQ(w.Min, -100.0L);
     // A phase of 90° turns the sine into a cosine; the third harmonic runs three times faster.
     const Waveform shifted = SampleWaveform(Signal({1.0L, 0.0L, 0.0L, 2.0L}, {0, 0, 0, 90.0L}));
-    EXPECT_EQ(shifted.Sample(0), 3.0L);
-    EXPECT_EQ(shifted.Sample(40), -1.0L);
+    EXPECT_LD_EQ(shifted.Sample(0), 3.0L);
+    EXPECT_LD_EQ(shifted.Sample(40), -1.0L);
 }
 
 TEST(SampleWaveform, ConstantSignalIsWidenedAndLabelsKeepTheWidenedExtremes) {
     const Waveform zero = SampleWaveform(Signal({}));
-    EXPECT_EQ(zero.Max, 1e-10L);
-    EXPECT_EQ(zero.Min, -1e-10L);
-    EXPECT_EQ(zero.LabelMax, 1e-10L);
-    EXPECT_EQ(zero.LabelMin, -1e-10L);
+    EXPECT_LD_EQ(zero.Max, 1e-10L);
+    EXPECT_LD_EQ(zero.Min, -1e-10L);
+    EXPECT_LD_EQ(zero.LabelMax, 1e-10L);
+    EXPECT_LD_EQ(zero.LabelMin, -1e-10L);
 
     const Waveform huge = SampleWaveform(Signal({5e9L}));
-    EXPECT_EQ(huge.Max, 5e9L);
-    EXPECT_EQ(huge.Min, 5e9L);
+    EXPECT_LD_EQ(huge.Max, 5e9L);
+    EXPECT_LD_EQ(huge.Min, 5e9L);
 }
 
 } // namespace

@@ -6,13 +6,11 @@
 #include <QImage>
 #include <QSet>
 #include <QTest>
-#include <vector>
 
-#include "analysis/SignalModel.h"
+#include "analysis/SignalSpectrum.h"
 #include "canvas/QtCanvas.h"
 #include "diagrams/ColorScheme.h"
 #include "diagrams/DiagramPass.h"
-#include "diagrams/RecordingHost.h"
 
 namespace {
 
@@ -37,11 +35,9 @@ private slots:
     void tipSquaresAroundTheVoltageTips();
     void thickTableSeparator();
     void noAntialiasedPixel();
-    void endsWithTheGeneralNotice();
 
 private:
     QImage image_;
-    std::vector<bool> notices_;
 };
 
 void DiagramPassPixelTest::initTestCase() {
@@ -54,11 +50,12 @@ void DiagramPassPixelTest::initTestCase() {
     const diagrams::PowerHighlight highlight;
     {
         app::QtCanvas canvas(image_);
-        diagrams::RecordingHost host(canvas, colors);
-        diagrams::DrawDiagrams(canvas, host,
-                               diagrams::DiagramInputs{voltage, current, colors, highlight, "."});
+        diagrams::ClearDrawingSurface(canvas, colors);
+        const analysis::EffectiveValues voltageEff = analysis::ComputeEffectiveValues(voltage);
+        const analysis::EffectiveValues currentEff = analysis::ComputeEffectiveValues(current);
+        diagrams::DrawPass(canvas, diagrams::DiagramInputs{voltage, current, voltageEff, currentEff,
+                                                           colors, highlight, "."});
         canvas.Finish();
-        notices_ = host.notices;
     }
     const QByteArray png = qgetenv("QT_CANVAS_PASS_PNG");
     if (!png.isEmpty()) {
@@ -183,10 +180,6 @@ void DiagramPassPixelTest::noAntialiasedPixel() {
         }
     }
     QCOMPARE(colours, (QSet<QRgb>{kPanelGrey, kWhite, kBlack, kVoltageGreen, kCurrentBlue}));
-}
-
-void DiagramPassPixelTest::endsWithTheGeneralNotice() {
-    QCOMPARE(notices_, std::vector<bool>{false});
 }
 
 QTEST_MAIN(DiagramPassPixelTest)

@@ -115,6 +115,7 @@ private slots:
     void slantedThinLineKeepsItsStartInEitherDirection();
     void thickLineIsCentredAndReachesOnePixelBeyondBothEnds_data();
     void thickLineIsCentredAndReachesOnePixelBeyondBothEnds();
+    void slantedThickLineDoesNotDependOnTheDirection();
     void zeroLengthLineDrawsNothing();
     void dottedLineAlternatesFromItsStart_data();
     void dottedLineAlternatesFromItsStart();
@@ -245,8 +246,9 @@ void QtCanvasTest::thickLineIsCentredAndReachesOnePixelBeyondBothEnds() {
     QFETCH(diagrams::Point, to);
     QFETCH(QList<QPoint>, pixels);
     QCOMPARE(Ink(LineImage(from, to, 3)), Sorted(pixels));
+}
 
-    // Slanted thick lines do not depend on the direction either.
+void QtCanvasTest::slantedThickLineDoesNotDependOnTheDirection() {
     QCOMPARE(Ink(LineImage({10, 30}, {13, 9}, 3)), Ink(LineImage({13, 9}, {10, 30}, 3)));
 }
 

@@ -1,4 +1,4 @@
-#include "SignalModel.h"
+#include "SignalSpectrum.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "PassLayout.h"
+#include "PixelRounding.h"
 
 #include <cmath>
 #include <limits>

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "Canvas.h"
+#include "diagrams/Canvas.h"
 
 namespace diagrams {
 

@@ -1,0 +1,69 @@
+#pragma once
+// Where the window's controls stand, what they say and in which font: the two input panels
+// with their captions, value labels and edits, and the row of command buttons. This unit
+// only creates the controls; what they do is the window's (Unit1).
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+#include <QRect>
+#include <QString>
+
+#include <array>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace app {
+
+class CoefficientEdit;
+class TForm1;
+
+// The controls of one input panel.
+struct InputPanel {
+    QFrame* panel = nullptr;      // P_U / P_I
+    QLabel* total = nullptr;      // LUeff / LIeff
+    QLabel* distortion = nullptr; // L_ku / L_ki
+    std::array<QLabel*, 4> components{};
+    std::array<CoefficientEdit*, 7> edits{}; // in the order of analysis::kPanelFields
+};
+
+// One command button: its name, place and caption, and the window's handler of its click.
+struct ButtonLayout {
+    const char* name;
+    QRect geometry;
+    const char* caption;
+    void (TForm1::*handler)();
+};
+
+// The command buttons along the bottom, in tab order.
+extern const std::array<ButtonLayout, 7> kButtons;
+
+// "MS Sans Serif" at 8 points and "Arial" at 10 points are not on a Linux desktop; Liberation
+// Sans stands in for both. Full hinting gives whole-pixel advances, so a run of blanks is
+// as wide as the captions need and the units land to the right of the edits.
+QFont MakeFont(const QString& family, int pixelSize);
+
+// A label sizes itself to its text, 16 pixels high.
+void SetLabelText(QLabel* label, const QString& text);
+
+void SetBackground(QWidget* widget, QPalette::ColorRole role, const QColor& color);
+
+// Panel1 on the left of `form`, holding the voltage panel P_U above the current panel P_I,
+// each with its captions, value labels (empty until written), separators and edits.
+void BuildInputPanels(QWidget* form, InputPanel& voltage, InputPanel& current);
+
+QPushButton* MakeButton(QWidget* form, const ButtonLayout& layout);
+
+// The seven voltage edits, the seven current edits, then the buttons; after the last
+// button the chain comes round to the first edit again.
+void ChainTabOrder(const InputPanel& voltage, const InputPanel& current,
+                   const std::array<QPushButton*, 7>& buttons);
+
+// The window's outer rectangle, frame included, centred on the primary screen with room
+// for a task bar.
+QRect OuterRectangleOnPrimaryScreen();
+
+} // namespace app
