@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs the built program into a temporary prefix as `cmake --install` would for a user,
+# validates what was installed, starts the installed program, and builds the .deb.
+#   check_install.sh <build directory> <work directory>
+set -euo pipefail
+build=$1
+work=$2
+rm -rf "$work"
+mkdir -p "$work"
+id=io.github.tervalonda.Tervalonda
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+prefix="$work/prefix"
+cmake --install "$build" --prefix "$prefix" >"$work/install.log"
+for file in bin/tervalonda "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" \
+    "share/icons/hicolor/scalable/apps/$id.svg" share/doc/tervalonda/LICENSE; do
+    [ -e "$prefix/$file" ] || fail "not installed: $file"
+done
+[ -x "$prefix/bin/tervalonda" ] || fail "bin/tervalonda is not executable"
+
+desktop-file-validate "$prefix/share/applications/$id.desktop"
+appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
+
+# The installed program starts and keeps running until it is stopped.
+run_installed() { # <program>
+    local status=0
+    QT_QPA_PLATFORM=offscreen timeout 3 "$1" >"$work/run.log" 2>&1 || status=$?
+    [ "$status" -eq 124 ] || fail "$1 ended by itself with status $status: $(cat "$work/run.log")"
+}
+run_installed "$prefix/bin/tervalonda"
+
+# The Debian package: its files and dependencies, and the program from its contents.
+(cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log") ||
+    fail "cpack failed: $(tail -n 20 "$work/cpack.log")"
+deb=$(ls "$work"/package/*.deb)
+contents=$(dpkg-deb -c "$deb")
+for file in ./usr/bin/tervalonda "./usr/share/applications/$id.desktop" \
+    "./usr/share/metainfo/$id.metainfo.xml" "./usr/share/icons/hicolor/scalable/apps/$id.svg" \
+    ./usr/share/doc/tervalonda/LICENSE; do
+    grep -q " $file\$" <<<"$contents" || fail "not in the package: $file"
+done
+depends=$(dpkg-deb -f "$deb" Depends)
+for dependency in libqt6widgets6 libqt6gui6 libqt6svg6 fonts-dejavu-core fonts-liberation2 \
+    qt6-translations-l10n; do
+    grep -q "$dependency" <<<"$depends" || fail "the package does not depend on $dependency: $depends"
+done
+dpkg-deb -x "$deb" "$work/unpacked"
+run_installed "$work/unpacked/usr/bin/tervalonda"
+echo "installed, validated, started, packaged: $(basename "$deb")"
