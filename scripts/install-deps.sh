@@ -5,11 +5,12 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-svg-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-dev clang-format
   fonts-liberation2 fonts-dejavu-core
   xvfb openbox xdotool imagemagick x11-utils
+  poppler-utils desktop-file-utils appstream dpkg-dev
 )
 
 missing=()
