@@ -1,0 +1,59 @@
+#pragma once
+// The single-phase power quantities of IEEE Std 1459-2010 for one pair of signals, with the
+// DC part counted as non-fundamental content, and Budeanu's split beside them.
+
+#include <optional>
+
+#include "SignalSpectrum.h"
+
+namespace analysis {
+
+// Every figure is long double. Units: V, A, W, var, VA; the last three are in V²A².
+// A ratio that cannot be formed (its denominator is 0, or the quotient would leave the
+// long double range) is empty; the other figures are always finite.
+struct PowerDefinitions {
+    // Effective values: total, fundamental and non-fundamental (DC, 2nd and 3rd harmonic).
+    long double U = 0.0L;
+    long double I = 0.0L;
+    long double U1 = 0.0L;
+    long double I1 = 0.0L;
+    long double UH = 0.0L;
+    long double IH = 0.0L;
+    std::optional<long double> THD_U; // UH/U1, a fraction
+    std::optional<long double> THD_I; // IH/I1, a fraction
+
+    long double P = 0.0L;  // active power, DC included; equal to the power table's total
+    long double P1 = 0.0L; // fundamental active power
+    long double PH = 0.0L; // non-fundamental active power: DC, 2nd and 3rd harmonic
+    long double Q1 = 0.0L; // fundamental reactive power
+
+    long double S = 0.0L;  // U·I
+    long double S1 = 0.0L; // U1·I1
+    long double SN = 0.0L; // non-fundamental apparent power, √(S² − S1²)
+    long double DI = 0.0L; // current distortion power U1·IH
+    long double DV = 0.0L; // voltage distortion power UH·I1
+    long double SH = 0.0L; // harmonic apparent power UH·IH
+    long double N = 0.0L;  // non-active power √(S² − P²), Fryze's reactive power
+
+    std::optional<long double> PF;       // P/S
+    std::optional<long double> PF1;      // cos θ1, only when both fundamentals are present
+    std::optional<long double> SNOverS1; // SN/S1
+
+    long double QB = 0.0L; // Budeanu's reactive power, the power table's Qf total
+    long double DB = 0.0L; // Budeanu's distortion power √(S² − P² − QB²)
+
+    // The power table's split S² = ΣSn² + Qd², and the cross term P² + QB² − ΣSn², which
+    // is 2·Σ(n<m) Sn·Sm·cos(θn − θm): S² = P² + QB² + Qd² holds exactly when it is 0.
+    long double SumSn2 = 0.0L;
+    long double Qd2 = 0.0L;
+    long double CrossTerm = 0.0L;
+};
+
+// θn is the voltage phase minus the current phase of harmonic n, 0 for the DC part.
+// The radicands are evaluated as sums of squares, never as differences: none can be
+// negative, and two sinusoids of one frequency give DB = 0 exactly (and SN = 0 exactly
+// at the fundamental) instead of the square root of a rounding residue.
+PowerDefinitions ComputePowerDefinitions(const SignalSpectrum& voltage,
+                                         const SignalSpectrum& current);
+
+} // namespace analysis
