@@ -15,6 +15,7 @@ inline constexpr long double kDegreesToRadians = 0.017453292519943295769L;
 struct SignalSpectrum {
     std::array<long double, 4> A{};
     std::array<long double, 4> Phi{};
+    friend bool operator==(const SignalSpectrum&, const SignalSpectrum&) = default;
 };
 
 struct EffectiveValues {
