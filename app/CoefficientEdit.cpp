@@ -5,10 +5,16 @@
 #include <QMouseEvent>
 #include <QPointer>
 
+#include <limits>
+
 namespace app {
 
 CoefficientEdit::CoefficientEdit(bool voltage, analysis::CoefficientField field, QWidget* parent)
-    : QLineEdit(parent), voltage_(voltage), field_(field) {}
+    : QLineEdit(parent), voltage_(voltage), field_(field) {
+    // An entry is never cut: QLineEdit's own limit of 32767 characters would shorten a long
+    // paste before its check could quote it.
+    setMaxLength(std::numeric_limits<int>::max());
+}
 
 void CoefficientEdit::SetProgramText(const QString& text) {
     programText_ = text;

@@ -1,14 +1,18 @@
 #include "FormLayout.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPoint>
 #include <QPushButton>
 #include <QScreen>
 #include <QSize>
+#include <QTranslator>
 
 #include "CoefficientEdit.h"
 #include "Unit1.h"
@@ -312,6 +316,12 @@ void BuildInputPanels(QWidget* form, InputPanel& voltage, InputPanel& current) {
     auto* panel1 = MakePanel(form, "Panel1", QRect(0, 0, 222, 712));
     panel1->setAutoFillBackground(true);
     SetBackground(panel1, QPalette::Window, QApplication::palette().color(QPalette::Button));
+    // Captions and values (window text) and the edits' text, in every colour group, for
+    // every control of the strip; a later change of the desktop's palette keeps them.
+    QPalette palette = panel1->palette();
+    palette.setColor(QPalette::WindowText, kPanelTextColor);
+    palette.setColor(QPalette::Text, kPanelTextColor);
+    panel1->setPalette(palette);
 
     voltage.panel = MakePanel(panel1, "P_U", QRect(2, 0, 220, 355));
     current.panel = MakePanel(panel1, "P_I", QRect(2, 355, 220, 355));
@@ -345,6 +355,17 @@ void ChainTabOrder(const InputPanel& voltage, const InputPanel& current,
     for (QPushButton* button : buttons) {
         chain(button);
     }
+}
+
+bool InstallQtTranslations() {
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        !QCoreApplication::installTranslator(translator)) {
+        delete translator;
+        return false;
+    }
+    return true;
 }
 
 QRect OuterRectangleOnPrimaryScreen() {

@@ -51,6 +51,16 @@ void SetLabelText(QLabel* label, const QString& text);
 
 void SetBackground(QWidget* widget, QPalette::ColorRole role, const QColor& color);
 
+// The text colour on the input panels and in their edits: the window text of a light
+// desktop. The panels keep their light colours on any desktop, so a dark theme's light
+// text would vanish on them.
+inline const QColor kPanelTextColor{0, 0, 0};
+
+// Qt's own texts (an edit's context menu, its shortcuts) in the user's language where Qt
+// ships a translation, German on a German desktop; the program's texts are German anyway.
+// True when a translation was installed.
+bool InstallQtTranslations();
+
 // Panel1 on the left of `form`, holding the voltage panel P_U above the current panel P_I,
 // each with its captions, value labels (empty until written), separators and edits.
 void BuildInputPanels(QWidget* form, InputPanel& voltage, InputPanel& current);

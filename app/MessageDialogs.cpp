@@ -10,22 +10,72 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace app {
 
 namespace {
 
+// QMessageBox never grows wider than its screen allows; the icon and the margins need 120
+// pixels of that, the rest is for the lines of the text.
+int LineWidthLimit() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) {
+        return std::numeric_limits<int>::max();
+    }
+    const int screenWidth = screen->geometry().width();
+    const int dialogLimit = screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000);
+    return dialogLimit - 120;
+}
+
 class PlacedMessageBox final : public QMessageBox {
 public:
-    PlacedMessageBox(QMessageBox::Icon icon, const QString& title, const QString& text,
-                     std::optional<QPoint> topLeft, QWidget* parent)
-        : QMessageBox(icon, title, DialogText(text), QMessageBox::Ok, parent), topLeft_(topLeft) {
+    PlacedMessageBox(QMessageBox::Icon icon, const QString& title, std::optional<QPoint> topLeft,
+                     QWidget* parent)
+        : QMessageBox(icon, title, QString(), QMessageBox::Ok, parent), topLeft_(topLeft) {
         setTextFormat(Qt::PlainText);
         if (QAbstractButton* ok = button(QMessageBox::Ok)) {
             ok->setText(QStringLiteral("OK"));
         }
-        KeepLinesWhole();
+        label_ = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ensurePolished();
+    }
+
+    // The program's text, its lines kept whole as long as they fit on the screen.
+    void SetLines(const QString& text) {
+        const QString shown = DialogText(text);
+        setText(shown);
+        // QMessageBox wraps any text wider than 500 pixels; the texts line up formulas with
+        // runs of blanks, so their lines are kept whole.
+        const int widest = WidestLine(shown);
+        if (label_ && widest + 1 <= LineWidthLimit()) {
+            label_->setMinimumWidth(widest + 1);
+        }
+    }
+
+    // The entry as `text` quotes it: whole while its lines fit, otherwise with as many of
+    // its characters as leave every line within the dialog's width.
+    QString FittingQuote(const QString& entry, const MessageDialogs::QuotingText& text) const {
+        const int limit = LineWidthLimit();
+        const auto fits = [&](const QString& quoted) {
+            return WidestLine(DialogText(text(quoted))) + 1 <= limit;
+        };
+        if (fits(entry)) {
+            return entry;
+        }
+        // The width grows with the characters kept: find the most that still fit.
+        qsizetype fitting = 0;
+        qsizetype tooMany = entry.size();
+        while (tooMany - fitting > 1) {
+            const qsizetype kept = fitting + (tooMany - fitting) / 2;
+            if (fits(ShortenedInTheMiddle(entry, kept))) {
+                fitting = kept;
+            } else {
+                tooMany = kept;
+            }
+        }
+        return ShortenedInTheMiddle(entry, fitting);
     }
 
 protected:
@@ -37,27 +87,16 @@ protected:
     }
 
 private:
-    // QMessageBox wraps any text wider than 500 pixels; the texts line up formulas with
-    // runs of blanks, so their lines are kept whole as long as they fit on the screen.
-    void KeepLinesWhole() {
-        auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        if (!label || !screen) {
-            return;
+    int WidestLine(const QString& shown) const {
+        if (!label_) {
+            return 0;
         }
-        ensurePolished();
-        const QFontMetrics metrics(label->font());
+        const QFontMetrics metrics(label_->font());
         int widest = 0;
-        for (const QString& line : label->text().split(QChar(u'\n'))) {
+        for (const QString& line : shown.split(QChar(u'\n'))) {
             widest = std::max(widest, metrics.horizontalAdvance(line));
         }
-        // QMessageBox never grows beyond this; the icon and the margins need the rest.
-        const int screenWidth = screen->geometry().width();
-        const int dialogLimit =
-            screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000);
-        if (widest + 1 <= dialogLimit - 120) {
-            label->setMinimumWidth(widest + 1);
-        }
+        return widest;
     }
 
     // The size is settled only in showEvent, after the window exists. The dialog's frame
@@ -87,13 +126,8 @@ private:
     }
 
     std::optional<QPoint> topLeft_;
+    QLabel* label_ = nullptr;
 };
-
-void Show(QMessageBox::Icon icon, const QString& title, const QString& text,
-          std::optional<QPoint> topLeft, QWidget* parent) {
-    PlacedMessageBox box(icon, title, text, topLeft, parent);
-    box.exec();
-}
 
 } // namespace
 
@@ -103,12 +137,34 @@ QString DialogText(const QString& text) {
     return converted;
 }
 
-void QtMessageDialogs::ShowError(const QString& text) {
-    Show(QMessageBox::Critical, QStringLiteral("Fehler"), text, std::nullopt, parentWindow_);
+QString ShortenedInTheMiddle(const QString& text, qsizetype kept) {
+    if (kept >= text.size()) {
+        return text;
+    }
+    kept = std::max<qsizetype>(kept, 0);
+    qsizetype front = (kept + 1) / 2;
+    qsizetype back = kept / 2;
+    if (front > 0 && text.at(front - 1).isHighSurrogate()) {
+        --front;
+    }
+    if (back > 0 && text.at(text.size() - back).isLowSurrogate()) {
+        --back;
+    }
+    return text.left(front) + QChar(0x2026) + text.right(back);
+}
+
+void QtMessageDialogs::ShowError(const QString& entry, const QuotingText& text) {
+    PlacedMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"), std::nullopt,
+                         parentWindow_);
+    box.SetLines(text(box.FittingQuote(entry, text)));
+    box.exec();
 }
 
 void QtMessageDialogs::ShowInformation(const QString& text, QPoint topLeft) {
-    Show(QMessageBox::Information, QStringLiteral("Informationen"), text, topLeft, parentWindow_);
+    PlacedMessageBox box(QMessageBox::Information, QStringLiteral("Informationen"), topLeft,
+                         parentWindow_);
+    box.SetLines(text);
+    box.exec();
 }
 
 } // namespace app

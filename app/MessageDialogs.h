@@ -7,15 +7,21 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 namespace app {
 
 class MessageDialogs {
 public:
     virtual ~MessageDialogs() = default;
 
-    // An entry refused: error dialog "Fehler", centred on the screen. `text` separates
-    // its lines by a bare CR.
-    virtual void ShowError(const QString& text) = 0;
+    // A refusal's text around the entry it quotes; lines separated by a bare CR.
+    using QuotingText = std::function<QString(const QString& quotedEntry)>;
+
+    // An entry refused: error dialog "Fehler", centred on the screen, showing `text(entry)`.
+    // An entry too long for the dialog to fit on the screen is quoted shortened in its
+    // middle (ShortenedInTheMiddle), as long as the dialog needs it to fit.
+    virtual void ShowError(const QString& entry, const QuotingText& text) = 0;
 
     // Remarks and the validity notice: information dialog "Informationen" whose frame's
     // top-left corner is at `topLeft` in screen pixels. Lines separated by a bare CR.
@@ -35,7 +41,7 @@ public:
     // The window the dialogs belong to; activation returns to it when a dialog closes.
     void SetParentWindow(QWidget* parentWindow) { parentWindow_ = parentWindow; }
 
-    void ShowError(const QString& text) override;
+    void ShowError(const QString& entry, const QuotingText& text) override;
     void ShowInformation(const QString& text, QPoint topLeft) override;
 
 private:
@@ -44,5 +50,9 @@ private:
 
 // Qt's label breaks lines at "\n"; the program's texts use a bare CR.
 QString DialogText(const QString& text);
+
+// `text` with only `kept` of its characters: the first half of them, "…", the second half
+// (the odd one at the front). A character made of two UTF-16 units is kept or cut whole.
+QString ShortenedInTheMiddle(const QString& text, qsizetype kept);
 
 } // namespace app

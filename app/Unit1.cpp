@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -29,6 +31,49 @@ QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+std::string RefusalText(analysis::EntryOutcome outcome, std::string_view normalizedText) {
+    switch (outcome) {
+    case analysis::EntryOutcome::Overflow:
+        return analysis::OverflowMessage(normalizedText);
+    case analysis::EntryOutcome::OutOfRange:
+        return analysis::OutOfRangeMessage(normalizedText);
+    case analysis::EntryOutcome::NotANumber:
+    case analysis::EntryOutcome::Accepted:
+        break;
+    }
+    return analysis::InvalidCharactersMessage(normalizedText);
+}
+
+// The widget that a press at `position` of `target` gives the focus to, as Qt decides it
+// for the policy (ClickFocus for a button press, WheelFocus for the wheel): the first one
+// up from the target that takes the focus that way, short of the window and of a widget
+// that holds the focus already. Null when the press leaves the focus where it is.
+QWidget* FocusTakerOfPress(QWidget* target, QPoint position, Qt::FocusPolicy policy) {
+    for (QWidget* widget = target; widget; widget = widget->parentWidget()) {
+        const QWidget* proxy = widget->focusProxy() ? widget->focusProxy() : widget;
+        if (widget->isEnabled() && widget->rect().contains(position) &&
+            (widget->focusPolicy() & policy) == policy &&
+            (proxy->focusPolicy() & policy) == policy) {
+            return widget;
+        }
+        if (widget->isWindow() || proxy->hasFocus()) {
+            return nullptr;
+        }
+        position += widget->pos();
+    }
+    return nullptr;
+}
+
+// Whether `object` is `ancestor` or one of its descendants in the object tree.
+bool IsPartOf(const QObject* object, const QObject* ancestor) {
+    for (; object; object = object->parent()) {
+        if (object == ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 TForm1::TForm1(MessageDialogs& dialogs, QWidget* parent)
@@ -39,19 +84,20 @@ TForm1::TForm1(MessageDialogs& dialogs, QWidget* parent)
     ReadDecimalSeparator();
     BuildControls();
     FormCreate();
+    // The entry gate sees every input event before Qt moves the focus for it.
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 TForm1::~TForm1() {
     // QWidget's destructor hides the window, which takes the focus out of the edit that
     // holds it; by then this part of the object is gone, so nothing may reach it.
+    QCoreApplication::instance()->removeEventFilter(this);
     for (InputPanel* panel : {&voltagePanel_, &currentPanel_}) {
         for (CoefficientEdit* edit : panel->edits) {
-            edit->removeEventFilter(this);
             disconnect(edit, nullptr, this, nullptr);
         }
     }
     for (QPushButton* button : buttons_) {
-        button->removeEventFilter(this);
         disconnect(button, nullptr, this, nullptr);
     }
 }
@@ -60,7 +106,6 @@ void TForm1::BuildControls() {
     BuildInputPanels(this, voltagePanel_, currentPanel_);
     for (InputPanel* panel : {&voltagePanel_, &currentPanel_}) {
         for (CoefficientEdit* edit : panel->edits) {
-            edit->installEventFilter(this);
             connect(edit, &CoefficientEdit::Clicked, this, &TForm1::click_focus);
             connect(edit, &CoefficientEdit::EnterPressed, this, &TForm1::ext_key);
             connect(edit, &CoefficientEdit::Left, this, &TForm1::ext_exit);
@@ -69,7 +114,6 @@ void TForm1::BuildControls() {
     auto button = buttons_.begin();
     for (const ButtonLayout& layout : kButtons) {
         *button = MakeButton(this, layout);
-        (*button)->installEventFilter(this);
         connect(*button, &QPushButton::clicked, this, layout.handler);
         ++button;
     }
@@ -100,8 +144,7 @@ void TForm1::ApplyColorScheme() {
     SetBackground(voltagePanel_.panel, QPalette::Window, ToQColor(Colors.VoltagePanelColor));
     SetBackground(currentPanel_.panel, QPalette::Window, ToQColor(Colors.CurrentPanelColor));
     // The window colour: whatever of the surface the pass does not clear takes it too.
-    canvas_->Finish();
-    picture_.fill(ToQColor(Colors.WindowColor));
+    canvas_->Fill(Colors.WindowColor);
     update();
 }
 
@@ -110,6 +153,7 @@ void TForm1::ReadDecimalSeparator() {
 }
 
 const QImage& TForm1::Picture() {
+    canvas_->SetDevicePixelRatio(devicePixelRatioF());
     canvas_->Finish();
     return picture_;
 }
@@ -146,26 +190,49 @@ void TForm1::WritePanel(InputPanel& panel, const analysis::SignalSpectrum& signa
     }
 }
 
-void TForm1::AcceptEdit(CoefficientEdit& edit) {
-    refusedFocusTarget_ = nullptr;
-    refusedEdit_ = nullptr;
+bool TForm1::AcceptEdit(CoefficientEdit& edit) {
     // Leaving an edit whose text the program wrote keeps the stored value: the text shows
     // only six digits, and re-reading it would quietly round what the user entered.
     if (!edit.ShowsProgramText()) {
         const analysis::EntryResult entry = analysis::ReadEntry(edit.text().toStdString());
         if (entry.outcome != analysis::EntryOutcome::Accepted) {
-            QWidget* target = QApplication::focusWidget();
-            refusedFocusTarget_ = target != &edit ? target : nullptr;
-            refusedEdit_ = &edit;
             canvas_->Finish();
-            dialogs_.ShowError(FromUtf8(entry.message));
+            refusalShown_ = true;
+            dialogs_.ShowError(FromUtf8(entry.normalizedText),
+                               [outcome = entry.outcome](const QString& quoted) {
+                                   return FromUtf8(RefusalText(outcome, quoted.toStdString()));
+                               });
+            refusalShown_ = false;
             edit.setFocus(Qt::OtherFocusReason);
-            return;
+            return false;
         }
         analysis::SignalSpectrum& signal = edit.IsVoltage() ? Voltage : Current;
         analysis::FieldOf(signal, edit.Field()) = analysis::ValueToStore(edit.Field(), entry.value);
     }
     UpdateEffectiveValues();
+    return true;
+}
+
+CoefficientEdit* TForm1::PendingEdit() const {
+    // Only the edit with the focus takes typing, so at most one holds an entry; the
+    // window's focus is asked, which outlives a deactivation.
+    CoefficientEdit* pending = nullptr;
+    for (const InputPanel* panel : {&voltagePanel_, &currentPanel_}) {
+        for (CoefficientEdit* edit : panel->edits) {
+            if (!edit->ShowsProgramText() && (!pending || edit == focusWidget())) {
+                pending = edit;
+            }
+        }
+    }
+    return pending;
+}
+
+bool TForm1::CheckPendingEntry() {
+    if (refusalShown_) {
+        return false;
+    }
+    CoefficientEdit* pending = PendingEdit();
+    return !pending || AcceptEdit(*pending);
 }
 
 void TForm1::click_focus(CoefficientEdit* edit) {
@@ -174,14 +241,11 @@ void TForm1::click_focus(CoefficientEdit* edit) {
         return;
     }
     // Forward and back re-enters the edit as from the keyboard, which selects its text.
-    refusedEdit_ = nullptr;
-    focusNextPrevChild(true);
-    // Its own entry was refused and the focus given back to it. Ask the refusal, not the
-    // application's focus: after the modal dialog that stays empty until the window
-    // manager activates the window again.
-    if (refusedEdit_ == edit) {
+    // The way out checks its entry first; a refused one keeps the focus where it is.
+    if (!CheckPendingEntry()) {
         return;
     }
+    focusNextPrevChild(true);
     focusNextPrevChild(false);
 }
 
@@ -198,22 +262,31 @@ void TForm1::ext_exit(CoefficientEdit* edit, Qt::FocusReason reason) {
         !isVisible()) {
         return;
     }
-    AcceptEdit(*edit);
+    // Qt moves the focus for a mouse press delivered straight to a widget before any
+    // filter sees the press; refused here, that press is stopped when it arrives.
+    if (!AcceptEdit(*edit) && reason == Qt::MouseFocusReason) {
+        gestureStopped_ = true;
+    }
+}
+
+bool TForm1::focusNextPrevChild(bool next) {
+    // Every move by Tab, Shift+Tab or Enter comes through here, also while the window is
+    // not active and Qt moves the focus without telling the edit it was left.
+    if (!CheckPendingEntry()) {
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    const QEvent::Type type = event->type();
-    if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) &&
-        refusedFocusTarget_ && watched == refusedFocusTarget_) {
-        // This press took the focus from an edit whose entry was refused: its command must
-        // not run. Swallowing the press leaves the button up, so no release can click it.
-        refusedFocusTarget_ = nullptr;
+    if (StopsInput(watched, event)) {
         return true;
     }
-    if (type == QEvent::KeyPress) {
+    if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         auto* button = qobject_cast<QPushButton*>(watched);
-        if (button && button->hasFocus() && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        if (button && button->window() == this && button->hasFocus() &&
+            (key == Qt::Key_Return || key == Qt::Key_Enter)) {
             // Enter presses the focused button, as Space does; QPushButton itself takes Enter
             // only when it is auto-default, which a button outside a dialog is not.
             button->click();
@@ -223,8 +296,109 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+bool TForm1::StopsInput(QObject* watched, QEvent* event) {
+    if (refusalShown_ || closing_) {
+        return false;
+    }
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+        return StopsPointer(watched, static_cast<QSinglePointEvent*>(event));
+    case QEvent::ContextMenu: {
+        // A context menu acts on the control it opens on. The pending edit's own menu
+        // edits that edit, which has the focus.
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || widget->window() != this) {
+            return false;
+        }
+        if (gestureStopped_ &&
+            static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Mouse) {
+            return true;
+        }
+        const CoefficientEdit* pending = PendingEdit();
+        if (!pending || pending == widget || pending->isAncestorOf(widget)) {
+            return false;
+        }
+        return !CheckPendingEntry();
+    }
+    case QEvent::Drop: {
+        // Text dropped into an edit is that edit's entry: it takes the focus first, as a
+        // click would, after the entry being left has been checked.
+        auto* edit = qobject_cast<CoefficientEdit*>(watched);
+        if (!edit || edit->window() != this || edit == focusWidget()) {
+            return false;
+        }
+        if (!CheckPendingEntry()) {
+            return true;
+        }
+        edit->setFocus(Qt::MouseFocusReason);
+        return false;
+    }
+    case QEvent::Shortcut:
+        // A window command by key. A key that the focused edit claims for itself (Ctrl+C
+        // copies its text) arrives as ShortcutOverride and then as a key press in that
+        // edit; only a key it leaves to the window becomes this event.
+        return IsPartOf(watched, this) && !CheckPendingEntry();
+    default:
+        return false;
+    }
+}
+
+bool TForm1::StopsPointer(QObject* watched, QSinglePointEvent* event) {
+    // Qt moves the focus for a press before the widget's own filters see it, so the press
+    // is caught where it enters the window. One delivered straight to a widget is caught
+    // there; if it moved the focus, ext_exit has checked the entry already.
+    const bool enteringWindow = watched == windowHandle();
+    auto* widget = enteringWindow ? nullptr : qobject_cast<QWidget*>(watched);
+    if (!enteringWindow && (!widget || widget->window() != this)) {
+        return false;
+    }
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress && enteringWindow) {
+        gestureStopped_ = false; // a new gesture
+    }
+    if (gestureStopped_ && type != QEvent::Wheel) {
+        if (event->buttons() == Qt::NoButton && type != QEvent::MouseButtonPress) {
+            gestureStopped_ = false; // its last button is up
+            return type != QEvent::MouseMove;
+        }
+        return true;
+    }
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
+        type != QEvent::Wheel) {
+        return false;
+    }
+    const CoefficientEdit* pending = PendingEdit();
+    if (!pending) {
+        return false;
+    }
+    QPoint position = event->position().toPoint();
+    QWidget* target = widget;
+    if (enteringWindow) {
+        target = childAt(position);
+        if (!target) {
+            target = this;
+        }
+        position = target->mapFrom(this, position);
+    }
+    // A press that leaves the focus where it is (on a label, a panel or the drawing
+    // surface) neither leaves the edit nor reaches a control.
+    const QWidget* taker = FocusTakerOfPress(
+        target, position, type == QEvent::Wheel ? Qt::WheelFocus : Qt::ClickFocus);
+    if (!taker || taker == pending || CheckPendingEntry()) {
+        return false;
+    }
+    gestureStopped_ = type != QEvent::Wheel;
+    return true;
+}
+
 void TForm1::DrawDiagrams() {
     BringToFront();
+    // Drawn at once at the ratio of the screen the window is shown on.
+    canvas_->SetDevicePixelRatio(devicePixelRatioF());
     UpdateEffectiveValues(); // also clears the surface
     const diagrams::DiagramInputs inputs{Voltage, Current,   VoltageEff,       CurrentEff,
                                          Colors,  Highlight, decimalSeparator_};
@@ -335,13 +509,18 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::paintEvent(QPaintEvent* event) {
+    // On another screen the window may have another device pixel ratio: the picture is
+    // drawn again at the new one, never scaled.
+    canvas_->SetDevicePixelRatio(devicePixelRatioF());
     canvas_->Finish();
     QPainter painter(this);
     const QRect area = event->rect();
     painter.fillRect(area, ToQColor(Colors.WindowColor));
-    const QRect shown = area & picture_.rect();
+    const qreal ratio = picture_.devicePixelRatio();
+    const QRect shown = area & QRect(QPoint(0, 0), picture_.deviceIndependentSize().toSize());
     if (!shown.isEmpty()) {
-        painter.drawImage(shown.topLeft(), picture_, shown);
+        painter.drawImage(QRectF(shown), picture_,
+                          QRectF(QPointF(shown.topLeft()) * ratio, QSizeF(shown.size()) * ratio));
     }
 }
 

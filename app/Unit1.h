@@ -4,7 +4,6 @@
 // and hands it to the pure analysis and drawing code as arguments.
 
 #include <QImage>
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -19,6 +18,7 @@
 #include "diagrams/ColorScheme.h"
 
 class QPushButton;
+class QSinglePointEvent;
 
 namespace app {
 
@@ -59,6 +59,16 @@ public:
     // surface, draws, then shows the validity notice; returns when the notice is closed.
     void DrawDiagrams();
 
+    // The gate in front of everything that leaves an edit or acts elsewhere in the window.
+    // An edit whose text is not the text the program wrote holds an entry nobody has
+    // checked yet; this checks it as leaving the edit would (AcceptEdit). Returns false when
+    // the entry was refused: its error has been shown, the focus is back in its edit, and
+    // the caller must not act. True when the entry was stored or there was none. The
+    // window's event filter runs it for presses that move the focus, context menus, drops
+    // and shortcuts (QShortcut or QAction parented in this window); a command that input
+    // does not reach that way calls it first itself.
+    bool CheckPendingEntry();
+
     // Button handlers.
     void Bzeichnen_rechnenClick();
     void BwirkClick();
@@ -71,6 +81,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -85,7 +96,11 @@ private:
     void WritePanel(InputPanel& panel, const analysis::SignalSpectrum& signal,
                     const analysis::EffectiveValues& values, std::string_view unit);
 
-    void AcceptEdit(CoefficientEdit& edit);
+    // True when the entry was stored (or the edit showed the program's text).
+    bool AcceptEdit(CoefficientEdit& edit);
+    CoefficientEdit* PendingEdit() const;
+    bool StopsInput(QObject* watched, QEvent* event);
+    bool StopsPointer(QObject* watched, QSinglePointEvent* event);
     void click_focus(CoefficientEdit* edit);
     void ext_key(CoefficientEdit* edit);
     void ext_exit(CoefficientEdit* edit, Qt::FocusReason reason);
@@ -106,11 +121,11 @@ private:
     InputPanel currentPanel_;
     std::array<QPushButton*, 7> buttons_{};
 
-    // The control that a refused entry kept from taking the focus; its mouse press that
-    // caused the move is swallowed, so its command does not run.
-    QPointer<QWidget> refusedFocusTarget_;
-    // The edit whose entry was refused by the last AcceptEdit, if it was.
-    QPointer<CoefficientEdit> refusedEdit_;
+    // A refusal's dialog is up: nothing else is checked meanwhile.
+    bool refusalShown_ = false;
+    // A refusal stopped the mouse press of the gesture under way: the rest of it (release,
+    // moves, the double click, the context menu it opens) is swallowed, not checked again.
+    bool gestureStopped_ = false;
 
     bool outerSizeFitted_ = false;
     bool closing_ = false;

@@ -1,6 +1,8 @@
 // The diagram pass of the start-up example into a window-sized image through QtCanvas,
 // against the same operations replayed straight on a QPainter as hand-written drawing code
 // would issue them. Their ratio is the price of the Canvas layer and QtCanvas's raster rules.
+// The pass through QtCanvas runs at device pixel ratios 1, 1.5 and 2 (the argument is the
+// ratio in per cent), and the window's redraw when its ratio changes is timed too.
 //
 //   diagram_bench --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 
@@ -13,6 +15,7 @@
 #include <QPen>
 #include <QString>
 #include <benchmark/benchmark.h>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -45,15 +48,21 @@ struct Example {
     }
 };
 
-QImage WindowImage() {
-    QImage image(kImageWidth, kImageHeight, QImage::Format_RGB32);
+QImage WindowImage(qreal ratio = 1.0) {
+    QImage image(static_cast<int>(std::ceil(kImageWidth * ratio)),
+                 static_cast<int>(std::ceil(kImageHeight * ratio)), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::lightGray);
     return image;
 }
 
+qreal RatioOf(const benchmark::State& state) {
+    return static_cast<qreal>(state.range(0)) / 100.0;
+}
+
 void PassThroughQtCanvas(benchmark::State& state) {
     const Example example;
-    QImage image = WindowImage();
+    QImage image = WindowImage(RatioOf(state));
     app::QtCanvas canvas(image);
     for (auto _ : state) {
         example.Draw(canvas);
@@ -61,7 +70,26 @@ void PassThroughQtCanvas(benchmark::State& state) {
         benchmark::DoNotOptimize(image.constBits());
     }
 }
-BENCHMARK(PassThroughQtCanvas)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PassThroughQtCanvas)->Arg(100)->Arg(150)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// The window moved to a screen of another ratio: the picture of one pass drawn again at
+// that ratio from what the canvas kept, back and forth between 1 and the argument.
+void RedrawAtAnotherRatio(benchmark::State& state) {
+    const Example example;
+    QImage image = WindowImage();
+    app::QtCanvas canvas(image);
+    canvas.Fill(diagrams::kWhite);
+    example.Draw(canvas);
+    canvas.Finish();
+    qreal ratio = RatioOf(state);
+    for (auto _ : state) {
+        canvas.SetDevicePixelRatio(ratio);
+        benchmark::DoNotOptimize(image.constBits());
+        ratio = ratio == 1.0 ? RatioOf(state) : 1.0;
+    }
+    state.counters["kept ops"] = static_cast<double>(canvas.KeptOperations());
+}
+BENCHMARK(RedrawAtAnotherRatio)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 // The pass's own work (sampling, scaling, number texts, the decomposition) without any
 // drawing: what the pass through QtCanvas and the replay on QPainter below differ by
@@ -102,18 +130,14 @@ void ReplayOnQPainter(benchmark::State& state) {
     const std::vector<diagrams::DrawOp> ops = recording.Ops();
 
     // The one font of the pass, prepared once as a hand-written window would.
-    QFont font;
-    font.setFamilies({QStringLiteral("Letter Gothic"), QStringLiteral("DejaVu Sans Mono")});
-    font.setStyleHint(QFont::TypeWriter);
-    font.setPixelSize(10);
-    font.setStyleStrategy(QFont::NoAntialias);
+    const QFont font = app::QtCanvas::MapFont("Letter Gothic", 15);
     const int ascent = QFontMetrics(font).ascent();
 
     QImage image = WindowImage();
     for (auto _ : state) {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        painter.setRenderHint(QPainter::TextAntialiasing, true);
         painter.setFont(font);
 
         enum class Held { None, LinePen, TextPen } held = Held::None;

@@ -4,10 +4,17 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLine>
+#include <QPointF>
 #include <QRect>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <QTransform>
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <utility>
 
 #include "diagrams/RasterLine.h"
 
@@ -26,35 +33,111 @@ QPen MakeLinePen(const diagrams::PenState& state) {
     return pen;
 }
 
+// The logical pixels [left, right) x [top, bottom) that lie in an image of `size`; the
+// edges may lie anywhere a 32-bit coordinate and a pen around it reach.
+QRect WithinImage(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
+                  QSize size) {
+    left = std::max<std::int64_t>(left, 0);
+    top = std::max<std::int64_t>(top, 0);
+    right = std::min<std::int64_t>(right, size.width());
+    bottom = std::min<std::int64_t>(bottom, size.height());
+    if (right <= left || bottom <= top) {
+        return {};
+    }
+    return {static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+            static_cast<int>(bottom - top)};
+}
+
+// A pixel of the logical raster's scratch image that a stroke has covered.
+constexpr QRgb kUncovered = 0xff000000u;
+
 } // namespace
 
 QColor ToQColor(diagrams::Color color) {
     return {color.r, color.g, color.b};
 }
 
-QtCanvas::QtCanvas(QImage& image) : image_(image) {}
+QtCanvas::QtCanvas(QImage& image) : image_(image) {
+    TakeImageGeometry();
+}
 
 QtCanvas::~QtCanvas() {
     Finish();
 }
 
 void QtCanvas::Finish() {
+    if (logicalPainter_.isActive()) {
+        logicalPainter_.end();
+    }
     if (painter_.isActive()) {
         painter_.end();
+        image_.setDevicePixelRatio(ratio_);
     }
     painterPen_ = PainterPen::None;
     fontOnPainter_ = false;
+}
+
+void QtCanvas::TakeImageGeometry() {
+    // An image that SetDevicePixelRatio made keeps the logical size it was made for; any
+    // other image is taken as its ratio says.
+    if (image_.size() == knownDeviceSize_ && image_.devicePixelRatio() == ratio_) {
+        return;
+    }
+    ratio_ = image_.devicePixelRatio();
+    const QSizeF logical = image_.deviceIndependentSize();
+    logicalSize_ = QSize(qRound(logical.width()), qRound(logical.height()));
+    knownDeviceSize_ = image_.size();
+    wholeRatio_ = ratio_ == std::floor(ratio_) ? static_cast<int>(ratio_) : 0;
+}
+
+void QtCanvas::Fill(diagrams::Color color) {
+    Finish();
+    image_.fill(ToQColor(color));
+    fill_ = color;
+    operations_.clear();
+}
+
+void QtCanvas::SetDevicePixelRatio(qreal ratio) {
+    if (!(ratio > 0.0)) {
+        return;
+    }
+    Finish();
+    TakeImageGeometry();
+    if (ratio == ratio_ || image_.isNull()) {
+        return;
+    }
+    const QSize deviceSize(static_cast<int>(std::ceil(logicalSize_.width() * ratio)),
+                           static_cast<int>(std::ceil(logicalSize_.height() * ratio)));
+    QImage next;
+    if (fill_) {
+        next = QImage(deviceSize, image_.format());
+        next.fill(ToQColor(*fill_));
+    } else {
+        next = image_.scaled(deviceSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    }
+    next.setDevicePixelRatio(ratio);
+    image_ = std::move(next);
+    ratio_ = ratio;
+    knownDeviceSize_ = deviceSize;
+    wholeRatio_ = ratio_ == std::floor(ratio_) ? static_cast<int>(ratio_) : 0;
+    for (const Operation& operation : operations_) {
+        Draw(operation);
+    }
+    Finish();
 }
 
 QFont QtCanvas::MapFont(std::string_view name, int height) {
     QFont font;
     if (name == "Letter Gothic") {
         // Usually not installed, and fontconfig would substitute a proportional face far too
-        // wide for the power table, which leaves about 6 pixels per character. DejaVu Sans
-        // Mono stands in; at 10 pixels it advances exactly 6, so the 15-pixel cell scales to
-        // it by 2/3. A real Letter Gothic keeps the height it is asked for.
+        // wide for the power table, which leaves about 6 pixels per character. Noto Mono
+        // stands in, DejaVu Sans Mono where that is missing; at 10 pixels both advance
+        // exactly 6, so the 15-pixel cell scales to them by 2/3. Noto Mono's plain zero
+        // stays apart from its 8 and 6 at that size, where DejaVu's dotted one does not. A
+        // real Letter Gothic keeps the height it is asked for.
         const QString letterGothic = QStringLiteral("Letter Gothic");
-        font.setFamilies({letterGothic, QStringLiteral("DejaVu Sans Mono")});
+        font.setFamilies(
+            {letterGothic, QStringLiteral("Noto Mono"), QStringLiteral("DejaVu Sans Mono")});
         font.setStyleHint(QFont::TypeWriter);
         if (height > 0) {
             font.setPixelSize(height);
@@ -70,7 +153,10 @@ QFont QtCanvas::MapFont(std::string_view name, int height) {
             font.setPixelSize(height);
         }
     }
-    font.setStyleStrategy(QFont::NoAntialias);
+    // Full hinting puts the stems on whole pixels and keeps the advances whole; grey-level
+    // antialiasing, never coloured subpixels, which would fringe the picture.
+    font.setHintingPreference(QFont::PreferFullHinting);
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
     return font;
 }
 
@@ -78,21 +164,63 @@ bool QtCanvas::BeginIfNeeded() {
     if (painter_.isActive()) {
         return true;
     }
-    if (image_.isNull() || !painter_.begin(&image_)) {
+    if (image_.isNull()) {
+        return false;
+    }
+    TakeImageGeometry();
+    // The painter works in device pixels; only texts are scaled to them (UseLogicalCoordinates).
+    image_.setDevicePixelRatio(1.0);
+    if (!painter_.begin(&image_)) {
+        image_.setDevicePixelRatio(ratio_);
         return false;
     }
     painter_.setRenderHint(QPainter::Antialiasing, false);
-    painter_.setRenderHint(QPainter::TextAntialiasing, false);
+    painter_.setRenderHint(QPainter::TextAntialiasing, true);
     painter_.setBrush(Qt::NoBrush);
     painter_.setBackgroundMode(Qt::TransparentMode);
-    imageSize_ = {image_.width(), image_.height()};
+    imageSize_ = {logicalSize_.width(), logicalSize_.height()};
+    deviceCoordinates_ = true;
     painterPen_ = PainterPen::None;
     fontOnPainter_ = false;
     return true;
 }
 
-void QtCanvas::UseLinePen() {
-    const diagrams::PenState& state = Pen();
+void QtCanvas::UseDeviceCoordinates() {
+    if (!deviceCoordinates_) {
+        painter_.resetTransform();
+        deviceCoordinates_ = true;
+    }
+}
+
+void QtCanvas::UseLogicalCoordinates() {
+    if (deviceCoordinates_ && ratio_ != 1.0) {
+        painter_.setWorldTransform(QTransform::fromScale(ratio_, ratio_));
+        deviceCoordinates_ = false;
+    }
+}
+
+int QtCanvas::DeviceEdge(int logical) const {
+    if (wholeRatio_ != 0) {
+        return logical * wholeRatio_;
+    }
+    return static_cast<int>(std::floor(logical * ratio_ + 0.5));
+}
+
+int QtCanvas::DeviceWidth(int logicalWidth) const {
+    if (wholeRatio_ != 0) {
+        return logicalWidth * wholeRatio_;
+    }
+    return std::max(1, static_cast<int>(std::floor(logicalWidth * ratio_ + 0.5)));
+}
+
+void QtCanvas::FillLogicalRun(int x, int y, int width, int height, const QColor& color) {
+    const int left = DeviceEdge(x);
+    const int top = DeviceEdge(y);
+    painter_.fillRect(QRect(left, top, DeviceEdge(x + width) - left, DeviceEdge(y + height) - top),
+                      color);
+}
+
+void QtCanvas::UseLinePen(const diagrams::PenState& state) {
     if (!linePenBuilt_ || state != linePenState_) {
         linePen_ = MakeLinePen(state);
         linePenState_ = state;
@@ -107,8 +235,7 @@ void QtCanvas::UseLinePen() {
     }
 }
 
-void QtCanvas::UseTextPen() {
-    const diagrams::Color color = Font().color;
+void QtCanvas::UseTextPen(diagrams::Color color) {
     if (!textPenBuilt_ || color != textColor_) {
         textPen_ = QPen(ToQColor(color));
         textColor_ = color;
@@ -123,19 +250,61 @@ void QtCanvas::UseTextPen() {
     }
 }
 
-void QtCanvas::UseFont() {
-    const diagrams::FontState& state = Font();
-    if (!fontBuilt_ || state.height != fontHeight_ || state.name != fontName_) {
-        font_ = MapFont(state.name, state.height);
-        fontAscent_ = QFontMetrics(font_, &image_).ascent();
-        fontName_ = state.name;
-        fontHeight_ = state.height;
-        fontBuilt_ = true;
-        fontOnPainter_ = false;
+void QtCanvas::BuildFont(const diagrams::FontState& state) {
+    if (fontBuilt_ && state.height == fontHeight_ && state.name == fontName_) {
+        return;
     }
+    font_ = MapFont(state.name, state.height);
+    const QFontMetrics metrics(font_);
+    fontAscent_ = metrics.ascent();
+    fontCellWidth_ = metrics.maxWidth();
+    fontCellHeight_ = metrics.height();
+    fontName_ = state.name;
+    fontHeight_ = state.height;
+    fontBuilt_ = true;
+    fontOnPainter_ = false;
+}
+
+void QtCanvas::UseFont(const diagrams::FontState& state) {
+    BuildFont(state);
     if (!fontOnPainter_) {
         painter_.setFont(font_);
         fontOnPainter_ = true;
+    }
+}
+
+void QtCanvas::Keep(Operation operation) {
+    if (operation.kind == Operation::Kind::Rectangle &&
+        operation.brush.style == diagrams::BrushStyle::Solid) {
+        // A filled rectangle paints over all of x left..right-1, y top..bottom-1.
+        const QRect covered = WithinImage(operation.from.x, operation.from.y, operation.to.x,
+                                          operation.to.y, logicalSize_);
+        std::erase_if(operations_, [&covered](const Operation& earlier) {
+            return covered.contains(earlier.reach);
+        });
+    }
+    operations_.push_back(std::move(operation));
+}
+
+void QtCanvas::Draw(const Operation& operation) {
+    if (!BeginIfNeeded()) {
+        return;
+    }
+    switch (operation.kind) {
+    case Operation::Kind::Line:
+        DrawLineIn(operation.pen, operation.from, operation.to);
+        break;
+    case Operation::Kind::Rectangle:
+        if (const auto drawn = diagrams::RectangleWithinSafeBox(
+                {operation.from.x, operation.from.y, operation.to.x, operation.to.y}, imageSize_)) {
+            DrawRectangleIn(operation.pen, operation.brush, *drawn);
+        }
+        break;
+    case Operation::Kind::Text:
+        DrawTextIn(operation.font, operation.from.x, operation.from.y,
+                   QString::fromUtf8(operation.text.data(),
+                                     static_cast<qsizetype>(operation.text.size())));
+        break;
     }
 }
 
@@ -143,36 +312,163 @@ void QtCanvas::DrawLine(diagrams::Point from, diagrams::Point to) {
     if (from == to || !BeginIfNeeded()) {
         return;
     }
-    if (Pen().width > 1) {
-        DrawThickLine(from, to);
+    const diagrams::PenState& pen = Pen();
+    // A thick pen reaches half its width beyond the line, and as far again past its ends.
+    const std::int64_t margin = pen.width > 1 ? pen.width : 0;
+    Operation operation{Operation::Kind::Line,
+                        pen,
+                        Brush(),
+                        {},
+                        from,
+                        to,
+                        {},
+                        WithinImage(std::int64_t{std::min(from.x, to.x)} - margin,
+                                    std::int64_t{std::min(from.y, to.y)} - margin,
+                                    std::int64_t{std::max(from.x, to.x)} + 1 + margin,
+                                    std::int64_t{std::max(from.y, to.y)} + 1 + margin,
+                                    logicalSize_)};
+    if (operation.reach.isEmpty()) {
+        return;
+    }
+    DrawLineIn(pen, from, to);
+    Keep(std::move(operation));
+}
+
+void QtCanvas::DrawLineIn(const diagrams::PenState& pen, diagrams::Point from, diagrams::Point to) {
+    if (pen.width > 1) {
+        DrawThickLine(pen, from, to);
     } else {
-        DrawThinLine(from, to);
+        DrawThinLine(pen, from, to);
     }
 }
 
-void QtCanvas::DrawThickLine(diagrams::Point from, diagrams::Point to) {
-    UseLinePen();
-    if (diagrams::InsideSafeBox(from, imageSize_) && diagrams::InsideSafeBox(to, imageSize_)) {
-        painter_.drawLine(from.x, from.y, to.x, to.y);
+void QtCanvas::DrawThickLine(const diagrams::PenState& pen, diagrams::Point from,
+                             diagrams::Point to) {
+    const bool whole =
+        diagrams::InsideSafeBox(from, imageSize_) && diagrams::InsideSafeBox(to, imageSize_);
+    QLineF line(from.x, from.y, to.x, to.y);
+    if (!whole) {
+        const diagrams::RealSegment segment{
+            {static_cast<long double>(from.x), static_cast<long double>(from.y)},
+            {static_cast<long double>(to.x), static_cast<long double>(to.y)}};
+        const auto part = diagrams::ClipToBox(segment, diagrams::SafeBox(imageSize_));
+        if (!part) {
+            return;
+        }
+        line = QLineF(static_cast<qreal>(part->from.x), static_cast<qreal>(part->from.y),
+                      static_cast<qreal>(part->to.x), static_cast<qreal>(part->to.y));
+    }
+    const auto paint = [&](QPainter& painter) {
+        if (whole) {
+            painter.drawLine(from.x, from.y, to.x, to.y);
+        } else {
+            painter.drawLine(line);
+        }
+    };
+    if (ratio_ == 1.0) {
+        UseLinePen(pen);
+        paint(painter_);
         return;
     }
-    const diagrams::RealSegment whole{
-        {static_cast<long double>(from.x), static_cast<long double>(from.y)},
-        {static_cast<long double>(to.x), static_cast<long double>(to.y)}};
-    if (const auto part = diagrams::ClipToBox(whole, diagrams::SafeBox(imageSize_))) {
-        painter_.drawLine(QLineF(static_cast<qreal>(part->from.x), static_cast<qreal>(part->from.y),
-                                 static_cast<qreal>(part->to.x), static_cast<qreal>(part->to.y)));
+    UseDeviceCoordinates();
+    if (wholeRatio_ != 0) {
+        const QRectF extent = QRectF(line.p1(), line.p2()).normalized();
+        const int margin = pen.width + 1;
+        PaintLogicalPixels(pen,
+                           QRect(QPoint(static_cast<int>(std::floor(extent.left())) - margin,
+                                        static_cast<int>(std::floor(extent.top())) - margin),
+                                 QPoint(static_cast<int>(std::ceil(extent.right())) + margin,
+                                        static_cast<int>(std::ceil(extent.bottom())) + margin)),
+                           paint);
+        return;
     }
+    // At a fractional ratio the logical raster would make the line one device pixel wider
+    // in some places than in others: the same line at the device resolution, with a pen as
+    // wide everywhere, through the centres of its end pixels.
+    QPen devicePen = MakeLinePen(pen);
+    devicePen.setWidth(DeviceWidth(pen.width));
+    painter_.setPen(devicePen);
+    painterPen_ = PainterPen::None;
+    const auto toDevice = [this](QPointF point) {
+        return QPointF((point.x() + 0.5) * ratio_ - 0.5, (point.y() + 0.5) * ratio_ - 0.5);
+    };
+    painter_.drawLine(QLineF(toDevice(line.p1()), toDevice(line.p2())));
 }
 
 // The pixels are worked out exactly and handed to QPainter as runs: QPainter's own stepping
 // depends on the direction and, for far-away ends, on where it was clipped, and it would
 // restart the dots of a dotted line where it clipped.
-void QtCanvas::DrawThinLine(diagrams::Point from, diagrams::Point to) {
-    const QColor color = ToQColor(Pen().color);
-    for (const diagrams::PixelRun& run :
-         diagrams::ThinLineRuns(from, to, Pen().style, imageSize_)) {
-        painter_.fillRect(QRect(run.x, run.y, run.width, run.height), color);
+void QtCanvas::DrawThinLine(const diagrams::PenState& pen, diagrams::Point from,
+                            diagrams::Point to) {
+    const QColor color = ToQColor(pen.color);
+    const std::vector<diagrams::PixelRun> runs =
+        diagrams::ThinLineRuns(from, to, pen.style, imageSize_);
+    if (ratio_ == 1.0) {
+        for (const diagrams::PixelRun& run : runs) {
+            painter_.fillRect(QRect(run.x, run.y, run.width, run.height), color);
+        }
+        return;
+    }
+    // Along the line the runs join edge to edge; across it the line is as wide everywhere.
+    UseDeviceCoordinates();
+    const bool alongX =
+        std::abs(std::int64_t{to.x} - from.x) > std::abs(std::int64_t{to.y} - from.y);
+    const int across = DeviceWidth(1);
+    for (const diagrams::PixelRun& run : runs) {
+        const int x = DeviceEdge(run.x);
+        const int y = DeviceEdge(run.y);
+        if (pen.style == diagrams::PenStyle::Dotted) {
+            painter_.fillRect(QRect(x, y, across, across), color);
+        } else if (alongX) {
+            painter_.fillRect(QRect(x, y, DeviceEdge(run.x + run.width) - x, across), color);
+        } else {
+            painter_.fillRect(QRect(x, y, across, DeviceEdge(run.y + run.height) - y), color);
+        }
+    }
+}
+
+void QtCanvas::PaintLogicalPixels(const diagrams::PenState& pen, const QRect& bounds,
+                                  const std::function<void(QPainter&)>& paint) {
+    const QRect area = bounds & QRect(QPoint(0, 0), logicalSize_);
+    if (area.isEmpty()) {
+        return;
+    }
+    if (logicalPixels_.size() != logicalSize_) {
+        if (logicalPainter_.isActive()) {
+            logicalPainter_.end();
+        }
+        logicalPixels_ = QImage(logicalSize_, QImage::Format_RGB32);
+        logicalPixels_.fill(kUncovered);
+    }
+    if (!logicalPainter_.isActive()) {
+        if (!logicalPainter_.begin(&logicalPixels_)) {
+            return;
+        }
+        logicalPainter_.setRenderHint(QPainter::Antialiasing, false);
+        logicalPainter_.setBrush(Qt::NoBrush);
+    }
+    QPen mark = MakeLinePen(pen);
+    mark.setColor(Qt::white);
+    logicalPainter_.setPen(mark);
+    paint(logicalPainter_);
+
+    // Each row's covered pixels as runs, and the scratch image clean again for the next.
+    const QColor color = ToQColor(pen.color);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(logicalPixels_.scanLine(y));
+        int x = area.left();
+        while (x <= area.right()) {
+            if (row[x] == kUncovered) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x <= area.right() && row[x] != kUncovered) {
+                row[x] = kUncovered;
+                ++x;
+            }
+            FillLogicalRun(start, y, x - start, 1, color);
+        }
     }
 }
 
@@ -184,14 +480,74 @@ void QtCanvas::DrawRectangle(int left, int top, int right, int bottom) {
     if (!drawn) {
         return;
     }
-    const int width = drawn->right - drawn->left;
-    const int height = drawn->bottom - drawn->top;
-    if (Brush().style == diagrams::BrushStyle::Solid) {
-        painter_.fillRect(QRect(drawn->left, drawn->top, width, height), ToQColor(Brush().color));
+    // A thin outline lies on the rectangle's edge pixels, a thick one reaches beyond them.
+    const std::int64_t margin = Pen().width > 1 ? Pen().width : 0;
+    Operation operation{Operation::Kind::Rectangle,
+                        Pen(),
+                        Brush(),
+                        {},
+                        {left, top},
+                        {right, bottom},
+                        {},
+                        WithinImage(std::int64_t{left} - margin, std::int64_t{top} - margin,
+                                    std::int64_t{right} + margin, std::int64_t{bottom} + margin,
+                                    logicalSize_)};
+    if (operation.reach.isEmpty()) {
+        return;
     }
-    UseLinePen();
+    DrawRectangleIn(operation.pen, operation.brush, *drawn);
+    Keep(std::move(operation));
+}
+
+void QtCanvas::DrawRectangleIn(const diagrams::PenState& pen, const diagrams::BrushState& brush,
+                               const diagrams::PixelRectangle& rectangle) {
+    const int width = rectangle.right - rectangle.left;
+    const int height = rectangle.bottom - rectangle.top;
     // An aliased QPainter outline of QRect(x, y, w, h) covers x..x+w and y..y+h.
-    painter_.drawRect(QRect(drawn->left, drawn->top, width - 1, height - 1));
+    const QRect outline(rectangle.left, rectangle.top, width - 1, height - 1);
+    if (ratio_ == 1.0) {
+        if (brush.style == diagrams::BrushStyle::Solid) {
+            painter_.fillRect(QRect(rectangle.left, rectangle.top, width, height),
+                              ToQColor(brush.color));
+        }
+        UseLinePen(pen);
+        painter_.drawRect(outline);
+        return;
+    }
+    UseDeviceCoordinates();
+    const int left = DeviceEdge(rectangle.left);
+    const int top = DeviceEdge(rectangle.top);
+    const int right = DeviceEdge(rectangle.right);
+    const int bottom = DeviceEdge(rectangle.bottom);
+    if (brush.style == diagrams::BrushStyle::Solid) {
+        painter_.fillRect(QRect(left, top, right - left, bottom - top), ToQColor(brush.color));
+    }
+    if (pen.width <= 1 && pen.style == diagrams::PenStyle::Solid) {
+        // Rows top and bottom - 1, columns left and right - 1, as thin lines are drawn.
+        const QColor color = ToQColor(pen.color);
+        const int across = DeviceWidth(1);
+        painter_.fillRect(QRect(left, top, right - left, across), color);
+        painter_.fillRect(QRect(left, DeviceEdge(rectangle.bottom - 1), right - left, across),
+                          color);
+        painter_.fillRect(QRect(left, top, across, bottom - top), color);
+        painter_.fillRect(QRect(DeviceEdge(rectangle.right - 1), top, across, bottom - top), color);
+        return;
+    }
+    if (wholeRatio_ != 0) {
+        const int margin = pen.width + 1;
+        PaintLogicalPixels(pen, outline.adjusted(-margin, -margin, margin, margin),
+                           [&outline](QPainter& painter) { painter.drawRect(outline); });
+        return;
+    }
+    QPen devicePen = MakeLinePen(pen);
+    devicePen.setWidth(DeviceWidth(pen.width));
+    painter_.setPen(devicePen);
+    painterPen_ = PainterPen::None;
+    const auto toDevice = [this](int x, int y) {
+        return QPointF((x + 0.5) * ratio_ - 0.5, (y + 0.5) * ratio_ - 0.5);
+    };
+    painter_.drawRect(QRectF(toDevice(outline.left(), outline.top()),
+                             toDevice(outline.right(), outline.bottom())));
 }
 
 void QtCanvas::DrawText(int x, int y, std::string_view text) {
@@ -203,10 +559,35 @@ void QtCanvas::DrawText(int x, int y, std::string_view text) {
         y < -diagrams::kSafeMargin) {
         return;
     }
-    UseFont();
-    UseTextPen();
-    painter_.drawText(x, y + fontAscent_,
-                      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    BuildFont(Font());
+    // Its cell, and the grey edge of a glyph that touches the cell's border.
+    constexpr std::int64_t margin = 2;
+    Operation operation{
+        Operation::Kind::Text,
+        Pen(),
+        Brush(),
+        Font(),
+        {x, y},
+        {},
+        std::string(text),
+        WithinImage(std::int64_t{x} - margin, std::int64_t{y} - margin,
+                    std::int64_t{x} + std::int64_t{string.size()} * fontCellWidth_ + margin,
+                    std::int64_t{y} + fontCellHeight_ + margin, logicalSize_)};
+    if (operation.reach.isEmpty()) {
+        return;
+    }
+    DrawTextIn(operation.font, x, y, string);
+    Keep(std::move(operation));
+}
+
+void QtCanvas::DrawTextIn(const diagrams::FontState& font, int x, int y, const QString& text) {
+    UseFont(font);
+    UseTextPen(font.color);
+    // In logical coordinates, which QPainter lays out with the logical advances and draws
+    // at the device resolution.
+    UseLogicalCoordinates();
+    painter_.drawText(x, y + fontAscent_, text);
 }
 
 } // namespace app

@@ -15,15 +15,34 @@
 //   an empty rectangle (r <= l or b <= t) draws nothing.
 // - A text is placed by the top-left corner of its cell (baseline at y + ascent) and has
 //   no background.
-// - No antialiasing anywhere: every pixel drawn has exactly the pen, brush or font colour.
+// - Lines, rectangles and dots are not antialiased: each of their pixels has exactly the
+//   pen or brush colour. Texts are antialiased in grey levels, each character on its
+//   whole-pixel advance, so a text is as wide as without antialiasing.
+//
+// All coordinates are logical pixels. An image with a device pixel ratio r
+// (QImage::devicePixelRatio) is r times its logical size, and the canvas draws at that
+// resolution: the lines, rectangles and dots are the logical raster above with each
+// logical pixel an r x r block at a whole r; at a fractional r a line of width w is
+// round(w r) device pixels wide wherever it lies. Texts are drawn at the device
+// resolution at their logical places.
+//
+// The canvas keeps what it drew since the image was last filled, so it can draw it again
+// at another ratio (SetDevicePixelRatio). What a later filled rectangle covers is dropped,
+// so a window that clears its surface before each pass keeps one pass.
 
 #include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QPen>
+#include <QRect>
+#include <QSize>
+#include <cstddef>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "diagrams/Canvas.h"
 #include "diagrams/RasterLine.h"
@@ -50,6 +69,18 @@ public:
     // True between the first drawing operation and Finish().
     bool IsPainting() const { return painter_.isActive(); }
 
+    // Fills the whole image with `color`; nothing drawn before is drawn again.
+    void Fill(diagrams::Color color);
+
+    // Replaces the image by one of the same logical size at `ratio` device pixels per
+    // logical pixel, and draws on it what the image showed: the last Fill and everything
+    // drawn since (what came before, or an image never filled, is scaled up). Does nothing
+    // when the image has that ratio already.
+    void SetDevicePixelRatio(qreal ratio);
+
+    // How many drawing operations SetDevicePixelRatio would draw again.
+    std::size_t KeptOperations() const { return operations_.size(); }
+
     // The Qt font a text in font `name` with cell height `height` (pixels) is drawn in.
     static QFont MapFont(std::string_view name, int height);
 
@@ -61,16 +92,62 @@ protected:
 private:
     enum class PainterPen { None, Line, Text };
 
+    // A drawing operation with the state it was drawn in, for drawing it again.
+    struct Operation {
+        enum class Kind { Line, Rectangle, Text };
+        Kind kind = Kind::Line;
+        diagrams::PenState pen;
+        diagrams::BrushState brush;
+        diagrams::FontState font;
+        diagrams::Point from; // a rectangle's left and top
+        diagrams::Point to;   // its right and bottom
+        std::string text;
+        QRect reach; // the logical pixels of the image it may change
+    };
+
     bool BeginIfNeeded();
-    void UseLinePen();
-    void UseTextPen();
-    void UseFont();
-    void DrawThickLine(diagrams::Point from, diagrams::Point to);
-    void DrawThinLine(diagrams::Point from, diagrams::Point to);
+    void TakeImageGeometry();
+    void Keep(Operation operation);
+    void Draw(const Operation& operation);
+
+    void DrawLineIn(const diagrams::PenState& pen, diagrams::Point from, diagrams::Point to);
+    void DrawThickLine(const diagrams::PenState& pen, diagrams::Point from, diagrams::Point to);
+    void DrawThinLine(const diagrams::PenState& pen, diagrams::Point from, diagrams::Point to);
+    void DrawRectangleIn(const diagrams::PenState& pen, const diagrams::BrushState& brush,
+                         const diagrams::PixelRectangle& rectangle);
+    void DrawTextIn(const diagrams::FontState& font, int x, int y, const QString& text);
+
+    void UseLinePen(const diagrams::PenState& state);
+    void UseTextPen(diagrams::Color color);
+    void UseFont(const diagrams::FontState& state);
+    void BuildFont(const diagrams::FontState& state);
+    void UseDeviceCoordinates();
+    void UseLogicalCoordinates();
+
+    // Device pixels of the logical raster.
+    int DeviceEdge(int logical) const;
+    int DeviceWidth(int logicalWidth) const;
+    void FillLogicalRun(int x, int y, int width, int height, const QColor& color);
+    // Draws with `paint` at the logical resolution and fills each logical pixel it covered
+    // within `bounds` as a device block in the pen's colour.
+    void PaintLogicalPixels(const diagrams::PenState& pen, const QRect& bounds,
+                            const std::function<void(QPainter&)>& paint);
 
     QImage& image_;
     QPainter painter_;
-    diagrams::ImageSize imageSize_; // taken when the painter begins
+    diagrams::ImageSize imageSize_; // logical, taken when the painter begins
+    QSize logicalSize_;
+    QSize knownDeviceSize_;
+    qreal ratio_ = 1.0;
+    int wholeRatio_ = 1; // ratio_ when it is a whole number, else 0
+    bool deviceCoordinates_ = true;
+
+    // The logical raster of thick lines at a whole ratio other than 1.
+    QImage logicalPixels_;
+    QPainter logicalPainter_;
+
+    std::optional<diagrams::Color> fill_;
+    std::vector<Operation> operations_;
 
     // Which of the two cached pens the painter holds.
     PainterPen painterPen_ = PainterPen::None;
@@ -87,6 +164,8 @@ private:
     int fontHeight_ = 0;
     QFont font_;
     int fontAscent_ = 0;
+    int fontCellWidth_ = 0; // the widest character
+    int fontCellHeight_ = 0;
     bool fontBuilt_ = false;
     bool fontOnPainter_ = false;
 };

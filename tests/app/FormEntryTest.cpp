@@ -1,7 +1,8 @@
-// Entering coefficients through the real edits: accepted values, the three refusals, the
-// state a refusal leaves, the buttons a refusal stops, and the stored value that passing
-// through an edit must not round.
+// Entering coefficients through the real edits: accepted values, the three refusals and how
+// their dialog quotes a long entry, the state a refusal leaves, the buttons a refusal stops,
+// and the stored value that passing through an edit must not round.
 
+#include <QClipboard>
 #include <QTest>
 
 #include <array>
@@ -58,6 +59,10 @@ private slots:
     void signalWithoutHarmonics();
     void acceptedEntryIsStoredBeforeTheButtonActs();
     void refusedEntryShowsTheErrorBox();
+    void longEntryIsQuotedShortenedInTheMiddle_data();
+    void longEntryIsQuotedShortenedInTheMiddle();
+    void shortenedInTheMiddle_data();
+    void shortenedInTheMiddle();
     void refusedEntryStopsTheButton_data();
     void refusedEntryStopsTheButton();
     void correctedEntryLetsTheButtonAct();
@@ -280,6 +285,114 @@ void FormEntryTest::refusedEntryShowsTheErrorBox() {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     QCOMPARE(box.position, QPoint((screen.width() - box.outerSize.width()) / 2,
                                   (screen.height() - box.outerSize.height()) / 2));
+}
+
+void FormEntryTest::longEntryIsQuotedShortenedInTheMiddle_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("lineEnd");    // what follows the entry on the first line
+    QTest::addColumn<QString>("otherLines"); // the lines after the first
+    QTest::addColumn<bool>("whole");
+
+    // Letters whose place in the entry shows in them, so a cut shows where it was made.
+    const auto letters = [](qsizetype length) {
+        QString text;
+        for (qsizetype i = 0; i < length; ++i) {
+            text += QChar(u'a' + static_cast<char16_t>((i * 7 + i / 26) % 26));
+        }
+        return text;
+    };
+    const QString notANumber = QString::fromUtf8("enthält unzulässige Zeichen!");
+    const QString outOfRange =
+        QString::fromUtf8("   liegt ausserhalb des zulässigen Wertebereiches!");
+    const QString bounds = QString(23, u' ') + QString::fromUtf8("-1.000E+10 <= Zahl <= 1.000€+10");
+
+    QTest::newRow("60 letters fit") << letters(60) << "" << notANumber << true;
+    QTest::newRow("1000 letters") << letters(1000) << "" << notANumber << false;
+    QTest::newRow("40000 letters") << letters(40000) << "" << notANumber << false;
+    QTest::newRow("40000 characters, infinite")
+        << QString(39995, u'0') + "e5120" << outOfRange << bounds << false;
+    QTest::newRow("40000 digits, overflow")
+        << QString(40000, u'9') << "" << QString::fromUtf8("ist keine zulässige Zahl!") << false;
+}
+
+void FormEntryTest::longEntryIsQuotedShortenedInTheMiddle() {
+    QFETCH(QString, entry);
+    QFETCH(QString, lineEnd);
+    QFETCH(QString, otherLines);
+    QFETCH(bool, whole);
+
+    app::QtMessageDialogs dialogs;
+    app::TForm1 form(dialogs);
+    dialogs.SetParentWindow(&form);
+    QVERIFY(ShowActive(form));
+    QLineEdit* edit = Edit(form, "EA2i");
+    // Pasted, as long entries come.
+    QGuiApplication::clipboard()->setText(entry);
+    edit->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->text(), entry);
+
+    MessageBoxCloser closer;
+    Click(Button(form, "Bzeichnen_rechnen"));
+    QTRY_COMPARE(closer.seen.size(), std::size_t{1});
+    const SeenMessageBox& box = closer.seen[0];
+
+    // Whole on the full-HD screen, in its middle.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QVERIFY2(screen.contains(QRect(box.position, box.outerSize)),
+             qPrintable(QStringLiteral("dialog at (%1, %2), %3 x %4")
+                            .arg(box.position.x())
+                            .arg(box.position.y())
+                            .arg(box.outerSize.width())
+                            .arg(box.outerSize.height())));
+    QCOMPARE(box.position, QPoint((screen.width() - box.outerSize.width()) / 2,
+                                  (screen.height() - box.outerSize.height()) / 2));
+
+    // The first line quotes the entry: its start, "…", its end, as much as fits.
+    const QString start = QStringLiteral("Ihre Eingabe   ");
+    const QStringList lines = box.text.split(QChar(u'\n'));
+    QCOMPARE(lines.mid(1).join(QChar(u'\n')), otherLines);
+    QVERIFY(lines[0].startsWith(start));
+    QVERIFY(lines[0].endsWith(lineEnd));
+    const QString quoted =
+        lines[0].mid(start.size(), lines[0].size() - start.size() - lineEnd.size());
+    if (whole) {
+        QCOMPARE(quoted, entry);
+    } else {
+        const QStringList parts = quoted.split(QChar(0x2026));
+        QCOMPARE(parts.size(), 2);
+        QCOMPARE(parts[0], entry.left(parts[0].size()));
+        QCOMPARE(parts[1], entry.right(parts[1].size()));
+        QVERIFY(parts[0].size() - parts[1].size() == 0 || parts[0].size() - parts[1].size() == 1);
+        QVERIFY2(parts[0].size() >= 20, qPrintable(quoted));
+    }
+    // The entry stays whole in its edit, with the focus.
+    QCOMPARE(edit->text(), entry);
+    QCOMPARE(form.focusWidget(), edit);
+}
+
+void FormEntryTest::shortenedInTheMiddle_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("kept");
+    QTest::addColumn<QString>("shortened");
+    const QString clef = QString::fromUtf8("\U0001D11E"); // two UTF-16 units
+    QTest::newRow("fits") << "abcdef" << 6 << "abcdef";
+    QTest::newRow("even") << "abcdef" << 4 << QString::fromUtf8("ab…ef");
+    QTest::newRow("odd: one more in front") << "abcdef" << 3 << QString::fromUtf8("ab…f");
+    QTest::newRow("none") << "abcdef" << 0 << QString::fromUtf8("…");
+    QTest::newRow("pair cut at the front's end")
+        << "a" + clef + "bcde" << 4 << QString::fromUtf8("a…de");
+    QTest::newRow("pair cut at the back's start")
+        << "abcd" + clef + "ef" << 6 << QString::fromUtf8("abc…ef");
+    QTest::newRow("pairs kept whole")
+        << clef + "xyz" + clef << 4 << clef + QString::fromUtf8("…") + clef;
+}
+
+void FormEntryTest::shortenedInTheMiddle() {
+    QFETCH(QString, text);
+    QFETCH(int, kept);
+    QFETCH(QString, shortened);
+    QCOMPARE(app::ShortenedInTheMiddle(text, kept), shortened);
 }
 
 void FormEntryTest::refusedEntryStopsTheButton_data() {

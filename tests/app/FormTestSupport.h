@@ -35,8 +35,8 @@ struct RecordedDialog {
 
 class RecordingMessageDialogs final : public app::MessageDialogs {
 public:
-    void ShowError(const QString& text) override {
-        Record({RecordedDialog::Kind::Error, text, {}});
+    void ShowError(const QString& entry, const QuotingText& text) override {
+        Record({RecordedDialog::Kind::Error, text(entry), {}});
     }
     void ShowInformation(const QString& text, QPoint topLeft) override {
         Record({RecordedDialog::Kind::Information, text, topLeft});

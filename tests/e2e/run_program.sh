@@ -193,6 +193,28 @@ shot_until_colour() { # <shot> <x> <y> <width> <height> <r,g,b> <minimum> <what>
     fail "$1: $8: $count pixels of ($6), expected at least $7"
 }
 
+# Pixels of red text on white in a rectangle, in screen pixels: texts are antialiased, so
+# their pixels are red laid over the white, and those at least half covered count.
+count_red_text() { # <shot> <x> <y> <width> <height>
+    convert "$shots/$1.png" -crop "$4x$5+$2+$3" +repage \
+        -fx 'r > 0.99 && abs(g - b) < 0.01 && g < 0.5 ? 1 : 0' \
+        -format '%[fx:round(mean*w*h)]' info:
+}
+
+shot_until_red_text() { # <shot> <x> <y> <width> <height> <minimum> <what>
+    local count=0
+    for _ in $(seq 30); do
+        shot "$1"
+        count=$(count_red_text "$1" "$2" "$3" "$4" "$5")
+        if [ "$count" -ge "$6" ]; then
+            echo "ok: $1: $7 ($count pixels)"
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "$1: $7: $count pixels of red text, expected at least $6"
+}
+
 # A dialog's screenshot, taken once its symbol shows: red for the error symbol, blue for
 # the information symbol.
 shot_dialog() { # <shot> <dialog id> <r,g,b> <what>
@@ -201,8 +223,8 @@ shot_dialog() { # <shot> <dialog id> <r,g,b> <what>
     shot_until_colour "$1" "$x" "$y" "$w" "$h" "$3" 30 "$4"
 }
 
-click() { # <client x> <client y>
-    xdotool mousemove --window "$main" "$1" "$2" click 1
+click() { # <client x> <client y> [button, 1 unless given]
+    xdotool mousemove --window "$main" "$1" "$2" click "${3:-1}"
 }
 
 expect_at_dialog_place() { # <dialog id> <what>: its frame at the window's left + 240 and top
@@ -273,6 +295,22 @@ wait_main_active
 shot_until_colour 3-focus-kept $((origin_x + 72)) $((origin_y + 76)) 105 24 "48,140,198" 40 \
     "refused text selected in A0u"
 
+# A right click into A1u leaves A0u too: its refusal comes again and stops the click, so
+# no context menu opens on A1u (where "Paste" would change A1u behind the focus's back).
+click 120 140 3
+error=$(find_window '^Fehler$') || fail "no error dialog after a right click into A1u"
+answer "$error"
+window_closed "$error" || fail "the error dialog did not close"
+wait_main_active
+program_popup() { # a window of the program besides the main window
+    xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | grep -qvx "$main"
+}
+if poll 10 program_popup; then
+    fail "a context menu opened on A1u although the entry in A0u was refused"
+fi
+shot_until_colour 3-focus-kept-right $((origin_x + 72)) $((origin_y + 76)) 105 24 "48,140,198" 40 \
+    "refused text still selected in A0u"
+
 # Typing replaces the selected text. (Another click would leave the edit on its way and
 # refuse the text again.) Then "Rechnen": the notice at (left + 240, top), then the diagrams.
 xdotool type --delay 50 0
@@ -298,7 +336,7 @@ shot_dialog 6-remarks "$remarks" "0,0,255" "information symbol"
 answer "$remarks"
 window_closed "$remarks" || fail "the remarks did not close"
 # The P column of the table, x 357..516, y 391..590.
-shot_until_colour 7-wirkleistung $((origin_x + 357)) $((origin_y + 391)) 160 200 "255,0,0" 150 \
+shot_until_red_text 7-wirkleistung $((origin_x + 357)) $((origin_y + 391)) 160 200 150 \
     "P column drawn in red"
 
 # "Invertieren": the black scheme, and no remarks after the notice.

@@ -1,16 +1,23 @@
 // The whole diagram pass of the start-up example drawn through QtCanvas into a window-sized
 // image: the pixels that show the canvas honours what the pass asks for.
 //
-// Set QT_CANVAS_PASS_PNG to a file name to keep the picture for a look.
+// Set QT_CANVAS_PASS_PNG to a file name to keep the picture for a look; the picture at
+// device pixel ratio 2 goes to the same name with "@2x" before ".png".
 
 #include <QImage>
+#include <QList>
+#include <QRect>
 #include <QSet>
+#include <QString>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
 
 #include "analysis/SignalSpectrum.h"
 #include "canvas/QtCanvas.h"
 #include "diagrams/ColorScheme.h"
 #include "diagrams/DiagramPass.h"
+#include "support/RecordingCanvas.h"
 
 namespace {
 
@@ -19,6 +26,59 @@ constexpr QRgb kWhite = 0xffffffffu;
 constexpr QRgb kBlack = 0xff000000u;
 constexpr QRgb kVoltageGreen = 0xff008000u; // (0, 128, 0)
 constexpr QRgb kCurrentBlue = 0xff0000ffu;  // (0, 0, 255)
+
+struct Example {
+    analysis::SignalSpectrum voltage = analysis::DefaultVoltage();
+    analysis::SignalSpectrum current = analysis::DefaultCurrent();
+    diagrams::ColorScheme colors = diagrams::MakeColorScheme(true);
+    diagrams::PowerHighlight highlight;
+
+    // The surface cleared, then the pass, as the window runs it.
+    void Draw(diagrams::Canvas& canvas) const {
+        diagrams::ClearDrawingSurface(canvas, colors);
+        const analysis::EffectiveValues voltageEff = analysis::ComputeEffectiveValues(voltage);
+        const analysis::EffectiveValues currentEff = analysis::ComputeEffectiveValues(current);
+        diagrams::DrawPass(canvas, diagrams::DiagramInputs{voltage, current, voltageEff, currentEff,
+                                                           colors, highlight, "."});
+    }
+};
+
+// A window-sized image at `ratio` device pixels per logical pixel with the example's pass.
+QImage PassImage(int ratio) {
+    QImage image(1024 * ratio, 740 * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(kPanelGrey); // stands for the input panels left of the surface
+    app::QtCanvas canvas(image);
+    Example().Draw(canvas);
+    canvas.Finish();
+    return image;
+}
+
+// The cells of the pass's texts (10-pixel characters 6 wide), with a pixel around them for
+// the grey edges of their glyphs.
+QList<QRect> TextCells() {
+    diagrams::RecordingCanvas recording;
+    Example().Draw(recording);
+    QList<QRect> cells;
+    for (const diagrams::DrawOp& op : recording.Ops()) {
+        if (op.kind == diagrams::DrawOp::Kind::Text) {
+            const auto characters =
+                QString::fromUtf8(op.text.data(), static_cast<qsizetype>(op.text.size())).size();
+            cells.append(
+                QRect(op.from.x - 1, op.from.y - 1, static_cast<int>(characters) * 6 + 2, 11 + 2));
+        }
+    }
+    return cells;
+}
+
+bool InAnyOf(const QList<QRect>& cells, int x, int y) {
+    for (const QRect& cell : cells) {
+        if (cell.contains(x, y)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 } // namespace
 
@@ -35,31 +95,28 @@ private slots:
     void tipSquaresAroundTheVoltageTips();
     void thickTableSeparator();
     void noAntialiasedPixel();
+    void ratioTwoIsTheSameRasterInBlocks();
+    void ratioTwoTextsAreDrawnAtTheDeviceResolution();
+    void redrawAtRatioTwoIsThePassDrawnThere();
+    void canvasKeepsOnePassForRedrawing();
 
 private:
     QImage image_;
+    QImage image2_; // at device pixel ratio 2
+    QList<QRect> textCells_;
 };
 
 void DiagramPassPixelTest::initTestCase() {
-    image_ = QImage(1024, 740, QImage::Format_RGB32);
-    image_.fill(kPanelGrey); // stands for the input panels left of the surface
-
-    const analysis::SignalSpectrum voltage = analysis::DefaultVoltage();
-    const analysis::SignalSpectrum current = analysis::DefaultCurrent();
-    const diagrams::ColorScheme colors = diagrams::MakeColorScheme(true);
-    const diagrams::PowerHighlight highlight;
-    {
-        app::QtCanvas canvas(image_);
-        diagrams::ClearDrawingSurface(canvas, colors);
-        const analysis::EffectiveValues voltageEff = analysis::ComputeEffectiveValues(voltage);
-        const analysis::EffectiveValues currentEff = analysis::ComputeEffectiveValues(current);
-        diagrams::DrawPass(canvas, diagrams::DiagramInputs{voltage, current, voltageEff, currentEff,
-                                                           colors, highlight, "."});
-        canvas.Finish();
-    }
-    const QByteArray png = qgetenv("QT_CANVAS_PASS_PNG");
+    image_ = PassImage(1);
+    image2_ = PassImage(2);
+    textCells_ = TextCells();
+    QVERIFY(textCells_.size() > 100);
+    const QString png = QString::fromLocal8Bit(qgetenv("QT_CANVAS_PASS_PNG"));
     if (!png.isEmpty()) {
-        QVERIFY(image_.save(QString::fromLocal8Bit(png), "PNG"));
+        QVERIFY(image_.save(png, "PNG"));
+        QString png2 = png;
+        png2.replace(QStringLiteral(".png"), QStringLiteral("@2x.png"));
+        QVERIFY(image2_.save(png2, "PNG"));
     }
 }
 
@@ -173,13 +230,123 @@ void DiagramPassPixelTest::thickTableSeparator() {
 }
 
 void DiagramPassPixelTest::noAntialiasedPixel() {
+    // Texts are antialiased; everything else has exactly its colour.
     QSet<QRgb> colours;
     for (int y = 0; y < image_.height(); ++y) {
         for (int x = 0; x < image_.width(); ++x) {
-            colours.insert(image_.pixel(x, y));
+            if (!InAnyOf(textCells_, x, y)) {
+                colours.insert(image_.pixel(x, y));
+            }
         }
     }
     QCOMPARE(colours, (QSet<QRgb>{kPanelGrey, kWhite, kBlack, kVoltageGreen, kCurrentBlue}));
+}
+
+void DiagramPassPixelTest::ratioTwoIsTheSameRasterInBlocks() {
+    // Away from the texts every device pixel (X, Y) at ratio 2 has the colour of the
+    // logical pixel (X / 2, Y / 2) at ratio 1: every coordinate above holds, doubled.
+    QCOMPARE(image2_.size(), QSize(2048, 1480));
+    QCOMPARE(image2_.devicePixelRatio(), 2.0);
+    int checked = 0;
+    for (int y = 0; y < 1480; ++y) {
+        for (int x = 0; x < 2048; ++x) {
+            if (InAnyOf(textCells_, x / 2, y / 2)) {
+                continue;
+            }
+            if (image2_.pixel(x, y) != image_.pixel(x / 2, y / 2)) {
+                QFAIL(qPrintable(QStringLiteral("device pixel (%1, %2)").arg(x).arg(y)));
+            }
+            ++checked;
+        }
+    }
+    QVERIFY(checked > 2048 * 1480 * 3 / 4);
+}
+
+void DiagramPassPixelTest::ratioTwoTextsAreDrawnAtTheDeviceResolution() {
+    // A text is not the ratio-1 bitmap doubled: many of its 2 x 2 blocks are not of one
+    // colour, and it has grey levels of its own.
+    int mixedBlocks = 0;
+    int textBlocks = 0;
+    QSet<QRgb> textColours1;
+    QSet<QRgb> textColours2;
+    for (const QRect& cell : textCells_) {
+        for (int y = cell.top(); y <= cell.bottom(); ++y) {
+            for (int x = cell.left(); x <= cell.right(); ++x) {
+                const QRgb a = image2_.pixel(2 * x, 2 * y);
+                const bool mixed = image2_.pixel(2 * x + 1, 2 * y) != a ||
+                                   image2_.pixel(2 * x, 2 * y + 1) != a ||
+                                   image2_.pixel(2 * x + 1, 2 * y + 1) != a;
+                mixedBlocks += mixed ? 1 : 0;
+                textBlocks += a != kWhite || mixed ? 1 : 0;
+                textColours1.insert(image_.pixel(x, y));
+                textColours2.insert(a);
+            }
+        }
+    }
+    QVERIFY2(mixedBlocks > textBlocks / 2,
+             qPrintable(QStringLiteral("%1 of %2").arg(mixedBlocks).arg(textBlocks)));
+    QVERIFY(!textColours1.contains(textColours2));
+
+    // Each text stands where it stands at ratio 1: its ink spans the same columns, to
+    // within a logical pixel.
+    for (const QRect& cell : textCells_) {
+        int left1 = 100000;
+        int right1 = -1;
+        int left2 = 100000;
+        int right2 = -1;
+        for (int y = cell.top(); y <= cell.bottom(); ++y) {
+            for (int x = cell.left(); x <= cell.right(); ++x) {
+                if (image_.pixel(x, y) != kWhite) {
+                    left1 = std::min(left1, x);
+                    right1 = std::max(right1, x);
+                }
+            }
+            for (int x = 2 * cell.left(); x <= 2 * cell.right() + 1; ++x) {
+                if (image2_.pixel(x, 2 * y) != kWhite || image2_.pixel(x, 2 * y + 1) != kWhite) {
+                    left2 = std::min(left2, x / 2);
+                    right2 = std::max(right2, x / 2);
+                }
+            }
+        }
+        QVERIFY2(std::abs(left1 - left2) <= 1 && std::abs(right1 - right2) <= 1,
+                 qPrintable(QStringLiteral("text at (%1, %2): %3..%4 against %5..%6")
+                                .arg(cell.left() + 1)
+                                .arg(cell.top() + 1)
+                                .arg(left1)
+                                .arg(right1)
+                                .arg(left2)
+                                .arg(right2)));
+    }
+}
+
+void DiagramPassPixelTest::redrawAtRatioTwoIsThePassDrawnThere() {
+    // The window keeps its canvas and has it draw the picture again when the window moves
+    // to a screen with another ratio: no dialog, no new pass, the same picture.
+    QImage image(1024, 740, QImage::Format_RGB32);
+    app::QtCanvas canvas(image);
+    canvas.Fill(diagrams::Color{192, 192, 192});
+    Example().Draw(canvas);
+    canvas.Finish();
+    QCOMPARE(image, image_);
+
+    canvas.SetDevicePixelRatio(2.0);
+    QCOMPARE(image.devicePixelRatio(), 2.0);
+    QCOMPARE(image, image2_);
+    canvas.SetDevicePixelRatio(1.0);
+    QCOMPARE(image, image_);
+}
+
+void DiagramPassPixelTest::canvasKeepsOnePassForRedrawing() {
+    QImage image(1024, 740, QImage::Format_RGB32);
+    app::QtCanvas canvas(image);
+    canvas.Fill(diagrams::kWhite);
+    Example().Draw(canvas);
+    const std::size_t onePass = canvas.KeptOperations();
+    QVERIFY(onePass > 100);
+    for (int pass = 0; pass < 3; ++pass) {
+        Example().Draw(canvas);
+    }
+    QCOMPARE(canvas.KeptOperations(), onePass);
 }
 
 QTEST_MAIN(DiagramPassPixelTest)

@@ -16,6 +16,7 @@
 #include <functional>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "canvas/QtCanvas.h"
 
@@ -32,6 +33,15 @@ constexpr Color kInk{0, 0, 0};
 QImage Paper(int width = 64, int height = 48, QRgb fill = kPaper) {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(fill);
+    return image;
+}
+
+// A paper of `width` x `height` logical pixels at `ratio` device pixels per logical pixel.
+QImage PaperAt(qreal ratio, int width = 64, int height = 48) {
+    QImage image(static_cast<int>(std::ceil(width * ratio)),
+                 static_cast<int>(std::ceil(height * ratio)), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(kPaper);
     return image;
 }
 
@@ -81,16 +91,6 @@ QList<QPoint> Without(QList<QPoint> points, const QList<QPoint>& removed) {
     return points;
 }
 
-QSet<QRgb> Colours(const QImage& image) {
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            colours.insert(image.pixel(x, y));
-        }
-    }
-    return colours;
-}
-
 QImage LineImage(diagrams::Point from, diagrams::Point to, int width,
                  PenStyle style = PenStyle::Solid, int imageWidth = 64, int imageHeight = 48) {
     QImage image = Paper(imageWidth, imageHeight);
@@ -135,6 +135,14 @@ private slots:
     void stateChangesReachThePainter();
     void finishEndsPaintingAndDrawingResumes();
     void noAntialiasedPixels();
+    void wholeRatioDrawsTheLogicalRasterInBlocks();
+    void fractionalRatioKeepsEachLineWidth_data();
+    void fractionalRatioKeepsEachLineWidth();
+    void textKeepsItsPlaceAtEveryRatio_data();
+    void textKeepsItsPlaceAtEveryRatio();
+    void digitsAtRatioTwoDifferWhereTheyShould();
+    void redrawAtAnotherRatio();
+    void filledRectangleDropsWhatItCovers();
 };
 
 void QtCanvasTest::thinLineCoversStartToEndExclusive_data() {
@@ -383,7 +391,12 @@ void QtCanvasTest::emptyRectangleDrawsNothing() {
 
 void QtCanvasTest::letterGothicMapsToSixPixelMonospace() {
     const QFont font = app::QtCanvas::MapFont("Letter Gothic", 15);
-    QCOMPARE(QFontInfo(font).family(), QStringLiteral("DejaVu Sans Mono"));
+    // Noto Mono (fonts-noto-mono): its zero has neither dot nor slash, so at 10 pixels it
+    // stays apart from 8 and 6. Fully hinted and antialiased in grey levels.
+    QCOMPARE(QFontInfo(font).family(), QStringLiteral("Noto Mono"));
+    QCOMPARE(font.hintingPreference(), QFont::PreferFullHinting);
+    QCOMPARE(font.styleStrategy() & (QFont::NoAntialias | QFont::NoSubpixelAntialias),
+             QFont::NoSubpixelAntialias);
     const QFontMetrics metrics(font);
     // The widest header of the power table must fit the 165 pixels of its column.
     QCOMPARE(metrics.horizontalAdvance(QStringLiteral("NUR GLEICHE FREQUENZEN: m=n")), 162);
@@ -418,7 +431,7 @@ void QtCanvasTest::textIsPlacedByTopLeftCornerWithoutBackground() {
         canvas.TextOut(20, 30, "H");
     });
 
-    QFont mono(QStringLiteral("DejaVu Sans Mono"));
+    QFont mono(QStringLiteral("Noto Mono"));
     mono.setPixelSize(10);
     const int baseline = 30 + QFontMetrics(mono).ascent();
 
@@ -429,15 +442,20 @@ void QtCanvasTest::textIsPlacedByTopLeftCornerWithoutBackground() {
     int top = 1000;
     int bottom = -1;
     for (const QPoint p : ink) {
-        QCOMPARE(image.pixel(p), Rgb(blue)); // no background box, no grey edge
+        // No background box: every pixel is the blue laid over the paper, at most in full.
+        const QRgb pixel = image.pixel(p);
+        QVERIFY2(qRed(pixel) == qGreen(pixel) && std::abs(qRed(pixel) + qBlue(pixel) - 255) <= 1,
+                 qPrintable(QString::number(pixel, 16)));
         left = std::min(left, p.x());
         right = std::max(right, p.x());
         top = std::min(top, p.y());
-        bottom = std::max(bottom, p.y());
+        if (qBlue(pixel) > 64) { // more than a faint edge
+            bottom = std::max(bottom, p.y());
+        }
     }
     QVERIFY2(left >= 20 && right < 26, qPrintable(QStringLiteral("x %1..%2").arg(left).arg(right)));
     QVERIFY2(top >= 30, qPrintable(QString::number(top)));
-    // "H" stands on the baseline.
+    // The stems of "H" stand on the baseline.
     QCOMPARE(bottom, baseline - 1);
 }
 
@@ -578,8 +596,20 @@ void QtCanvasTest::stateChangesReachThePainter() {
             (p.x() < 110 ? firstText : secondText).insert(image.pixel(p));
         }
     }
-    QCOMPARE(firstText, QSet<QRgb>{Rgb(blue)});
-    QCOMPARE(secondText, QSet<QRgb>{Rgb(red)});
+    // Antialiased: the font colour over the paper, the more the more a glyph covers a
+    // pixel (the paper's 255 at least halved where a stem lies); no other colour.
+    int firstDarkest = 255;
+    for (const QRgb pixel : firstText) {
+        QVERIFY(qRed(pixel) == qGreen(pixel) && qBlue(pixel) == 255);
+        firstDarkest = std::min(firstDarkest, qRed(pixel));
+    }
+    QVERIFY(firstDarkest < 128);
+    int secondDarkest = 255;
+    for (const QRgb pixel : secondText) {
+        QVERIFY(qGreen(pixel) == qBlue(pixel) && qRed(pixel) == 255);
+        secondDarkest = std::min(secondDarkest, qGreen(pixel));
+    }
+    QVERIFY(secondDarkest < 128);
 }
 
 void QtCanvasTest::finishEndsPaintingAndDrawingResumes() {
@@ -609,8 +639,10 @@ void QtCanvasTest::finishEndsPaintingAndDrawingResumes() {
 }
 
 void QtCanvasTest::noAntialiasedPixels() {
+    // Lines, rectangles and dots, also those drawn after an (antialiased) text.
     const Color green{0, 128, 0};
     const Color blue{166, 202, 240};
+    const QRect textCell(20 - 2, 90 - 2, 21 * 6 + 4, 11 + 4); // 21 characters
     QImage image = Paper(300, 120);
     Draw(image, [&](app::QtCanvas& canvas) {
         canvas.SetFont("Letter Gothic", 15);
@@ -630,8 +662,320 @@ void QtCanvasTest::noAntialiasedPixels() {
         canvas.LineTo(297, 80);
         canvas.SetFontColor(blue);
         canvas.TextOut(20, 90, "S\xC2\xB2 = P\xC2\xB2 + Qf\xC2\xB2 + Qd\xC2\xB2 \xC3\x98");
+        canvas.SetPenStyle(PenStyle::Solid);
+        canvas.MoveTo(150, 115);
+        canvas.LineTo(290, 105);
+        canvas.SetPenWidth(3);
+        canvas.LineTo(160, 70);
     });
-    QCOMPARE(Colours(image), (QSet<QRgb>{kPaper, Rgb(kInk), Rgb(green), Rgb(blue)}));
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (!textCell.contains(x, y)) {
+                colours.insert(image.pixel(x, y));
+            }
+        }
+    }
+    QCOMPARE(colours, (QSet<QRgb>{kPaper, Rgb(kInk), Rgb(green)}));
+}
+
+namespace {
+
+// Drawings that exercise every raster rule, for drawing at several ratios.
+const std::vector<std::pair<const char*, std::function<void(app::QtCanvas&)>>>& Scenes() {
+    static const std::vector<std::pair<const char*, std::function<void(app::QtCanvas&)>>> scenes{
+        {"thin lines",
+         [](app::QtCanvas& canvas) {
+             canvas.Line(10, 30, 13, 9);
+             canvas.Line(2, 5, 10, 7);
+             canvas.Line(30, 10, 24, 16);
+             canvas.Line(30, 40, 36, 34);
+             canvas.Line(60, 2, 5, 30);
+             canvas.Line(7, 7, 8, 7);
+         }},
+        {"dotted lines",
+         [](app::QtCanvas& canvas) {
+             canvas.SetPenStyle(PenStyle::Dotted);
+             canvas.Line(2, 5, 10, 7);
+             canvas.Line(-2000000000, 20, 40, 20);
+             canvas.Line(50, 2, 50, 40);
+             canvas.Line(3, 45, 60, 30);
+         }},
+        {"thick lines",
+         [](app::QtCanvas& canvas) {
+             canvas.SetPenWidth(3);
+             canvas.SetPenColor({0, 128, 0});
+             canvas.Line(40, 45, 40, 28);
+             canvas.Line(10, 30, 13, 9);
+             canvas.MoveTo(2, 24);
+             for (int x = 3; x < 62; ++x) {
+                 canvas.LineTo(x, 24 + static_cast<int>(std::lround(15.0 * std::sin(x / 7.0))));
+             }
+             canvas.Line(20, 20, 20, 2000000000);
+         }},
+        {"rectangles",
+         [](app::QtCanvas& canvas) {
+             canvas.SetBrushStyle(diagrams::BrushStyle::Clear);
+             canvas.Rectangle(10, 20, 16, 25);
+             canvas.SetPenWidth(3);
+             canvas.SetPenColor({0, 0, 255});
+             canvas.Rectangle(18, 28, 23, 33);
+             canvas.SetPenWidth(1);
+             canvas.SetBrushStyle(diagrams::BrushStyle::Solid);
+             canvas.SetBrushColor({255, 0, 0});
+             canvas.Rectangle(30, 5, 41, 12);
+             canvas.Rectangle(-2000000000, 40, 2000000000, 44);
+             canvas.SetPenStyle(PenStyle::Dotted);
+             canvas.SetBrushStyle(diagrams::BrushStyle::Clear);
+             canvas.Rectangle(44, 15, 60, 30);
+         }},
+    };
+    return scenes;
+}
+
+} // namespace
+
+void QtCanvasTest::wholeRatioDrawsTheLogicalRasterInBlocks() {
+    // At 2 and 3 device pixels per logical pixel, each logical pixel of a line, a
+    // rectangle or a dot becomes a solid block: the picture at ratio 1, enlarged.
+    for (const auto& [name, scene] : Scenes()) {
+        QImage logical = Paper();
+        Draw(logical, scene);
+        for (const int ratio : {2, 3}) {
+            QImage device = PaperAt(ratio);
+            Draw(device, scene);
+            QCOMPARE(device.devicePixelRatio(), qreal(ratio));
+            device.setDevicePixelRatio(1.0);
+            const QImage enlarged = logical.scaled(logical.size() * ratio, Qt::IgnoreAspectRatio,
+                                                   Qt::FastTransformation);
+            QVERIFY2(device == enlarged,
+                     qPrintable(QStringLiteral("%1 at %2").arg(name).arg(ratio)));
+        }
+    }
+}
+
+void QtCanvasTest::fractionalRatioKeepsEachLineWidth_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("125 %") << 1.25;
+    QTest::newRow("150 %") << 1.5;
+    QTest::newRow("175 %") << 1.75;
+}
+
+void QtCanvasTest::fractionalRatioKeepsEachLineWidth() {
+    QFETCH(qreal, ratio);
+    // Lines 1 and 3 pixels wide at every position modulo the ratio's period.
+    QImage image = PaperAt(ratio, 120, 120);
+    Draw(image, [](app::QtCanvas& canvas) {
+        for (int i = 0; i < 8; ++i) {
+            canvas.SetPenWidth(1);
+            canvas.Line(2, 2 + 5 * i, 50, 2 + 5 * i);   // horizontal, y 2, 7, ..
+            canvas.Line(60 + 5 * i, 2, 60 + 5 * i, 50); // vertical, x 60, 65, ..
+            canvas.SetPenWidth(3);
+            canvas.Line(4, 62 + 7 * i, 50, 62 + 7 * i);   // horizontal, y 62, 69, ..
+            canvas.Line(62 + 7 * i, 62, 62 + 7 * i, 110); // vertical, x 62, 69, ..
+        }
+    });
+    const int thin = static_cast<int>(std::floor(ratio + 0.5));
+    const int thick = static_cast<int>(std::floor(3 * ratio + 0.5));
+    // The ink pixels across a line, or -1 where a pixel is neither ink nor paper.
+    const auto inkAcross = [&image](int fixed, int from, int to, bool down) {
+        int count = 0;
+        for (int i = from; i < to; ++i) {
+            const QRgb pixel = down ? image.pixel(fixed, i) : image.pixel(i, fixed);
+            if (pixel != kPaper && pixel != Rgb(kInk)) {
+                return -1;
+            }
+            count += pixel == Rgb(kInk) ? 1 : 0;
+        }
+        return count;
+    };
+    const auto device = [ratio](qreal logical) { return static_cast<int>(logical * ratio); };
+    for (int i = 0; i < 8; ++i) {
+        QCOMPARE(inkAcross(device(25), device(2 + 5 * i - 2), device(2 + 5 * i + 3), true), thin);
+        QCOMPARE(inkAcross(device(25), device(60 + 5 * i - 2), device(60 + 5 * i + 3), false),
+                 thin);
+        QCOMPARE(inkAcross(device(25), device(62 + 7 * i - 3), device(62 + 7 * i + 4), true),
+                 thick);
+        QCOMPARE(inkAcross(device(85), device(62 + 7 * i - 3), device(62 + 7 * i + 4), false),
+                 thick);
+    }
+}
+
+void QtCanvasTest::textKeepsItsPlaceAtEveryRatio_data() {
+    QTest::addColumn<qreal>("ratio");
+    for (const qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 3.0}) {
+        QTest::addRow("%g", ratio) << ratio;
+    }
+}
+
+void QtCanvasTest::textKeepsItsPlaceAtEveryRatio() {
+    QFETCH(qreal, ratio);
+    // Column 3's header of the power table: 27 characters from x 357, 6 pixels each, so
+    // it ends before the next column's line at x 522 whatever the ratio.
+    QImage image = PaperAt(ratio, 540, 360);
+    Draw(image, [](app::QtCanvas& canvas) {
+        canvas.SetFont("Letter Gothic", 15);
+        canvas.TextOut(357, 341, "NUR GLEICHE FREQUENZEN: m=n");
+    });
+    int left = image.width();
+    int right = -1;
+    int bottom = -1;
+    for (const QPoint p : Ink(image)) {
+        left = std::min(left, p.x());
+        right = std::max(right, p.x());
+        bottom = std::max(bottom, p.y());
+    }
+    // In logical pixels; a glyph's grey edge may reach a device pixel beyond its cell.
+    const auto logical = [ratio](int device) { return device / ratio; };
+    QVERIFY2(logical(left) > 356.4 && logical(left) < 359, qPrintable(QString::number(left)));
+    QVERIFY2(logical(right + 1) > 357 + 156 && logical(right + 1) <= 357 + 162,
+             qPrintable(QString::number(right)));
+    // Capitals stand on the baseline at 341 + 9; the tail of "Q" reaches below it, within
+    // a pixel of the cell's bottom, 11 pixels down.
+    QVERIFY2(logical(bottom + 1) > 341 + 9 && logical(bottom + 1) <= 341 + 12,
+             qPrintable(QString::number(bottom)));
+}
+
+void QtCanvasTest::digitsAtRatioTwoDifferWhereTheyShould() {
+    // At 200 % a digit is drawn from the font at 20 pixels, not as the 10-pixel glyph
+    // doubled; and 0, 8 and 6 keep the features that tell them apart. In the digit's ink
+    // box: the middle is empty only in 0, the upper right only in 6.
+    struct Features {
+        bool middle;
+        bool upperRight;
+    };
+    const auto features = [](const QImage& image) {
+        int left = image.width();
+        int right = -1;
+        int top = image.height();
+        int bottom = -1;
+        for (const QPoint p : Ink(image)) {
+            left = std::min(left, p.x());
+            right = std::max(right, p.x());
+            top = std::min(top, p.y());
+            bottom = std::max(bottom, p.y());
+        }
+        const auto inkIn = [&](double x0, double x1, double y0, double y1) {
+            const int width = right - left + 1;
+            const int height = bottom - top + 1;
+            for (int y = top + static_cast<int>(y0 * height); y < top + y1 * height; ++y) {
+                for (int x = left + static_cast<int>(x0 * width); x < left + x1 * width; ++x) {
+                    if (qRed(image.pixel(x, y)) < 128) {
+                        return true;
+                    }
+                }
+            }
+            return false;
+        };
+        return Features{inkIn(0.4, 0.6, 0.45, 0.55), inkIn(0.7, 1.0, 0.2, 0.35)};
+    };
+    const auto digit = [](qreal ratio, const char* text) {
+        QImage image = PaperAt(ratio, 20, 20);
+        Draw(image, [text](app::QtCanvas& canvas) {
+            canvas.SetFont("Letter Gothic", 15);
+            canvas.TextOut(5, 5, text);
+        });
+        return image;
+    };
+    const QImage zero = digit(2.0, "0");
+    const QImage eight = digit(2.0, "8");
+    const QImage six = digit(2.0, "6");
+    QVERIFY(zero != eight && eight != six && six != zero);
+    QVERIFY(!features(zero).middle && features(zero).upperRight);
+    QVERIFY(features(eight).middle && features(eight).upperRight);
+    QVERIFY(features(six).middle && !features(six).upperRight);
+
+    for (const char* text : {"0", "8", "6"}) {
+        QImage doubled = digit(2.0, text);
+        doubled.setDevicePixelRatio(1.0);
+        const QImage enlarged =
+            digit(1.0, text).scaled(40, 40, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        QVERIFY2(doubled != enlarged, text);
+        // Finer than the enlarged bitmap: more grey levels along the outline.
+        QSet<QRgb> fine;
+        QSet<QRgb> coarse;
+        for (int y = 0; y < 40; ++y) {
+            for (int x = 0; x < 40; ++x) {
+                fine.insert(doubled.pixel(x, y));
+                coarse.insert(enlarged.pixel(x, y));
+            }
+        }
+        QVERIFY2(fine.size() > coarse.size(), text);
+    }
+}
+
+void QtCanvasTest::redrawAtAnotherRatio() {
+    const auto scene = [](app::QtCanvas& canvas) {
+        for (const auto& [name, draw] : Scenes()) {
+            draw(canvas);
+            canvas.SetPenWidth(1);
+            canvas.SetPenStyle(PenStyle::Solid);
+            canvas.SetPenColor(kInk);
+        }
+        canvas.SetFont("Letter Gothic", 15);
+        canvas.TextOut(3, 33, "U0eff");
+    };
+    QImage image = Paper();
+    app::QtCanvas canvas(image);
+    canvas.Fill({255, 255, 0});
+    scene(canvas);
+    canvas.Finish();
+    const QImage atOne = image;
+
+    QImage direct = PaperAt(2.0);
+    {
+        app::QtCanvas directCanvas(direct);
+        directCanvas.Fill({255, 255, 0});
+        scene(directCanvas);
+    }
+    canvas.SetDevicePixelRatio(2.0);
+    QVERIFY(!image.paintingActive());
+    QCOMPARE(image.devicePixelRatio(), 2.0);
+    QCOMPARE(image, direct);
+    canvas.SetDevicePixelRatio(1.0);
+    QCOMPARE(image, atOne);
+
+    // Drawing goes on at the new ratio.
+    canvas.SetDevicePixelRatio(2.0);
+    canvas.Line(0, 47, 64, 47);
+    canvas.Finish();
+    QCOMPARE(image.pixel(0, 94), Rgb(kInk));
+    QCOMPARE(image.pixel(127, 95), Rgb(kInk));
+
+    // What was there before the canvas drew is scaled, what it drew is drawn again.
+    QImage grey = Paper(64, 48, qRgb(128, 128, 128));
+    {
+        app::QtCanvas greyCanvas(grey);
+        greyCanvas.Line(10, 10, 20, 10);
+        greyCanvas.SetDevicePixelRatio(2.0);
+    }
+    QCOMPARE(grey.size(), QSize(128, 96));
+    QCOMPARE(grey.pixel(0, 0), qRgb(128, 128, 128));
+    QCOMPARE(grey.pixel(127, 95), qRgb(128, 128, 128));
+    QCOMPARE(grey.pixel(20, 20), Rgb(kInk));
+    QCOMPARE(grey.pixel(39, 21), Rgb(kInk));
+    QCOMPARE(grey.pixel(40, 20), qRgb(128, 128, 128));
+}
+
+void QtCanvasTest::filledRectangleDropsWhatItCovers() {
+    QImage image = Paper(200, 100);
+    app::QtCanvas canvas(image);
+    canvas.Fill(diagrams::kWhite);
+    canvas.SetFont("Letter Gothic", 15);
+    canvas.TextOut(40, 40, "inside");
+    canvas.Line(30, 30, 90, 60);
+    canvas.TextOut(5, 40, "outside");
+    canvas.SetPenWidth(3);
+    canvas.Line(150, 10, 150, 2000000000); // far below, but within the band on the image
+    canvas.SetPenWidth(1);
+    QCOMPARE(canvas.KeptOperations(), std::size_t{4});
+
+    canvas.SetBrushStyle(diagrams::BrushStyle::Solid);
+    canvas.Rectangle(20, 0, 160, 100);
+    // The text left of it is kept, and the rectangle itself.
+    QCOMPARE(canvas.KeptOperations(), std::size_t{2});
+    canvas.Fill(diagrams::kWhite);
+    QCOMPARE(canvas.KeptOperations(), std::size_t{0});
 }
 
 QTEST_MAIN(QtCanvasTest)

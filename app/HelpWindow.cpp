@@ -1,0 +1,80 @@
+#include "HelpWindow.h"
+
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace app {
+
+QString HelpText() {
+    return QStringLiteral(R"(<h2>TERVALONDA – Hilfe</h2>
+<p>Das Programm zeigt, wie sich die Leistung zusammensetzt, wenn Spannung und Strom nicht
+sinusförmig sind. Beide werden als Fourier-Reihe eingegeben: Gleichanteil A0 und die
+1. bis 3. Harmonische mit Scheitelwert An und Phasenwinkel Ø_n in Grad.</p>
+
+<h3>Werte eingeben</h3>
+<ul>
+<li>Ein Wert wird übernommen, wenn das Eingabefeld verlassen wird (Tab, Eingabetaste oder
+Klick in ein anderes Feld).</li>
+<li>Als Dezimaltrennzeichen gelten Komma und Punkt, z.&nbsp;B. <code>12,5</code> oder
+<code>1.25E+1</code>.</li>
+<li>Erlaubt sind Werte von -1E+10 bis +1E+10. Ein ungültiger Wert wird mit einer Meldung
+abgelehnt; der Cursor bleibt dann im Feld, bis der Wert korrigiert ist.</li>
+<li>Effektivwerte und Klirrfaktoren stehen sofort neben den Feldern; die Zeichnung
+verschwindet bis zum nächsten „Rechnen“.</li>
+</ul>
+
+<h3>Schaltflächen</h3>
+<ul>
+<li><b>Rechnen</b>: zeichnet Zeitverläufe, Amplituden- und Phasenspektren und die Tabelle
+der Leistungen und sagt, ob S² = P² + Qf² + Qd² gilt.</li>
+<li><b>Wirkleistung</b>, <b>Feld-Blindleistung</b>, <b>Verzerrungs-Blindleistung</b>,
+<b>Scheinleistung</b>: zeichnen ebenso, heben die Spalte der Größe hervor und erklären
+sie.</li>
+<li><b>Invertieren</b>: wechselt zwischen weißem und schwarzem Hintergrund.</li>
+<li><b>Beenden</b>: schließt das Programm.</li>
+</ul>
+
+<h3>Tastenkürzel</h3>
+<table>
+<tr><td>Strg+C</td><td>Bild und Tabelle kopieren (im Eingabefeld mit Markierung: den markierten
+Text)</td></tr>
+<tr><td>Strg+S</td><td>Speichern unter … (PNG, SVG, PDF, CSV)</td></tr>
+<tr><td>Strg+P</td><td>Drucken …</td></tr>
+<tr><td>Strg+1 … Strg+6</td><td>Beispiel laden</td></tr>
+<tr><td>Strg+Z / Strg+Umschalt+Z</td><td>Eingabe rückgängig / wiederherstellen (im Eingabefeld
+zuerst das Tippen)</td></tr>
+<tr><td>F1</td><td>diese Hilfe</td></tr>
+<tr><td>F2</td><td>Leistungsbegriffe im Vergleich (IEEE 1459, Fryze, Budeanu, p(t))</td></tr>
+<tr><td>Tab / Umschalt+Tab</td><td>nächstes / voriges Feld</td></tr>
+</table>
+
+<h3>Kontextmenüs</h3>
+<p>Ein Rechtsklick auf die Zeichenfläche (oder die Menütaste, Umschalt+F10) öffnet das Menü
+mit Kopieren, Speichern, Drucken, den Beispielen, dem Vergleich der Leistungsbegriffe, dieser
+Hilfe und „Über TERVALONDA“. Die Beispiele stehen auch im Kontextmenü der beiden
+Eingabebereiche und oben im Kontextmenü jedes Eingabefelds.</p>
+<p>Kopieren, Speichern und Drucken beziehen sich auf die zuletzt gezeichnete Darstellung;
+vor dem ersten „Rechnen“ gibt es nichts auszugeben.</p>)");
+}
+
+QString AboutText() {
+    return QStringLiteral(
+        "TERVALONDA\nVersion 08.01 (8.1)\n\nEntwickelt vom Projektteam Leistungslehre\n\n"
+        "Lizenz: GNU General Public License, Version 3 oder später (GPL-3.0-or-later).\n"
+        "Dieses Programm wird ohne jede Gewährleistung bereitgestellt.");
+}
+
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("Help"));
+    setWindowTitle(QStringLiteral("TERVALONDA – Hilfe"));
+    auto* layout = new QVBoxLayout(this);
+    auto* browser = new QTextBrowser(this);
+    browser->setObjectName(QStringLiteral("HelpText"));
+    browser->setOpenLinks(false);
+    browser->setHtml(HelpText());
+    browser->setAccessibleName(QStringLiteral("Hilfe"));
+    layout->addWidget(browser);
+    resize(620, 640);
+}
+
+} // namespace app

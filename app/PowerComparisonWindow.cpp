@@ -1,0 +1,236 @@
+#include "PowerComparisonWindow.h"
+
+#include <QEvent>
+#include <QFont>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QVBoxLayout>
+
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "analysis/NumberFormat.h"
+#include "analysis/PowerDefinitions.h"
+#include "canvas/QtCanvas.h"
+#include "diagrams/PowerWaveform.h"
+#include "diagrams/PowerWaveformPlot.h"
+
+namespace app {
+
+namespace {
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+enum class Form { Power, Ratio, Percent };
+
+struct Quantity {
+    int group; // 0 IEEE 1459, 1 Fryze, 2 Budeanu and the table
+    const char* symbol;
+    const char* formula;
+    const char* unit;
+    Form form;
+    std::optional<long double> (*value)(const analysis::PowerDefinitions&);
+};
+
+#define FIGURE(member)                                                                             \
+    [](const analysis::PowerDefinitions& d) -> std::optional<long double> { return d.member; }
+
+const std::array<Quantity, 29> kQuantities = {{
+    {0, "U", "√(U0² + U1² + U2² + U3²)", "V", Form::Power, FIGURE(U)},
+    {0, "I", "√(I0² + I1² + I2² + I3²)", "A", Form::Power, FIGURE(I)},
+    {0, "U1", "A1u / √2", "V", Form::Power, FIGURE(U1)},
+    {0, "I1", "A1i / √2", "A", Form::Power, FIGURE(I1)},
+    {0, "UH", "√(U0² + U2² + U3²)", "V", Form::Power, FIGURE(UH)},
+    {0, "IH", "√(I0² + I2² + I3²)", "A", Form::Power, FIGURE(IH)},
+    {0, "THD_U", "UH / U1", "%", Form::Percent, FIGURE(THD_U)},
+    {0, "THD_I", "IH / I1", "%", Form::Percent, FIGURE(THD_I)},
+    {0, "P", "U0·I0 + Σ Uh·Ih·cos θh", "W", Form::Power, FIGURE(P)},
+    {0, "P1", "U1·I1·cos θ1", "W", Form::Power, FIGURE(P1)},
+    {0, "PH", "P − P1", "W", Form::Power, FIGURE(PH)},
+    {0, "Q1", "U1·I1·sin θ1", "var", Form::Power, FIGURE(Q1)},
+    {0, "S", "U·I", "VA", Form::Power, FIGURE(S)},
+    {0, "S1", "U1·I1", "VA", Form::Power, FIGURE(S1)},
+    {0, "SN", "√(S² − S1²)", "VA", Form::Power, FIGURE(SN)},
+    {0, "DI", "U1·IH", "var", Form::Power, FIGURE(DI)},
+    {0, "DV", "UH·I1", "var", Form::Power, FIGURE(DV)},
+    {0, "SH", "UH·IH", "VA", Form::Power, FIGURE(SH)},
+    {0, "PF", "P / S", "", Form::Ratio, FIGURE(PF)},
+    {0, "PF1", "cos θ1", "", Form::Ratio, FIGURE(PF1)},
+    {0, "SN/S1", "SN / S1", "", Form::Ratio, FIGURE(SNOverS1)},
+    {1, "P", "U0·I0 + Σ Uh·Ih·cos θh", "W", Form::Power, FIGURE(P)},
+    {1, "N = QF", "√(S² − P²)", "var", Form::Power, FIGURE(N)},
+    {1, "S", "U·I", "VA", Form::Power, FIGURE(S)},
+    {2, "QB", "Σ Uh·Ih·sin θh", "var", Form::Power, FIGURE(QB)},
+    {2, "DB", "√(S² − P² − QB²)", "var", Form::Power, FIGURE(DB)},
+    {2, "ΣSn²", "S0² + S1² + S2² + S3²", "V²A²", Form::Power, FIGURE(SumSn2)},
+    {2, "Qd²", "S² − ΣSn²", "var²", Form::Power, FIGURE(Qd2)},
+    {2, "P² + QB² − ΣSn²", "2·Σ Sn·Sm·cos(θn − θm)", "V²A²", Form::Power, FIGURE(CrossTerm)},
+}};
+
+#undef FIGURE
+
+struct Group {
+    const char* title;
+    const char* paragraph;
+};
+
+const std::array<Group, 3> kGroups = {{
+    {"IEEE Std 1459-2010",
+     "Die Norm trennt die Grundschwingung (Index 1) vom übrigen Inhalt (Index H: Gleichanteil "
+     "und Oberschwingungen), weil Zähler, Kompensation und Netzbetreiber mit der "
+     "Grundschwingung rechnen: P1 und Q1 beschreiben sie; SN, DI, DV und SH messen, wie viel "
+     "Scheinleistung die Verzerrung zusätzlich belegt."},
+    {"Fryze",
+     "Fryze teilt den Strom im Zeitbereich in einen Anteil, der zur Spannung proportional ist "
+     "und die Wirkleistung P trägt, und den Rest. Dessen Leistung N = √(S² − P²) fasst alles "
+     "zusammen, was nicht Wirkleistung ist; für sie braucht man keine Fourier-Zerlegung."},
+    {"Budeanu und die Tabelle",
+     "Budeanu summiert die Blindleistungen der einzelnen Frequenzen zu QB (der Spalte Qf der "
+     "Tabelle); sie können sich gegenseitig aufheben. Die Tabelle zerlegt S² in ΣSn² und Qd²; "
+     "S² = P² + QB² + Qd² gilt nur, wenn der Kreuzterm P² + QB² − ΣSn² null ist."},
+}};
+
+QString ValueText(const std::optional<long double>& value, Form form, const char* unit,
+                  std::string_view separator) {
+    if (!value) {
+        return QStringLiteral("ENTFÄLLT");
+    }
+    QString text;
+    switch (form) {
+    case Form::Power:
+        text = FromUtf8(analysis::FormatNumber(*value, separator));
+        break;
+    case Form::Ratio:
+        text = FromUtf8(analysis::FormatFixed(*value, 6, 0, separator));
+        break;
+    case Form::Percent:
+        text = FromUtf8(analysis::FormatPercent(*value, separator)).trimmed();
+        break;
+    }
+    const QString unitText = QString::fromUtf8(unit);
+    return unitText.isEmpty() ? text : text + QChar(u' ') + unitText;
+}
+
+QLabel* SelectableLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    return label;
+}
+
+} // namespace
+
+PowerComparisonWindow::PowerComparisonWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("PowerComparison"));
+    setWindowTitle(QStringLiteral("Leistungsbegriffe im Vergleich"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+
+    auto* outer = new QVBoxLayout(this);
+    // Never smaller than what every row and paragraph needs.
+    outer->setSizeConstraint(QLayout::SetMinimumSize);
+    auto* groups = new QHBoxLayout;
+    outer->addLayout(groups);
+    std::array<QGridLayout*, 3> grids{};
+    for (std::size_t g = 0; g < kGroups.size(); ++g) {
+        auto* box = new QGroupBox(QString::fromUtf8(kGroups[g].title), this);
+        auto* column = new QVBoxLayout(box);
+        grids[g] = new QGridLayout;
+        grids[g]->setHorizontalSpacing(12);
+        column->addLayout(grids[g]);
+        column->addStretch(1);
+        auto* paragraph = SelectableLabel(QString::fromUtf8(kGroups[g].paragraph), box);
+        paragraph->setWordWrap(true);
+        paragraph->setMinimumWidth(300);
+        column->addWidget(paragraph);
+        groups->addWidget(box, 1);
+    }
+    std::array<int, 3> rows{};
+    for (const Quantity& quantity : kQuantities) {
+        QGridLayout* grid = grids[static_cast<std::size_t>(quantity.group)];
+        int& row = rows[static_cast<std::size_t>(quantity.group)];
+        const QString symbol = QString::fromUtf8(quantity.symbol);
+        auto* symbolLabel = SelectableLabel(symbol + QStringLiteral(" ="), this);
+        auto* formula = SelectableLabel(QString::fromUtf8(quantity.formula), this);
+        formula->setForegroundRole(QPalette::PlaceholderText);
+        auto* value = SelectableLabel(QString(), this);
+        value->setObjectName(QStringLiteral("value ") + symbol);
+        // A row is never squeezed below its text, whatever the paragraphs ask for.
+        for (QLabel* label : {symbolLabel, formula, value}) {
+            label->setMinimumHeight(label->fontMetrics().height() + 2);
+        }
+        grid->addWidget(symbolLabel, row, 0);
+        grid->addWidget(value, row, 1);
+        grid->addWidget(formula, row, 2);
+        ++row;
+        values_.push_back(value);
+    }
+
+    auto* plotTitle = new QLabel(QStringLiteral("Augenblicksleistung p(t) = u(t)·i(t)"), this);
+    outer->addWidget(plotTitle);
+    plotLabel_ = new QLabel(this);
+    plotLabel_->setObjectName(QStringLiteral("PowerPlot"));
+    plotLabel_->setFixedSize(diagrams::kPowerPlotWidth, diagrams::kPowerPlotHeight);
+    plotLabel_->setAccessibleName(QStringLiteral("Augenblicksleistung p(t)"));
+    outer->addWidget(plotLabel_);
+}
+
+void PowerComparisonWindow::ShowSignals(const analysis::SignalSpectrum& voltage,
+                                        const analysis::SignalSpectrum& current,
+                                        const diagrams::ColorScheme& colors,
+                                        std::string decimalSeparator) {
+    voltage_ = voltage;
+    current_ = current;
+    colors_ = colors;
+    decimalSeparator_ = std::move(decimalSeparator);
+    const analysis::PowerDefinitions definitions =
+        analysis::ComputePowerDefinitions(voltage_, current_);
+    for (std::size_t i = 0; i < kQuantities.size(); ++i) {
+        const Quantity& quantity = kQuantities[i];
+        const QString text =
+            ValueText(quantity.value(definitions), quantity.form, quantity.unit, decimalSeparator_);
+        values_[i]->setText(text);
+        values_[i]->setAccessibleName(QString::fromUtf8(quantity.symbol) + QStringLiteral(" = ") +
+                                      text);
+        values_[i]->setAccessibleDescription(QString::fromUtf8(quantity.formula));
+    }
+    DrawPlot();
+}
+
+void PowerComparisonWindow::DrawPlot() {
+    const qreal ratio = plotLabel_->devicePixelRatioF();
+    plot_ = QImage(qRound(diagrams::kPowerPlotWidth * ratio),
+                   qRound(diagrams::kPowerPlotHeight * ratio), QImage::Format_RGB32);
+    plot_.setDevicePixelRatio(ratio);
+    const diagrams::PowerWaveform power = diagrams::SamplePowerWaveform(voltage_, current_);
+    {
+        QtCanvas canvas(plot_);
+        diagrams::DrawPowerWaveformPlot(canvas, power, colors_, decimalSeparator_);
+        canvas.Finish();
+    }
+    plotLabel_->setPixmap(QPixmap::fromImage(plot_));
+    plotLabel_->setAccessibleDescription(
+        QStringLiteral("p max = %1 W, p min = %2 W, Mittelwert P = %3 W")
+            .arg(FromUtf8(analysis::FormatExponent(power.Max, decimalSeparator_)),
+                 FromUtf8(analysis::FormatExponent(power.Min, decimalSeparator_)),
+                 FromUtf8(analysis::FormatNumber(power.Mean, decimalSeparator_))));
+}
+
+bool PowerComparisonWindow::event(QEvent* event) {
+    // Moved to a screen of another scale: the plot is drawn again at its resolution.
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::ScreenChangeInternal || type == QEvent::Show) && !plot_.isNull() &&
+        plot_.devicePixelRatio() != plotLabel_->devicePixelRatioF()) {
+        DrawPlot();
+    }
+    return QWidget::event(event);
+}
+
+} // namespace app

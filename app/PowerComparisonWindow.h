@@ -1,0 +1,49 @@
+#pragma once
+// "Leistungsbegriffe im Vergleich": the power quantities of IEEE Std 1459, Fryze and
+// Budeanu for the signals on screen, side by side with the power table's own split, and
+// the instantaneous power p(t). Every value is a real label, so a screen reader reads it
+// and a user can select and copy it.
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+#include "analysis/SignalSpectrum.h"
+#include "diagrams/ColorScheme.h"
+
+class QLabel;
+
+namespace app {
+
+class PowerComparisonWindow final : public QWidget {
+    Q_OBJECT
+public:
+    explicit PowerComparisonWindow(QWidget* parent = nullptr);
+
+    // Shows the figures of these signals at once, with the given decimal separator.
+    void ShowSignals(const analysis::SignalSpectrum& voltage,
+                     const analysis::SignalSpectrum& current, const diagrams::ColorScheme& colors,
+                     std::string decimalSeparator);
+
+    // The p(t) plot as drawn last, at the screen's resolution.
+    const QImage& PowerPlot() const { return plot_; }
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void DrawPlot();
+
+    QLabel* plotLabel_ = nullptr;
+    QImage plot_;
+    analysis::SignalSpectrum voltage_;
+    analysis::SignalSpectrum current_;
+    diagrams::ColorScheme colors_ = diagrams::MakeColorScheme(true);
+    std::string decimalSeparator_ = ".";
+    std::vector<QLabel*> values_; // one per quantity, in the order of the quantity table
+};
+
+} // namespace app
