@@ -1,7 +1,9 @@
 #include "CoefficientEdit.h"
 
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
 
@@ -19,6 +21,32 @@ CoefficientEdit::CoefficientEdit(bool voltage, analysis::CoefficientField field,
 void CoefficientEdit::SetProgramText(const QString& text) {
     programText_ = text;
     setText(text);
+}
+
+bool CoefficientEdit::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        // The edit keeps copy, undo and redo only while it has something of its own to
+        // copy, undo or redo; otherwise the keys are the window's commands.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->matches(QKeySequence::Copy) && !hasSelectedText()) ||
+            (key->matches(QKeySequence::Undo) && !isUndoAvailable()) ||
+            (key->matches(QKeySequence::Redo) && !isRedoAvailable())) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QLineEdit::event(event);
+}
+
+void CoefficientEdit::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    if (examples_) {
+        QAction* first = menu->actions().value(0);
+        menu->insertMenu(first, examples_);
+        menu->insertSeparator(first);
+    }
+    menu->popup(event->globalPos());
 }
 
 void CoefficientEdit::focusInEvent(QFocusEvent* event) {

@@ -4,6 +4,8 @@
 // release), Enter, and the focus leaving.
 
 #include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
 #include <QString>
 
 #include "analysis/SignalSpectrum.h"
@@ -23,12 +25,17 @@ public:
     // True while the text is still exactly what the program last wrote.
     bool ShowsProgramText() const { return text() == programText_; }
 
+    // The examples' submenu, put at the top of the edit's own context menu.
+    void SetExamplesMenu(QMenu* examples) { examples_ = examples; }
+
 signals:
     void Clicked(app::CoefficientEdit* edit);
     void EnterPressed(app::CoefficientEdit* edit);
     void Left(app::CoefficientEdit* edit, Qt::FocusReason reason);
 
 protected:
+    bool event(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -38,6 +45,7 @@ private:
     bool voltage_;
     analysis::CoefficientField field_;
     QString programText_;
+    QPointer<QMenu> examples_;
     // Set while the edit holds the focus. Qt also sends a focus-out to a widget that was
     // about to get the focus when the focus was taken back from inside the old one's
     // focus-out; that edit was never entered and is not left.

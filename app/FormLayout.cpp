@@ -249,6 +249,58 @@ QFrame* MakePanel(QWidget* parent, const char* name, QRect geometry) {
     return panel;
 }
 
+// The field's name as its caption writes it: "A0u", "Ø_1u", "A2i" ...
+QString EditAccessibleName(analysis::CoefficientField field, bool voltage) {
+    const QChar signal = voltage ? QChar(u'u') : QChar(u'i');
+    switch (field) {
+    case analysis::CoefficientField::A0:
+        return QStringLiteral("A0") + signal;
+    case analysis::CoefficientField::A1:
+        return QStringLiteral("A1") + signal;
+    case analysis::CoefficientField::A2:
+        return QStringLiteral("A2") + signal;
+    case analysis::CoefficientField::A3:
+        return QStringLiteral("A3") + signal;
+    case analysis::CoefficientField::Phi1:
+        return QStringLiteral("Ø_1") + signal;
+    case analysis::CoefficientField::Phi2:
+        return QStringLiteral("Ø_2") + signal;
+    case analysis::CoefficientField::Phi3:
+        return QStringLiteral("Ø_3") + signal;
+    }
+    return {};
+}
+
+// What the field holds, in words: "Gleichanteil der Spannung in V", "Phasenwinkel der 1.
+// Harmonischen des Stroms in Grad" ...
+QString EditAccessibleDescription(analysis::CoefficientField field, bool voltage) {
+    const QString signal = voltage ? QStringLiteral("der Spannung") : QStringLiteral("des Stroms");
+    const QString unit = voltage ? QStringLiteral("V") : QStringLiteral("A");
+    const auto harmonic = [&](int n, const char* what, const QString& inUnit) {
+        return QStringLiteral("%1 der %2. Harmonischen %3 in %4")
+            .arg(QString::fromUtf8(what))
+            .arg(n)
+            .arg(signal, inUnit);
+    };
+    switch (field) {
+    case analysis::CoefficientField::A0:
+        return QStringLiteral("Gleichanteil %1 in %2").arg(signal, unit);
+    case analysis::CoefficientField::A1:
+        return harmonic(1, "Scheitelwert", unit);
+    case analysis::CoefficientField::A2:
+        return harmonic(2, "Scheitelwert", unit);
+    case analysis::CoefficientField::A3:
+        return harmonic(3, "Scheitelwert", unit);
+    case analysis::CoefficientField::Phi1:
+        return harmonic(1, "Phasenwinkel", QStringLiteral("Grad"));
+    case analysis::CoefficientField::Phi2:
+        return harmonic(2, "Phasenwinkel", QStringLiteral("Grad"));
+    case analysis::CoefficientField::Phi3:
+        return harmonic(3, "Phasenwinkel", QStringLiteral("Grad"));
+    }
+    return {};
+}
+
 void BuildInputPanel(InputPanel& panel, bool voltage) {
     QWidget* parent = panel.panel;
     const std::size_t side = voltage ? 0 : 1;
@@ -278,6 +330,9 @@ void BuildInputPanel(InputPanel& panel, bool voltage) {
             auto* edit = new CoefficientEdit(voltage, analysis::kPanelFields[index], parent);
             edit->setObjectName(QString::fromLatin1(name));
             edit->setGeometry(QRect(position, QSize(kEditWidth, kEditHeight)));
+            edit->setAccessibleName(EditAccessibleName(analysis::kPanelFields[index], voltage));
+            edit->setAccessibleDescription(
+                EditAccessibleDescription(analysis::kPanelFields[index], voltage));
             panel.edits[index] = edit;
             break;
         }

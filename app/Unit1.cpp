@@ -14,14 +14,27 @@
 #include <QPushButton>
 #include <QWindow>
 
+#include <QClipboard>
+#include <QDate>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
 #include "CoefficientEdit.h"
+#include "HelpWindow.h"
 #include "MessageDialogs.h"
+#include "PowerComparisonWindow.h"
 #include "RemarksTexts.h"
+#include "WindowCommands.h"
 #include "WindowPlacement.h"
 #include "analysis/EntryReader.h"
+#include "analysis/ExampleSignals.h"
 #include "analysis/NumberFormat.h"
 #include "canvas/QtCanvas.h"
 #include "diagrams/DiagramPass.h"
+#include "diagrams/PassDescription.h"
 
 namespace app {
 
@@ -118,6 +131,43 @@ void TForm1::BuildControls() {
         ++button;
     }
     ChainTabOrder(voltagePanel_, currentPanel_, buttons_);
+
+    // The drawing surface as a screen reader finds it. It takes no input: presses and
+    // context menus reach the window as before.
+    surface_ = new QWidget(this);
+    surface_->setObjectName(QStringLiteral("DrawingSurface"));
+    surface_->setGeometry(kSurfaceArea);
+    surface_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    surface_->setFocusPolicy(Qt::NoFocus);
+    surface_->setAccessibleName(QStringLiteral("Zeichenfläche"));
+    surface_->lower();
+
+    commands_ = std::make_unique<WindowCommands>(*this);
+    for (InputPanel* panel : {&voltagePanel_, &currentPanel_}) {
+        for (CoefficientEdit* edit : panel->edits) {
+            edit->SetExamplesMenu(commands_->ExamplesMenu());
+        }
+    }
+    ChooseSaveFile = [this] {
+        QString filter = QStringLiteral("PNG-Bild (*.png)");
+        QString path = QFileDialog::getSaveFileName(
+            this, QStringLiteral("Speichern unter"), QStringLiteral("tervalonda.png"),
+            QStringLiteral("PNG-Bild (*.png);;SVG-Grafik (*.svg);;PDF-Dokument (*.pdf);;"
+                           "CSV-Tabelle (*.csv)"),
+            &filter);
+        // A name without a known suffix takes the one of the chosen type.
+        if (!path.isEmpty() && FormatOfFileName(path) == ExportFormat::Png &&
+            !path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
+            const qsizetype star = filter.indexOf(QStringLiteral("*."));
+            path += filter.mid(star + 1, filter.size() - star - 2);
+        }
+        return path;
+    };
+    ChoosePrinter = [this](QPrinter& printer) {
+        QPrintDialog dialog(&printer, this);
+        dialog.setWindowTitle(QStringLiteral("Drucken"));
+        return dialog.exec() == QDialog::Accepted;
+    };
 }
 
 void TForm1::FormCreate() {
@@ -136,6 +186,7 @@ void TForm1::FormCreate() {
     Current = analysis::DefaultCurrent();
     Highlight = {};
     UpdateEffectiveValues();
+    commands_->SetUndoRedo(history_.CanUndo(), history_.CanRedo());
     voltagePanel_.edits[0]->setFocus(Qt::OtherFocusReason);
 }
 
@@ -160,10 +211,15 @@ const QImage& TForm1::Picture() {
 
 void TForm1::UpdateEffectiveValues() {
     diagrams::ClearDrawingSurface(*canvas_, Colors);
+    shownPass_.reset();
     VoltageEff = analysis::ComputeEffectiveValues(Voltage);
     CurrentEff = analysis::ComputeEffectiveValues(Current);
     WritePanel(voltagePanel_, Voltage, VoltageEff, " V");
     WritePanel(currentPanel_, Current, CurrentEff, " A");
+    DescribeSurface();
+    if (comparison_) {
+        comparison_->ShowSignals(Voltage, Current, Colors, decimalSeparator_);
+    }
     update();
 }
 
@@ -171,15 +227,27 @@ void TForm1::WritePanel(InputPanel& panel, const analysis::SignalSpectrum& signa
                         const analysis::EffectiveValues& values, std::string_view unit) {
     const std::string_view separator = decimalSeparator_;
     const QString unitText = FromUtf8(unit);
-    SetLabelText(panel.total,
-                 FromUtf8(analysis::FormatExponent(values.XeffTotal, separator)) + unitText);
-    SetLabelText(panel.distortion,
-                 values.DistortionFactor
-                     ? FromUtf8(analysis::FormatPercent(*values.DistortionFactor, separator))
-                     : QStringLiteral("ENTFÄLLT "));
+    // A screen reader reads each value with its caption, as the eye does.
+    const QString letter = &panel == &voltagePanel_ ? QStringLiteral("U") : QStringLiteral("I");
+    const auto write = [](QLabel* label, const QString& text, const QString& spoken) {
+        SetLabelText(label, text);
+        label->setAccessibleName(spoken);
+    };
+    const QString total =
+        FromUtf8(analysis::FormatExponent(values.XeffTotal, separator)) + unitText;
+    write(panel.total, total, letter + QStringLiteral("eff = ") + total);
+    const QString distortion =
+        values.DistortionFactor
+            ? FromUtf8(analysis::FormatPercent(*values.DistortionFactor, separator))
+            : QStringLiteral("ENTFÄLLT ");
+    write(panel.distortion, distortion,
+          QStringLiteral("k ") + letter.toLower() + QStringLiteral(" = ") + distortion.trimmed() +
+              (values.DistortionFactor ? QStringLiteral(" %") : QString()));
     for (std::size_t n = 0; n < panel.components.size(); ++n) {
-        SetLabelText(panel.components[n],
-                     FromUtf8(analysis::FormatNumber(values.Xeff[n], separator)) + unitText);
+        const QString component =
+            FromUtf8(analysis::FormatNumber(values.Xeff[n], separator)) + unitText;
+        write(panel.components[n], component,
+              QStringLiteral("%1%2eff = %3").arg(letter).arg(n).arg(component));
     }
     const QColor panelColor = panel.panel->palette().color(QPalette::Window);
     for (CoefficientEdit* edit : panel.edits) {
@@ -208,6 +276,8 @@ bool TForm1::AcceptEdit(CoefficientEdit& edit) {
         }
         analysis::SignalSpectrum& signal = edit.IsVoltage() ? Voltage : Current;
         analysis::FieldOf(signal, edit.Field()) = analysis::ValueToStore(edit.Field(), entry.value);
+        history_.Record({Voltage, Current});
+        commands_->SetUndoRedo(history_.CanUndo(), history_.CanRedo());
     }
     UpdateEffectiveValues();
     return true;
@@ -404,6 +474,8 @@ void TForm1::DrawDiagrams() {
                                          Colors,  Highlight, decimalSeparator_};
     const analysis::PowerDecomposition decomposition = diagrams::DrawPass(*canvas_, inputs);
     canvas_->Finish();
+    shownPass_ = PassRecord{Voltage, Current, Colors, Highlight, decimalSeparator_};
+    DescribeSurface();
     update();
     ShowValidityNotice(decomposition.BalanceValid);
 }
@@ -424,6 +496,149 @@ void TForm1::ShowValidityNotice(bool balanceValid) {
 QPoint TForm1::DialogPosition() const {
     const QRect frame = frameGeometry();
     return {frame.left() + 240, frame.top()};
+}
+
+void TForm1::ShowCoefficients(const analysis::Coefficients& coefficients) {
+    Voltage = coefficients.Voltage;
+    Current = coefficients.Current;
+    UpdateEffectiveValues();
+    commands_->SetUndoRedo(history_.CanUndo(), history_.CanRedo());
+}
+
+void TForm1::DescribeSurface() {
+    if (!shownPass_) {
+        surface_->setAccessibleDescription(
+            QStringLiteral("Noch nichts gezeichnet: „Rechnen“ zeichnet Zeitverläufe, Spektren "
+                           "und die Leistungstabelle."));
+        return;
+    }
+    const PassRecord& pass = *shownPass_;
+    surface_->setAccessibleDescription(
+        FromUtf8(diagrams::DescribePass({pass.Voltage, pass.Current, VoltageEff, CurrentEff,
+                                         pass.Colors, pass.Highlight, pass.DecimalSeparator})));
+}
+
+bool TForm1::HasShownPass() {
+    if (shownPass_) {
+        return true;
+    }
+    dialogs_.ShowInformation(
+        QStringLiteral("Es ist noch nichts gezeichnet, das ausgegeben werden könnte.\r\r"
+                       "Zeichnen Sie zuerst mit „Rechnen“ oder einer der Leistungs-"
+                       "Schaltflächen."),
+        DialogPosition());
+    return false;
+}
+
+void TForm1::CopyPicture() {
+    if (!CheckPendingEntry() || !HasShownPass()) {
+        return;
+    }
+    QGuiApplication::clipboard()->setMimeData(MakeClipboardData(Picture(), *shownPass_));
+}
+
+void TForm1::SaveAs() {
+    if (!CheckPendingEntry() || !HasShownPass()) {
+        return;
+    }
+    const QString path = ChooseSaveFile ? ChooseSaveFile() : QString();
+    if (!path.isEmpty()) {
+        SaveTo(path);
+    }
+}
+
+QString TForm1::SaveTo(const QString& path) {
+    if (!shownPass_) {
+        return QStringLiteral("Es ist noch nichts gezeichnet.");
+    }
+    const QString error =
+        WriteExport(FormatOfFileName(path), path, *shownPass_, Picture(), QDate::currentDate());
+    if (!error.isEmpty()) {
+        dialogs_.ShowInformation(error, DialogPosition());
+    }
+    return error;
+}
+
+void TForm1::Print() {
+    if (!CheckPendingEntry() || !HasShownPass()) {
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("TERVALONDA"));
+    if (ChoosePrinter && ChoosePrinter(printer)) {
+        PaintPage(printer, *shownPass_, QDate::currentDate());
+    }
+}
+
+void TForm1::LoadExample(std::size_t index) {
+    const auto examples = analysis::ExampleSignals();
+    if (index >= examples.size() || !CheckPendingEntry()) {
+        return;
+    }
+    history_.Record({examples[index].Voltage, examples[index].Current});
+    ShowCoefficients(history_.Current());
+}
+
+void TForm1::UndoEntry() {
+    if (!CheckPendingEntry()) {
+        return;
+    }
+    if (const auto previous = history_.Undo()) {
+        ShowCoefficients(*previous);
+    }
+}
+
+void TForm1::RedoEntry() {
+    if (!CheckPendingEntry()) {
+        return;
+    }
+    if (const auto next = history_.Redo()) {
+        ShowCoefficients(*next);
+    }
+}
+
+void TForm1::ShowHelp() {
+    if (!CheckPendingEntry()) {
+        return;
+    }
+    if (!help_) {
+        help_ = new HelpWindow(this);
+    }
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+}
+
+void TForm1::ShowAbout() {
+    if (!CheckPendingEntry()) {
+        return;
+    }
+    QMessageBox::about(this, QStringLiteral("Über TERVALONDA"), AboutText());
+}
+
+void TForm1::ShowPowerComparison() {
+    if (!CheckPendingEntry()) {
+        return;
+    }
+    if (!comparison_) {
+        comparison_ = new PowerComparisonWindow(this);
+        comparison_->ShowSignals(Voltage, Current, Colors, decimalSeparator_);
+    }
+    comparison_->show();
+    comparison_->raise();
+    comparison_->activateWindow();
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent* event) {
+    // Right of the input panels, or from the keyboard anywhere but in an edit (which has
+    // its own menu): the drawing surface's menu. On the input panels: theirs.
+    const bool onPanels =
+        event->reason() == QContextMenuEvent::Mouse && event->pos().x() < kSurfaceArea.left();
+    QMenu* menu = (onPanels ? commands_->PanelMenu() : commands_->SurfaceMenu()).release();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->reason() == QContextMenuEvent::Mouse
+                    ? event->globalPos()
+                    : mapToGlobal(kSurfaceArea.topLeft() + QPoint(20, 20)));
 }
 
 void TForm1::Bzeichnen_rechnenClick() {

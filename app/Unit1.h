@@ -4,27 +4,38 @@
 // and hands it to the pure analysis and drawing code as arguments.
 
 #include <QImage>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <array>
+#include <cstddef>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "FormLayout.h"
+#include "analysis/EntryHistory.h"
 #include "analysis/SignalSpectrum.h"
 #include "diagrams/ColorScheme.h"
+#include "export/PictureExport.h"
 
+class QMenu;
+class QPrinter;
 class QPushButton;
 class QSinglePointEvent;
 
 namespace app {
 
 class CoefficientEdit;
+class HelpWindow;
 class MessageDialogs;
+class PowerComparisonWindow;
 class QtCanvas;
+class WindowCommands;
 
 class TForm1 final : public QWidget {
     Q_OBJECT
@@ -69,6 +80,34 @@ public:
     // does not reach that way calls it first itself.
     bool CheckPendingEntry();
 
+    // What the surface shows: the last pass, or nothing since the surface was cleared.
+    const std::optional<PassRecord>& ShownPass() const { return shownPass_; }
+
+    // The commands of the context menus and the window's shortcuts. Each checks a pending
+    // entry first and does nothing when it is refused.
+    void CopyPicture();                  // Ctrl+C: picture and table to the clipboard
+    void SaveAs();                       // Ctrl+S: asks for a file, then saves the pass
+    void Print();                        // Ctrl+P: the print dialog, then one page
+    void LoadExample(std::size_t index); // Ctrl+1 ...: replaces all 14 coefficients
+    void UndoEntry();                    // Ctrl+Z: the last coefficient change back
+    void RedoEntry();                    // Ctrl+Shift+Z
+    void ShowHelp();                     // F1
+    void ShowAbout();
+    void ShowPowerComparison(); // F2
+
+    // Saves the shown pass; the format follows the name's suffix. Empty on success, else
+    // what went wrong (also shown to the user).
+    QString SaveTo(const QString& path);
+
+    // The file SaveAs saves to ("" when the user cancels) and the printer Print prints on
+    // (false when cancelled). The real dialogs by default; tests put their own.
+    std::function<QString()> ChooseSaveFile;
+    std::function<bool(QPrinter&)> ChoosePrinter;
+
+    // The window's commands as actions, with their shortcuts: the context menus are made
+    // of them.
+    WindowCommands& Commands() { return *commands_; }
+
     // Button handlers.
     void Bzeichnen_rechnenClick();
     void BwirkClick();
@@ -85,6 +124,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void BuildControls();
@@ -111,11 +151,24 @@ private:
     void BringToFront();
     void ShowValidityNotice(bool balanceValid);
 
+    // Puts these coefficients in the store and refreshes everything that shows them.
+    void ShowCoefficients(const analysis::Coefficients& coefficients);
+    // False, after saying so, when nothing is drawn to copy, save or print.
+    bool HasShownPass();
+    void DescribeSurface();
+
     MessageDialogs& dialogs_;
     std::string decimalSeparator_ = ".";
 
     QImage picture_;
     std::unique_ptr<QtCanvas> canvas_;
+
+    std::optional<PassRecord> shownPass_;
+    analysis::EntryHistory history_{{analysis::DefaultVoltage(), analysis::DefaultCurrent()}};
+    std::unique_ptr<WindowCommands> commands_;
+    QWidget* surface_ = nullptr; // the drawing surface's place, for screen readers
+    QPointer<HelpWindow> help_;
+    QPointer<PowerComparisonWindow> comparison_;
 
     InputPanel voltagePanel_;
     InputPanel currentPanel_;

@@ -340,8 +340,9 @@ void EntryGateTest::checkPendingEntry() {
     }
 }
 
-// A shortcut of the window (F2 here) is a command like a button: it runs after the entry is
-// stored, and not at all when the entry is refused. Ctrl+C stays the edit's own copy.
+// A shortcut of the window (F9 here, which no command of the window takes) is a command like a
+// button: it runs after the entry is stored, and not at all when the entry is refused. Ctrl+C stays
+// the edit's own copy.
 void EntryGateTest::windowShortcutChecksTheEntryFirst_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("runs");
@@ -357,7 +358,7 @@ void EntryGateTest::windowShortcutChecksTheEntryFirst() {
     app::TForm1 form(dialogs);
     dialogs.SetParentWindow(&form);
     QVERIFY(ShowActive(form));
-    QShortcut command(QKeySequence(Qt::Key_F2), &form);
+    QShortcut command(QKeySequence(Qt::Key_F9), &form);
     std::vector<long double> storedWhenRun;
     connect(&command, &QShortcut::activated, &form,
             [&] { storedWhenRun.push_back(form.Voltage.A[1]); });
@@ -373,7 +374,7 @@ void EntryGateTest::windowShortcutChecksTheEntryFirst() {
     QCOMPARE(QGuiApplication::clipboard()->text(), typed);
 
     MessageBoxCloser closer;
-    KeyToWindow(form, Qt::Key_F2);
+    KeyToWindow(form, Qt::Key_F9);
     QTRY_COMPARE(closer.seen.size(), std::size_t{runs == 0 ? 1u : 0u});
     QCOMPARE(storedWhenRun.size(), static_cast<std::size_t>(runs));
     if (runs == 1) {

@@ -20,6 +20,7 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QMenu>
+#include <QPrinter>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
@@ -163,6 +164,10 @@ private:
         form_.reset();
         form_ = std::make_unique<app::TForm1>(dialogs_);
         dialogs_.SetParentWindow(form_.get());
+        // The file and print dialogs of the context menu's commands are cancelled, as a user
+        // would, so no modal dialog other than a message box waits for an answer.
+        form_->ChooseSaveFile = [] { return QString(); };
+        form_->ChoosePrinter = [](QPrinter&) { return false; };
         form_->show();
         form_->activateWindow();
         if (!QTest::qWaitForWindowActive(form_.get())) {

@@ -1,0 +1,15 @@
+#pragma once
+// The drawing pass in words, for a screen reader: the extremes of u(t) and i(t), the
+// amplitude and phase of each harmonic, the power table's totals and its highlighted
+// column, and the whole table row by row.
+
+#include <string>
+
+#include "DiagramPass.h"
+
+namespace diagrams {
+
+// UTF-8; sentences separated by "; " and the table's rows by "\n".
+std::string DescribePass(const DiagramInputs& inputs);
+
+} // namespace diagrams
