@@ -20,10 +20,10 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QMenu>
-#include <QPrinter>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
+#include <QPrinter>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
