@@ -11,6 +11,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core fonts-noto-mono qt6-translations-l10n
   xvfb openbox xdotool imagemagick x11-utils
   poppler-utils desktop-file-utils appstream dpkg-dev
+  dbus-daemon at-spi2-core python3-pyatspi
 )
 
 missing=()

@@ -33,6 +33,8 @@ run_installed() { # <program>
     [ "$status" -eq 124 ] || fail "$1 ended by itself with status $status: $(cat "$work/run.log")"
 }
 run_installed "$prefix/bin/tervalonda"
+"$prefix/bin/tervalonda" --version | grep -q '^TERVALONDA 8.1' || fail "--version does not name the version"
+"$prefix/bin/tervalonda" --help | grep -q '^Aufruf: tervalonda' || fail "--help does not print the German help"
 
 # The Debian package: its files and dependencies, and the program from its contents.
 (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log") ||

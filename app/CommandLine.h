@@ -1,0 +1,27 @@
+#pragma once
+// The command line: --help and --version print and end the program; nothing else is taken.
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace app {
+
+struct CommandLineOutcome {
+    int exitCode = 0;
+    QString standardOutput;
+    QString standardError;
+};
+
+// What the arguments ask for before the window opens: an outcome when the program should
+// print it and end, nothing when it should start. `arguments` starts with the program name;
+// options the window toolkit takes itself (-platform, -style, ...) may still be among them
+// when `toolkitOptionsRemoved` is false, and are then let through.
+std::optional<CommandLineOutcome> ReadCommandLine(const QStringList& arguments,
+                                                  bool toolkitOptionsRemoved);
+
+QString CommandLineHelpText();
+QString VersionText();
+
+} // namespace app
