@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Undo and redo for the coefficients: every accepted change of a coefficient and every
 // example loaded is one step, back to the start-up state.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading the text of a coefficient edit: "," becomes ".", the syntax is checked, the
 // value is accumulated and scaled in extended precision and the range is checked.

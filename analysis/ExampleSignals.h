@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Ready-made signal pairs for teaching: each shows one situation of power with
 // non-sinusoidal signals. They are data; loading one replaces all 14 coefficients.

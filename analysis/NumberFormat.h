@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's number text forms. They are independent of the C locale: the decimal
 // separator is always passed in. Every form first takes the value to 18 significant

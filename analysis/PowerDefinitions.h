@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The single-phase power quantities of IEEE Std 1459-2010 for one pair of signals, with the
 // DC part counted as non-fundamental content, and Budeanu's split beside them.

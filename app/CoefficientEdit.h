@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A single-line edit for one coefficient. It selects its whole text whenever it is entered
 // other than by a mouse press, and reports the events the window handles: a click (on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the window's controls stand, what they say and in which font: the two input panels
 // with their captions, value labels and edits, and the row of command buttons. This unit

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's short help (F1): how to enter values, what each button does, the
 // shortcuts and the context menus. Non-modal, read from the program itself (no network),

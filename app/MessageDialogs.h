@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The modal message dialogs of the program. The window gets the service by injection, so
 // tests can record the dialogs instead of showing them.

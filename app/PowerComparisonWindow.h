@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Leistungsbegriffe im Vergleich": the power quantities of IEEE Std 1459, Fryze and
 // Budeanu for the signals on screen, side by side with the power table's own split, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The remarks that the four power buttons show after the drawing pass.
 
 #include "RemarksTexts.h"

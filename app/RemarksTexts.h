@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The explanations that follow the drawing pass when a power button was pressed. UTF-8;
 // lines are separated by a bare CR, an empty line is two CRs in a row.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's one window: the two input panels on the left, the drawing surface to their
 // right and the row of command buttons along the bottom. It owns the program-wide state

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's commands beyond its buttons, as actions with their shortcuts, and the
 // context menus made of them: the drawing surface's, the input panels' and the examples'

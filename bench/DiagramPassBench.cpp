@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The diagram pass of the start-up example into a window-sized image through QtCanvas,
 // against the same operations replayed straight on a QPainter as hand-written drawing code
 // would issue them. Their ratio is the price of the Canvas layer and QtCanvas's raster rules.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The amplitude and phase spectra of one signal, drawn to the right of its waveform plot.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawing surface as the diagram pass sees it. The state (pen, brush, font) lives
 // here; a concrete surface implements the primitives and reads the state it needs.

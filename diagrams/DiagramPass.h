@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawing pass over the right-hand part of the window: both waveform plots, the
 // amplitude and phase spectra of both signals and the power table, and the text of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawing pass in words, for a screen reader: the extremes of u(t) and i(t), the
 // amplitude and phase of each harmonic, the power table's totals and its highlighted

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The table of the 16 voltage-current products that make up S², with the per-harmonic
 // active and field reactive powers and the four column totals.

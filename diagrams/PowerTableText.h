@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The power table as plain text cells, for the clipboard and for CSV files: one header
 // row, the 16 rows (m, n) in the order the table shows them, and the row of totals. Each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The instantaneous power p(t) = u(t)·i(t) at the samples of the waveform plots.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The plot of the instantaneous power p(t) = u(t)·i(t) over the same one and a half periods
 // as the waveform plots, with its mean, the active power P, as a dotted line.

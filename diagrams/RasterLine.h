@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Raster geometry of a drawing surface that is an image of whole pixels: which pixels a thin
 // line covers, and how thick lines and rectangles whose ends lie far outside the image are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sampling a signal over one and a half periods and drawing its waveform plot.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the entry reader's fuzz target with clang and runs it.
 #   scripts/fuzz.sh [seconds]     (default 60)
 set -euo pipefail

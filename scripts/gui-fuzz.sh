@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Random user actions against the real window (offscreen), for as long as asked: clicks,
 # right clicks and context menus, typed and pasted entries, keys, and every dialog dismissed
 # at random, with the window's invariants checked after each action.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The diagrams' drawing surface on a QImage owned by the window. A QPainter is opened on
 // the first drawing operation and kept open until Finish(), so a whole pass costs one

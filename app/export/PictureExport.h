@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What leaves the program: the picture of the last drawing pass and its power table, as
 // files (PNG, SVG, PDF, CSV), on the clipboard and on paper. The vector forms replay the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The diagrams' drawing surface on any QPainter, for vector output (SVG, PDF, the printer):
 // lines stay lines and texts stay text, so a reader can search and select them. The

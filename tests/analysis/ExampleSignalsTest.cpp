@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The example signals: each one's key figure against a calculation by hand.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // No accepted input may raise invalid-operation, division-by-zero or overflow anywhere in
 // the computations or number forms: the values below are the extremes an entry accepts.
 

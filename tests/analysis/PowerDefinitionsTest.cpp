@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The power quantities of IEEE Std 1459-2010 and Budeanu's split: the start-up example's
 // figures, the identities between them on random signals, the cases in which a ratio
 // cannot be formed, exact zeros for sinusoids and the floating-point flags.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program as its desktop meets it: the command line, the window's icon, and what a
 // screen reader finds in the accessibility tree (named and described edits, values read
 // with their captions, the drawing surface described after a pass).

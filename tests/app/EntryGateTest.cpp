@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gate in front of an entry nobody has checked yet: whatever leaves the edit or acts on
 // another control checks the entry first, and a refused entry keeps its text and the focus
 // and stops that action, with its error shown once. Input enters through the window, as a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands: "Rechnen", the four power buttons with their remarks, "Invertieren" and
 // "Beenden"; the dialogs they open, where those appear, and the picture they leave.
 

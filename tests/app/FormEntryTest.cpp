@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entering coefficients through the real edits: accepted values, the three refusals and how
 // their dialog quotes a long entry, the state a refusal leaves, the buttons a refusal stops,
 // and the stored value that passing through an edit must not round.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as laid out: every control's place, size, caption and font; the caption of the
 // window, its outer size and place; focus, tab order, Enter and the click into an edit; the
 // default example as the panels show it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared helpers of the window tests: a recording dialog service, a closer for real message
 // boxes, and access to the window's controls by name.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window on screens of other device pixel ratios. The layout stays in logical pixels;
 // the picture is drawn again at the ratio of the screen the window is on: its lines as the
 // same raster in blocks, its texts at the device resolution. Moving the window shows no

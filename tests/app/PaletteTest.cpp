@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input panels under a dark desktop palette: their colours are fixed and light, so
 // every caption, value and edit text must stay dark on them. Measured on the pixels the
 // controls paint, as contrast ratios (WCAG 2: at least 4.5 for text).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Leistungsbegriffe im Vergleich": the figures of the start-up example as a screen reader
 // finds them in the accessibility tree, the texts a user can select, and the p(t) plot.
 //

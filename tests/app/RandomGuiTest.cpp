@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long run of random user actions against the real window: clicks on the edits, the
 // buttons and elsewhere, right clicks and their context menus, typed, pasted and dropped
 // entries valid and invalid, Tab, Shift+Tab, Enter, Escape and other keys, the window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four remarks texts, character by character: their lines joined by a bare CR, the
 // distortion reactive power's text with a final CR, and each text's length in characters.
 

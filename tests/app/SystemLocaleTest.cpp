@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The decimal separator comes from the user's regional settings. ctest runs this test in a
 // German locale (LC_ALL and LANG de_DE.UTF-8), whose separator is the comma; Qt reads the
 // system locale from the environment, so no generated C library locale is needed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts under a German locale (ctest runs this with LC_ALL=de_DE.UTF-8): the
 // program loads Qt's German translations, so an edit's standard context menu speaks German
 // like the rest of the window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The amplitude and phase spectra: frame, reference lines, scaling of the tips, texts.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole pass: the order of its sections, the canvas state it hands on, the colour
 // schemes, the verdict that chooses the validity notice and the floating-point flags over
 // extreme inputs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The start-up example's signals and small queries over a RecordingCanvas's operations.
 

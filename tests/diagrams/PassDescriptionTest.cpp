@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pass in words, as a screen reader gets it.
 
 #include <gtest/gtest.h>

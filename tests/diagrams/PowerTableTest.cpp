@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The power table: texts and their places, column colours, lines and drawing order.
 
 #include <gtest/gtest.h>

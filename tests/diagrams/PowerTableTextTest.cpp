@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The power table as text cells and as separated text, for the clipboard and CSV files.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The p(t) plot: its mean line at the active power and the curve's extremes where u·i has
 // them, both worked out here without the plot's own sampling.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The instantaneous power p = u·i at the plots' samples: its mean over one period is the
 // active power, and its extremes are found where u·i has them.
 

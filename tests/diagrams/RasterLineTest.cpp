@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Raster geometry: the pixels of thin lines, the cutting of segments to a box, and the
 // rectangles that may reach a painter.
 

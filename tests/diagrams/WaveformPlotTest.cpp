@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The u(t) and i(t) plots: zero-line rule, scaling, labels, axes and ticks.
 
 #include <gtest/gtest.h>

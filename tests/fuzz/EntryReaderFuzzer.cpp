@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes typed into an edit: no crash or sanitizer report, an accepted value lies in
 // [-1e10, 1e10], and a plain decimal text of at most 18 digits without exponent reads to
 // within two units in the last place of the correctly rounded value.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Comparisons of long double values whose failure messages show every digit that tells the
 // value apart: GoogleTest writes a long double with six significant digits, so a value that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A canvas that keeps every drawing operation with the pen, brush and font in force at
 // that moment, so a test can check exact coordinates, colours and their order.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole diagram pass of the start-up example drawn through QtCanvas into a window-sized
 // image: the pixels that show the canvas honours what the pass asks for.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pixel tests of the Qt drawing surface: what lands in the image for each primitive.
 
 #include <QColor>

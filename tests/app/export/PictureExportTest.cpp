@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture and the power table out of the program: each file format written and read
 // back as a reader would (the PNG's pixels, the SVG's and the PDF's texts, the CSV's rows),
 // the clipboard entry and the foot line of a page.
