@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Unit1.h"
 
 #include <QApplication>
@@ -353,7 +354,19 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
+        const auto* keyEvent = static_cast<QKeyEvent*>(event);
+        const int key = keyEvent->key();
+        auto* focused = qobject_cast<QWidget*>(watched);
+        if (key == Qt::Key_F10 && keyEvent->modifiers() == Qt::ShiftModifier && focused &&
+            focused->window() == this && focused == QApplication::focusWidget()) {
+            // Shift+F10 opens the focused control's context menu, as the menu key does; the
+            // X11 platform makes a context menu of the menu key only.
+            const QPoint centre = focused->rect().center();
+            QContextMenuEvent menu(QContextMenuEvent::Keyboard, centre,
+                                   focused->mapToGlobal(centre));
+            QCoreApplication::sendEvent(focused, &menu);
+            return true;
+        }
         auto* button = qobject_cast<QPushButton*>(watched);
         if (button && button->window() == this && button->hasFocus() &&
             (key == Qt::Key_Return || key == Qt::Key_Enter)) {

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs from Debian's packages whatever the build, the program and the tests need.
 # Safe to run again: packages already present are skipped.
 set -euo pipefail
@@ -9,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-dev clang-format
   fonts-liberation2 fonts-dejavu-core fonts-noto-mono qt6-translations-l10n
-  xvfb openbox xdotool imagemagick x11-utils
+  xvfb openbox xdotool imagemagick x11-utils xclip
   poppler-utils desktop-file-utils appstream dpkg-dev
   dbus-daemon at-spi2-core python3-pyatspi
 )

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the real program on a virtual X display with a window manager, drives it with the
 # mouse and keyboard as a user would and checks its windows and a few pixels of screenshots.
 #   run_program.sh <program> <directory for the screenshots>
@@ -348,6 +349,68 @@ shot_until_pixel 8-invertieren 226 680 "0,0,0" "black background"
 expect_pixel 8-invertieren 236 90 "255,255,255" "u(t) time axis"
 expect_pixel 8-invertieren 360 116 "0,255,0" "u(t) curve"
 no_information_dialog "Invertieren showed remarks"
+
+# The picture and its table by Ctrl+C (the focus on the button just clicked): pasted as text,
+# the power table's 18 rows ending in the totals; pasted as an image, the drawn surface.
+command -v xclip >/dev/null ||
+    fail "xclip is missing (Debian package xclip; scripts/install-deps.sh installs it)"
+clipboard() { # <target>
+    timeout 5 xclip -o -selection clipboard -t "$1" 2>/dev/null
+}
+totals=$'Summe\t\t1.85970E+001\t9.23764E+001\t7.01187E+003\t1.16230E+004\r'
+clipboard_has_totals() {
+    [ "$(clipboard text/plain | tail -n 1)" = "$totals" ]
+}
+xdotool key --clearmodifiers ctrl+c
+poll 50 clipboard_has_totals ||
+    fail "Ctrl+C: no totals row on the clipboard, which ends in: $(clipboard text/plain | tail -n 1)"
+rows=$(clipboard text/plain | wc -l)
+[ "$rows" -eq 18 ] || fail "Ctrl+C: $rows rows on the clipboard, expected 18"
+clipboard image/png >"$shots/9-clipboard.png" || fail "Ctrl+C: no image on the clipboard"
+size=$(convert "$shots/9-clipboard.png" -format '%wx%h' info:)
+[ "$size" = "798x740" ] || fail "Ctrl+C: the clipboard's picture is $size, expected 798x740"
+# Surface pixels: the window's (360, 116) and (226, 680), 222 pixels further left.
+[ "$(pixel 9-clipboard 138 116)" = "0,255,0" ] || fail "Ctrl+C: no u(t) curve in the picture"
+[ "$(pixel 9-clipboard 4 680)" = "0,0,0" ] || fail "Ctrl+C: the picture is not the black surface"
+echo "ok: Ctrl+C: the table (18 rows, the totals last) and the 798 x 740 picture on the clipboard"
+
+# An example from the surface's menu with the keyboard: Down past copy, save and print to
+# "Beispiele", Right into it, down to the sixth, "Nur Gleichanteile" (50 V and 2 A DC only).
+# A0u's edit turns white (no longer 0) and A1u's takes the panel's colour (now 0).
+popups() { # the program's windows besides the main window
+    xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | grep -cvx "$main" || true
+}
+popups_at_least() { # <count>
+    [ "$(popups)" -ge "$1" ]
+}
+no_popups() {
+    [ "$(popups)" -eq 0 ]
+}
+expect_pixel 8-invertieren 170 88 "192,220,192" "A0u holding 0"
+expect_pixel 8-invertieren 170 140 "255,255,255" "A1u holding 50"
+click 600 300 3
+poll 50 popups_at_least 1 || fail "no context menu after a right click on the surface"
+xdotool key --clearmodifiers Down Down Down Down Right
+poll 50 popups_at_least 2 || fail "Right on \"Beispiele\" did not open the examples"
+shot 10-menu
+xdotool key --clearmodifiers Down Down Down Down Down Return
+poll 50 no_popups || fail "the menus stayed open after Return"
+shot_until_pixel 10-example 170 88 "255,255,255" "A0u holding 50 V"
+expect_pixel 10-example 170 140 "192,220,192" "A1u holding 0"
+expect_pixel 10-example 360 116 "0,0,0" "surface cleared (no u(t) curve)"
+no_information_dialog "loading an example showed a dialog"
+
+# Ctrl+Z takes the example back: the start-up coefficients again.
+xdotool key --clearmodifiers ctrl+z
+shot_until_pixel 11-undo 170 88 "192,220,192" "A0u holding 0 again"
+expect_pixel 11-undo 170 140 "255,255,255" "A1u holding 50 again"
+
+# Shift+F10 opens the surface's menu from the keyboard, as the menu key does; Escape closes it.
+xdotool key --clearmodifiers shift+F10
+poll 50 popups_at_least 1 || fail "Shift+F10 opened no context menu"
+xdotool key --clearmodifiers Escape
+poll 50 no_popups || fail "Escape did not close the context menu"
+echo "ok: Shift+F10 opened the context menu"
 
 # "Beenden" ends the program at once.
 click 972 697
