@@ -26,6 +26,8 @@ QString VersionText() {
 std::optional<CommandLineOutcome> ReadCommandLine(const QStringList& arguments,
                                                   bool toolkitOptionsRemoved) {
     QCommandLineParser parser;
+    // "-reverse" or "-stylesheet" are Qt's own words, not runs of one-letter options.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Zeigt diese Hilfe an."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -104,16 +105,23 @@ QString ValueText(const std::optional<long double>& value, Form form, const char
     if (!value) {
         return QStringLiteral("ENTFÄLLT");
     }
+    // A ratio of a million or more (a tiny fundamental) is written in the exponent form: in
+    // the fixed form it would run to thousands of digits.
+    constexpr long double kFixedLimit = 1e6L;
     QString text;
     switch (form) {
     case Form::Power:
         text = FromUtf8(analysis::FormatNumber(*value, separator));
         break;
     case Form::Ratio:
-        text = FromUtf8(analysis::FormatFixed(*value, 6, 0, separator));
+        text = FromUtf8(std::fabs(*value) < kFixedLimit
+                            ? analysis::FormatFixed(*value, 6, 0, separator)
+                            : analysis::FormatExponent(*value, separator));
         break;
     case Form::Percent:
-        text = FromUtf8(analysis::FormatPercent(*value, separator)).trimmed();
+        text = std::fabs(*value) < kFixedLimit / 100.0L
+                   ? FromUtf8(analysis::FormatPercent(*value, separator)).trimmed()
+                   : FromUtf8(analysis::FormatExponent(100.0L * *value, separator));
         break;
     }
     const QString unitText = QString::fromUtf8(unit);
@@ -211,9 +219,10 @@ void PowerComparisonWindow::DrawPlot() {
                    qRound(diagrams::kPowerPlotHeight * ratio), QImage::Format_RGB32);
     plot_.setDevicePixelRatio(ratio);
     const diagrams::PowerWaveform power = diagrams::SamplePowerWaveform(voltage_, current_);
+    const long double activePower = analysis::ComputePowerDefinitions(voltage_, current_).P;
     {
         QtCanvas canvas(plot_);
-        diagrams::DrawPowerWaveformPlot(canvas, power, colors_, decimalSeparator_);
+        diagrams::DrawPowerWaveformPlot(canvas, power, activePower, colors_, decimalSeparator_);
         canvas.Finish();
     }
     plotLabel_->setPixmap(QPixmap::fromImage(plot_));
@@ -221,7 +230,7 @@ void PowerComparisonWindow::DrawPlot() {
         QStringLiteral("p max = %1 W, p min = %2 W, Mittelwert P = %3 W")
             .arg(FromUtf8(analysis::FormatExponent(power.Max, decimalSeparator_)),
                  FromUtf8(analysis::FormatExponent(power.Min, decimalSeparator_)),
-                 FromUtf8(analysis::FormatNumber(power.Mean, decimalSeparator_))));
+                 FromUtf8(analysis::FormatNumber(activePower, decimalSeparator_))));
 }
 
 bool PowerComparisonWindow::event(QEvent* event) {

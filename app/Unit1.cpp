@@ -18,6 +18,7 @@
 #include <QClipboard>
 #include <QDate>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -150,17 +151,41 @@ void TForm1::BuildControls() {
         }
     }
     ChooseSaveFile = [this] {
-        QString filter = QStringLiteral("PNG-Bild (*.png)");
-        QString path = QFileDialog::getSaveFileName(
-            this, QStringLiteral("Speichern unter"), QStringLiteral("tervalonda.png"),
-            QStringLiteral("PNG-Bild (*.png);;SVG-Grafik (*.svg);;PDF-Dokument (*.pdf);;"
-                           "CSV-Tabelle (*.csv)"),
-            &filter);
-        // A name without a known suffix takes the one of the chosen type.
-        if (!path.isEmpty() && FormatOfFileName(path) == ExportFormat::Png &&
-            !path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
+        QFileDialog dialog(this, QStringLiteral("Speichern unter"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setNameFilters(
+            {QStringLiteral("PNG-Bild (*.png)"), QStringLiteral("SVG-Grafik (*.svg)"),
+             QStringLiteral("PDF-Dokument (*.pdf)"), QStringLiteral("CSV-Tabelle (*.csv)")});
+        // A name typed without a suffix takes the chosen type's, before the dialog asks
+        // whether to replace an existing file of that name.
+        const auto suffixOf = [](const QString& filter) {
             const qsizetype star = filter.indexOf(QStringLiteral("*."));
-            path += filter.mid(star + 1, filter.size() - star - 2);
+            return filter.mid(star + 2, filter.size() - star - 3);
+        };
+        dialog.setDefaultSuffix(QStringLiteral("png"));
+        connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                [&dialog, suffixOf](const QString& filter) {
+                    dialog.setDefaultSuffix(suffixOf(filter));
+                });
+        dialog.selectFile(QStringLiteral("tervalonda.png"));
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+            return QString();
+        }
+        QString path = dialog.selectedFiles().constFirst();
+        // Another suffix than the four: the chosen type's is added, and a file already
+        // there under that name is replaced only when the user says so.
+        const QString suffix = QFileInfo(path).suffix().toLower();
+        if (!QStringList{QStringLiteral("png"), QStringLiteral("svg"), QStringLiteral("pdf"),
+                         QStringLiteral("csv")}
+                 .contains(suffix)) {
+            path += QStringLiteral(".") + suffixOf(dialog.selectedNameFilter());
+            if (QFileInfo::exists(path) &&
+                QMessageBox::question(
+                    this, QStringLiteral("Speichern unter"),
+                    QStringLiteral("„%1“ gibt es schon. Ersetzen?").arg(QFileInfo(path).fileName()),
+                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
+                return QString();
+            }
         }
         return path;
     };
@@ -578,8 +603,9 @@ void TForm1::Print() {
     }
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("TERVALONDA"));
-    if (ChoosePrinter && ChoosePrinter(printer)) {
-        PaintPage(printer, *shownPass_, QDate::currentDate());
+    if (ChoosePrinter && ChoosePrinter(printer) &&
+        !PaintPage(printer, *shownPass_, QDate::currentDate())) {
+        dialogs_.ShowInformation(QStringLiteral("Der Druck ist fehlgeschlagen."), DialogPosition());
     }
 }
 

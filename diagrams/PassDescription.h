@@ -10,7 +10,8 @@
 
 namespace diagrams {
 
-// UTF-8; sentences separated by "; " and the table's rows by "\n".
+// UTF-8; sentences separated by "; ", paragraphs by "\n", the table's cells by a tab and
+// its rows by "\r\n".
 std::string DescribePass(const DiagramInputs& inputs);
 
 } // namespace diagrams

@@ -40,8 +40,8 @@ PowerPlotScale ScaleOf(const PowerWaveform& power) {
     return {max, min};
 }
 
-void DrawPowerWaveformPlot(Canvas& canvas, const PowerWaveform& power, const ColorScheme& colors,
-                           std::string_view decimalSeparator) {
+void DrawPowerWaveformPlot(Canvas& canvas, const PowerWaveform& power, long double activePower,
+                           const ColorScheme& colors, std::string_view decimalSeparator) {
     canvas.SetBrushColor(colors.WindowColor);
     canvas.SetBrushStyle(BrushStyle::Solid);
     canvas.SetPenColor(colors.WindowColor);
@@ -77,7 +77,7 @@ void DrawPowerWaveformPlot(Canvas& canvas, const PowerWaveform& power, const Col
     canvas.TextOut(right - 20, zeroY + 5, "t / T");
 
     // The mean over one period: the active power.
-    const int meanY = scale.Y(power.Mean);
+    const int meanY = scale.Y(activePower);
     canvas.SetPenStyle(PenStyle::Dotted);
     canvas.Line(kLeft, meanY, right + 1, meanY);
     canvas.SetPenStyle(PenStyle::Solid);
@@ -101,7 +101,8 @@ void DrawPowerWaveformPlot(Canvas& canvas, const PowerWaveform& power, const Col
     canvas.TextOut(right + 14, meanY - 6, "P");
     canvas.SetFontColor(colors.ForegroundColor);
     canvas.TextOut(kLeft, kTop + kHeight + 22,
-                   "Mittelwert P = " + analysis::FormatNumber(power.Mean, decimalSeparator) + " W");
+                   "Mittelwert P = " + analysis::FormatNumber(activePower, decimalSeparator) +
+                       " W");
 }
 
 } // namespace diagrams

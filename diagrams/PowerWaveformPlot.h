@@ -18,10 +18,12 @@ inline constexpr int kPowerPlotHeight = 230;
 // The colour of the p(t) curve in each scheme: purple on white, violet on black.
 Color PowerCurveColor(const ColorScheme& colors);
 
-// Clears the plot's surface to the window colour and draws axes, curve, mean line and
-// labels. Leaves the pen solid, width 1, in the foreground colour and the brush clear.
-void DrawPowerWaveformPlot(Canvas& canvas, const PowerWaveform& power, const ColorScheme& colors,
-                           std::string_view decimalSeparator);
+// Clears the plot's surface to the window colour and draws axes, curve, labels and the
+// dotted mean line at `activePower`, the P the power table and the comparison show (the
+// samples' own mean differs from it by rounding). Leaves the pen solid, width 1, in the
+// foreground colour and the brush clear.
+void DrawPowerWaveformPlot(Canvas& canvas, const PowerWaveform& power, long double activePower,
+                           const ColorScheme& colors, std::string_view decimalSeparator);
 
 // Where the plot draws value `p` (its y) and sample k (its x), for tests and readers.
 struct PowerPlotScale {

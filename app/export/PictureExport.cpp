@@ -114,10 +114,10 @@ ExportFormat FormatOfFileName(const QString& fileName) {
     return ExportFormat::Png;
 }
 
-void PaintPage(QPagedPaintDevice& device, const PassRecord& pass, const QDate& date) {
+bool PaintPage(QPagedPaintDevice& device, const PassRecord& pass, const QDate& date) {
     QPainter painter(&device);
     if (!painter.isActive()) {
-        return;
+        return false;
     }
     const QRectF page = device.pageLayout().paintRectPixels(device.logicalDpiX());
     const QRectF area(0, 0, page.width(), page.height());
@@ -147,6 +147,7 @@ void PaintPage(QPagedPaintDevice& device, const PassRecord& pass, const QDate& d
     painter.drawText(QRectF(area.left(), kSurfaceArea.height() * scale + gap, area.width(),
                             footerNeeds.height() + gap),
                      Qt::TextWordWrap, footer);
+    return painter.end();
 }
 
 QString WriteExport(ExportFormat format, const QString& path, const PassRecord& pass,
@@ -162,34 +163,52 @@ QString WriteExport(ExportFormat format, const QString& path, const PassRecord& 
         return {};
     }
     case ExportFormat::Svg: {
+        // Through a save file: the target is replaced only by a whole, committed file.
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly)) {
+            return QStringLiteral("Die SVG-Datei konnte nicht geschrieben werden: %1")
+                .arg(file.errorString());
+        }
         QSvgGenerator generator;
-        generator.setFileName(path);
+        generator.setOutputDevice(&file);
         generator.setSize(kSurfaceArea.size());
         generator.setViewBox(QRect(QPoint(0, 0), kSurfaceArea.size()));
         generator.setTitle(QStringLiteral("TERVALONDA"));
         generator.setDescription(FooterLine(pass, date));
         QPainter painter;
-        if (!painter.begin(&generator)) {
-            return QStringLiteral("Die SVG-Datei konnte nicht geschrieben werden.");
+        bool drawn = painter.begin(&generator);
+        if (drawn) {
+            painter.translate(-kSurfaceArea.left(), -kSurfaceArea.top());
+            PaintPass(painter, pass);
+            drawn = painter.end();
         }
-        painter.translate(-kSurfaceArea.left(), -kSurfaceArea.top());
-        PaintPass(painter, pass);
-        painter.end();
-        return QFileInfo(path).size() > 0
-                   ? QString()
-                   : QStringLiteral("Die SVG-Datei konnte nicht geschrieben werden.");
+        if (!drawn || !file.commit()) {
+            return QStringLiteral("Die SVG-Datei konnte nicht geschrieben werden: %1")
+                .arg(file.errorString());
+        }
+        return {};
     }
     case ExportFormat::Pdf: {
-        QPdfWriter writer(path);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
-        writer.setResolution(1200);
-        writer.setTitle(QStringLiteral("TERVALONDA"));
-        writer.setCreator(QStringLiteral("TERVALONDA 8.1"));
-        PaintPage(writer, pass, date);
-        return QFileInfo(path).size() > 0
-                   ? QString()
-                   : QStringLiteral("Die PDF-Datei konnte nicht geschrieben werden.");
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly)) {
+            return QStringLiteral("Die PDF-Datei konnte nicht geschrieben werden: %1")
+                .arg(file.errorString());
+        }
+        bool drawn = false;
+        {
+            QPdfWriter writer(&file);
+            writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                             QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+            writer.setResolution(1200);
+            writer.setTitle(QStringLiteral("TERVALONDA"));
+            writer.setCreator(QStringLiteral("TERVALONDA 8.1"));
+            drawn = PaintPage(writer, pass, date);
+        }
+        if (!drawn || !file.commit()) {
+            return QStringLiteral("Die PDF-Datei konnte nicht geschrieben werden: %1")
+                .arg(file.errorString());
+        }
+        return {};
     }
     case ExportFormat::Csv:
         return WriteText(path, TableText(pass, CsvSeparator(pass.DecimalSeparator)).toUtf8());

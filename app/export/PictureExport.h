@@ -60,8 +60,9 @@ QString WriteExport(ExportFormat format, const QString& path, const PassRecord& 
                     const QImage& picture, const QDate& date);
 
 // The picture scaled to the page with the footer line under it, as vector drawing; one
-// page. `device` is a printer or a PDF writer, already set up.
-void PaintPage(QPagedPaintDevice& device, const PassRecord& pass, const QDate& date);
+// page. `device` is a printer or a PDF writer, already set up. False when the page could
+// not be drawn or finished.
+bool PaintPage(QPagedPaintDevice& device, const PassRecord& pass, const QDate& date);
 
 // For the clipboard: the picture as an image and the table as tab-separated text in one
 // entry, so a word processor takes the picture and a spreadsheet the table.

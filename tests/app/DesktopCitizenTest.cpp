@@ -49,6 +49,11 @@ void DesktopCitizenTest::commandLine_data() {
     QTest::newRow("toolkit option before the toolkit took it")
         << QStringList{program, QStringLiteral("-platform"), QStringLiteral("offscreen")} << false
         << -1 << QString() << QString();
+    QTest::newRow("Qt's -reverse is not -v") << QStringList{program, QStringLiteral("-reverse")}
+                                             << false << -1 << QString() << QString();
+    QTest::newRow("Qt's -stylesheet is not -h")
+        << QStringList{program, QStringLiteral("-stylesheet"), QStringLiteral("a.qss")} << false
+        << -1 << QString() << QString();
     QTest::newRow("unknown option") << QStringList{program, QStringLiteral("--farbe")} << true << 2
                                     << QString() << QStringLiteral("Unbekannte Option: farbe");
     QTest::newRow("argument") << QStringList{program, QStringLiteral("datei.txt")} << true << 2

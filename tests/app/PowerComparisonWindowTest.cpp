@@ -34,6 +34,7 @@ private slots:
     void startUpFiguresInTheAccessibilityTree_data();
     void startUpFiguresInTheAccessibilityTree();
     void ratiosThatCannotBeFormedSaySo();
+    void hugeRatiosAreWrittenInExponentForm();
     void valuesCanBeSelected();
     void plotIsDrawn();
 };
@@ -78,6 +79,20 @@ void PowerComparisonWindowTest::ratiosThatCannotBeFormedSaySo() {
     }
     // P = 10·2 + 5/√2·1/√2 = 22.5 W with S = √(100 + 12.5)·√(4 + 0.5) = 22.5: PF = 1.
     QVERIFY(names.contains(QStringLiteral("PF = 1,000000")));
+}
+
+void PowerComparisonWindowTest::hugeRatiosAreWrittenInExponentForm() {
+    // A tiny fundamental beside a large harmonic: THD_U = 1e10/1e-300 = 1e310, which the
+    // fixed form would write with 312 digits.
+    analysis::SignalSpectrum voltage;
+    voltage.A = {0.0L, 1e-300L, 0.0L, 1e10L};
+    analysis::SignalSpectrum current;
+    current.A = {0.0L, 1.0L, 0.0L, 0.0L};
+    app::PowerComparisonWindow window;
+    window.ShowSignals(voltage, current, diagrams::MakeColorScheme(true), ".");
+    const QStringList names = AccessibleNames(QAccessible::queryAccessibleInterface(&window));
+    QVERIFY2(names.contains(QStringLiteral("THD_U = 1.00000E+312 %")),
+             qPrintable(names.filter(QStringLiteral("THD_U")).join(QStringLiteral(" | "))));
 }
 
 void PowerComparisonWindowTest::valuesCanBeSelected() {

@@ -10,6 +10,7 @@
 #include <numbers>
 
 #include "DrawingTestSupport.h"
+#include "analysis/PowerDecomposition.h"
 #include "diagrams/PowerWaveformPlot.h"
 
 namespace diagrams {
@@ -36,7 +37,11 @@ struct Drawn {
 void Draw(Drawn& drawn, const analysis::SignalSpectrum& voltage,
           const analysis::SignalSpectrum& current) {
     drawn.power = SamplePowerWaveform(voltage, current);
-    DrawPowerWaveformPlot(drawn.canvas, drawn.power, MakeColorScheme(true), ".");
+    const analysis::PowerDecomposition decomposition = analysis::ComputePowerDecomposition(
+        voltage, current, analysis::ComputeEffectiveValues(voltage),
+        analysis::ComputeEffectiveValues(current));
+    DrawPowerWaveformPlot(drawn.canvas, drawn.power, decomposition.PTotal, MakeColorScheme(true),
+                          ".");
 }
 
 TEST(PowerWaveformPlot, MeanLineStandsAtTheActivePower) {
@@ -57,6 +62,14 @@ TEST(PowerWaveformPlot, MeanLineStandsAtTheActivePower) {
     EXPECT_EQ(dottedLines, 1);
     EXPECT_NE(testing::IndexOfText(drawn.canvas.Ops(), "Mittelwert P = 1.85970E+001 W"),
               std::nullopt);
+}
+
+TEST(PowerWaveformPlot, MeanLabelIsTheTablesPNotTheSamplesRoundedMean) {
+    // Different harmonics carry no power: P is exactly 0, while the mean of the 240 sampled
+    // products is a rounding residue.
+    Drawn drawn;
+    Draw(drawn, testing::Signal({0, 100.0L}), testing::Signal({0, 0, 0, 10.0L}));
+    EXPECT_NE(testing::IndexOfText(drawn.canvas.Ops(), "Mittelwert P = 0.00000 W"), std::nullopt);
 }
 
 TEST(PowerWaveformPlot, CurveReachesItsExtremesWhereUTimesIHasThem) {

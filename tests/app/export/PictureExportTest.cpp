@@ -5,6 +5,7 @@
 //
 // Set PICTURE_EXPORT_KEEP to keep the files for a look; their folder is printed.
 
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -197,6 +198,15 @@ void PictureExportTest::unwritablePlaceIsReported() {
     QVERIFY(!app::WriteExport(app::ExportFormat::Png, path, pass, ScreenPicture(pass),
                               QDate(2026, 12, 14))
                  .isEmpty());
+    // A folder where the file should go cannot be replaced by it: the vector formats say so
+    // too, and an existing file of the name is never taken for success.
+    for (const auto format : {app::ExportFormat::Svg, app::ExportFormat::Pdf}) {
+        const QString folder =
+            dir_.filePath(format == app::ExportFormat::Svg ? QStringLiteral("ordner.svg")
+                                                           : QStringLiteral("ordner.pdf"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(!app::WriteExport(format, folder, pass, {}, QDate(2026, 12, 14)).isEmpty());
+    }
 }
 
 QTEST_MAIN(PictureExportTest)
