@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "SignalSpectrum.h"
+#include "SignalCoefficients.h"
 
 namespace analysis {
 

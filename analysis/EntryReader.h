@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "SignalSpectrum.h"
+#include "SignalCoefficients.h"
 
 namespace analysis {
 

@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "SignalSpectrum.h"
+#include "SignalCoefficients.h"
 
 namespace analysis {
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "SignalSpectrum.h"
+#include "SignalCoefficients.h"
 
 namespace analysis {
 

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "SignalSpectrum.h"
+#include "SignalCoefficients.h"
 
 namespace analysis {
 

@@ -9,7 +9,7 @@
 #include <QPointer>
 #include <QString>
 
-#include "analysis/SignalSpectrum.h"
+#include "analysis/SignalCoefficients.h"
 
 namespace app {
 

@@ -7,7 +7,7 @@
 #include "Canvas.h"
 #include "ColorScheme.h"
 #include "PassLayout.h"
-#include "analysis/SignalSpectrum.h"
+#include "analysis/SignalCoefficients.h"
 
 namespace diagrams {
 

@@ -6,7 +6,7 @@
 #include <cstddef>
 
 #include "Waveform.h"
-#include "analysis/SignalSpectrum.h"
+#include "analysis/SignalCoefficients.h"
 
 namespace diagrams {
 

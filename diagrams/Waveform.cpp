@@ -7,7 +7,7 @@
 
 #include "PixelRounding.h"
 #include "analysis/NumberFormat.h"
-#include "analysis/SignalSpectrum.h"
+#include "analysis/SignalCoefficients.h"
 
 namespace diagrams {
 

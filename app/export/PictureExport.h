@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "analysis/PowerDecomposition.h"
-#include "analysis/SignalSpectrum.h"
+#include "analysis/SignalCoefficients.h"
 #include "diagrams/ColorScheme.h"
 
 class QMimeData;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/NumberFormat.h"
-#include "analysis/SignalSpectrum.h"
+#include "analysis/SignalCoefficients.h"
 
 #include <gtest/gtest.h>
 

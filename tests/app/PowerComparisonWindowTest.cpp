@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "PowerComparisonWindow.h"
-#include "analysis/SignalSpectrum.h"
+#include "analysis/SignalCoefficients.h"
 
 namespace {
 

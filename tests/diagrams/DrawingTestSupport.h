@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/SignalSpectrum.h"
+#include "analysis/SignalCoefficients.h"
 #include "diagrams/Canvas.h"
 #include "diagrams/ColorScheme.h"
 #include "support/RecordingCanvas.h"
