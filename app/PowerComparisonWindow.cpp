@@ -195,12 +195,12 @@ void PowerComparisonWindow::ShowSignals(const analysis::SignalSpectrum& voltage,
                                         const analysis::SignalSpectrum& current,
                                         const diagrams::ColorScheme& colors,
                                         std::string decimalSeparator) {
-    voltage_ = voltage;
-    current_ = current;
     colors_ = colors;
     decimalSeparator_ = std::move(decimalSeparator);
     const analysis::PowerDefinitions definitions =
-        analysis::ComputePowerDefinitions(voltage_, current_);
+        analysis::ComputePowerDefinitions(voltage, current);
+    power_ = diagrams::SamplePowerWaveform(voltage, current);
+    activePower_ = definitions.P;
     for (std::size_t i = 0; i < kQuantities.size(); ++i) {
         const Quantity& quantity = kQuantities[i];
         const QString text =
@@ -218,19 +218,17 @@ void PowerComparisonWindow::DrawPlot() {
     plot_ = QImage(qRound(diagrams::kPowerPlotWidth * ratio),
                    qRound(diagrams::kPowerPlotHeight * ratio), QImage::Format_RGB32);
     plot_.setDevicePixelRatio(ratio);
-    const diagrams::PowerWaveform power = diagrams::SamplePowerWaveform(voltage_, current_);
-    const long double activePower = analysis::ComputePowerDefinitions(voltage_, current_).P;
     {
         QtCanvas canvas(plot_);
-        diagrams::DrawPowerWaveformPlot(canvas, power, activePower, colors_, decimalSeparator_);
+        diagrams::DrawPowerWaveformPlot(canvas, power_, activePower_, colors_, decimalSeparator_);
         canvas.Finish();
     }
     plotLabel_->setPixmap(QPixmap::fromImage(plot_));
     plotLabel_->setAccessibleDescription(
         QStringLiteral("p max = %1 W, p min = %2 W, Mittelwert P = %3 W")
-            .arg(FromUtf8(analysis::FormatExponent(power.Max, decimalSeparator_)),
-                 FromUtf8(analysis::FormatExponent(power.Min, decimalSeparator_)),
-                 FromUtf8(analysis::FormatNumber(activePower, decimalSeparator_))));
+            .arg(FromUtf8(analysis::FormatExponent(power_.Max, decimalSeparator_)),
+                 FromUtf8(analysis::FormatExponent(power_.Min, decimalSeparator_)),
+                 FromUtf8(analysis::FormatNumber(activePower_, decimalSeparator_))));
 }
 
 bool PowerComparisonWindow::event(QEvent* event) {

@@ -12,8 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "analysis/SignalSpectrum.h"
+#include "analysis/SignalCoefficients.h"
 #include "diagrams/ColorScheme.h"
+#include "diagrams/PowerWaveform.h"
 
 class QLabel;
 
@@ -40,8 +41,10 @@ private:
 
     QLabel* plotLabel_ = nullptr;
     QImage plot_;
-    analysis::SignalSpectrum voltage_;
-    analysis::SignalSpectrum current_;
+    // What the plot shows, worked out once per ShowSignals and drawn again at another
+    // screen's resolution.
+    diagrams::PowerWaveform power_;
+    long double activePower_ = 0.0L;
     diagrams::ColorScheme colors_ = diagrams::MakeColorScheme(true);
     std::string decimalSeparator_ = ".";
     std::vector<QLabel*> values_; // one per quantity, in the order of the quantity table

@@ -242,7 +242,9 @@ void TForm1::UpdateEffectiveValues() {
     CurrentEff = analysis::ComputeEffectiveValues(Current);
     WritePanel(voltagePanel_, Voltage, VoltageEff, " V");
     WritePanel(currentPanel_, Current, CurrentEff, " A");
-    DescribeSurface();
+    surface_->setAccessibleDescription(
+        QStringLiteral("Noch nichts gezeichnet: „Rechnen“ zeichnet Zeitverläufe, Spektren "
+                       "und die Leistungstabelle."));
     if (comparison_) {
         comparison_->ShowSignals(Voltage, Current, Colors, decimalSeparator_);
     }
@@ -513,7 +515,7 @@ void TForm1::DrawDiagrams() {
     const analysis::PowerDecomposition decomposition = diagrams::DrawPass(*canvas_, inputs);
     canvas_->Finish();
     shownPass_ = PassRecord{Voltage, Current, Colors, Highlight, decimalSeparator_};
-    DescribeSurface();
+    surface_->setAccessibleDescription(FromUtf8(diagrams::DescribePass(inputs, decomposition)));
     update();
     ShowValidityNotice(decomposition.BalanceValid);
 }
@@ -541,19 +543,6 @@ void TForm1::ShowCoefficients(const analysis::Coefficients& coefficients) {
     Current = coefficients.Current;
     UpdateEffectiveValues();
     commands_->SetUndoRedo(history_.CanUndo(), history_.CanRedo());
-}
-
-void TForm1::DescribeSurface() {
-    if (!shownPass_) {
-        surface_->setAccessibleDescription(
-            QStringLiteral("Noch nichts gezeichnet: „Rechnen“ zeichnet Zeitverläufe, Spektren "
-                           "und die Leistungstabelle."));
-        return;
-    }
-    const PassRecord& pass = *shownPass_;
-    surface_->setAccessibleDescription(
-        FromUtf8(diagrams::DescribePass({pass.Voltage, pass.Current, VoltageEff, CurrentEff,
-                                         pass.Colors, pass.Highlight, pass.DecimalSeparator})));
 }
 
 bool TForm1::HasShownPass() {

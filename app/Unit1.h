@@ -20,7 +20,7 @@
 
 #include "FormLayout.h"
 #include "analysis/EntryHistory.h"
-#include "analysis/SignalSpectrum.h"
+#include "analysis/SignalCoefficients.h"
 #include "diagrams/ColorScheme.h"
 #include "export/PictureExport.h"
 
@@ -156,7 +156,6 @@ private:
     void ShowCoefficients(const analysis::Coefficients& coefficients);
     // False, after saying so, when nothing is drawn to copy, save or print.
     bool HasShownPass();
-    void DescribeSurface();
 
     MessageDialogs& dialogs_;
     std::string decimalSeparator_ = ".";

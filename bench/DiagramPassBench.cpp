@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/SignalSpectrum.h"
+#include "analysis/SignalCoefficients.h"
 #include "canvas/QtCanvas.h"
 #include "diagrams/ColorScheme.h"
 #include "diagrams/DiagramPass.h"
@@ -41,11 +41,8 @@ struct Example {
     // What the window does for one pass: the surface cleared, the effective values worked
     // out for the panels, then the drawing.
     void Draw(diagrams::Canvas& canvas) const {
-        diagrams::ClearDrawingSurface(canvas, colors);
-        const analysis::EffectiveValues voltageEff = analysis::ComputeEffectiveValues(voltage);
-        const analysis::EffectiveValues currentEff = analysis::ComputeEffectiveValues(current);
-        benchmark::DoNotOptimize(diagrams::DrawPass(
-            canvas, {voltage, current, voltageEff, currentEff, colors, highlight, ","}));
+        benchmark::DoNotOptimize(
+            diagrams::DrawClearedPass(canvas, voltage, current, colors, highlight, ","));
     }
 };
 

@@ -45,6 +45,17 @@ analysis::PowerDecomposition DrawPass(Canvas& canvas, const DiagramInputs& input
     return decomposition;
 }
 
+analysis::PowerDecomposition
+DrawClearedPass(Canvas& canvas, const analysis::SignalSpectrum& voltage,
+                const analysis::SignalSpectrum& current, const ColorScheme& colors,
+                const PowerHighlight& highlight, std::string_view decimalSeparator) {
+    ClearDrawingSurface(canvas, colors);
+    const analysis::EffectiveValues voltageEff = analysis::ComputeEffectiveValues(voltage);
+    const analysis::EffectiveValues currentEff = analysis::ComputeEffectiveValues(current);
+    return DrawPass(
+        canvas, {voltage, current, voltageEff, currentEff, colors, highlight, decimalSeparator});
+}
+
 std::string ValidityNoticeText(bool balanceValid) {
     // Lines end in a bare CR; an empty line between paragraphs is a second CR.
     if (balanceValid) {

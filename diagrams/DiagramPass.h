@@ -10,7 +10,7 @@
 #include "Canvas.h"
 #include "ColorScheme.h"
 #include "analysis/PowerDecomposition.h"
-#include "analysis/SignalSpectrum.h"
+#include "analysis/SignalCoefficients.h"
 
 namespace diagrams {
 
@@ -42,6 +42,14 @@ void ClearDrawingSurface(Canvas& canvas, const ColorScheme& colors);
 // Leaves the pen solid, width 1, in the foreground colour, the brush clear and the font
 // colour the foreground colour.
 analysis::PowerDecomposition DrawPass(Canvas& canvas, const DiagramInputs& inputs);
+
+// A whole pass away from the window (exports, tests, benchmarks): the surface cleared, the
+// effective values worked out, then DrawPass. The window does these steps itself, because
+// it shows the effective values in its panels too.
+analysis::PowerDecomposition
+DrawClearedPass(Canvas& canvas, const analysis::SignalSpectrum& voltage,
+                const analysis::SignalSpectrum& current, const ColorScheme& colors,
+                const PowerHighlight& highlight, std::string_view decimalSeparator);
 
 // The text of the notice that ends every pass (UTF-8, lines separated by a bare CR):
 // the special-case text when S² = P² + Qf² + Qd² may be used, the general one otherwise.

@@ -45,10 +45,8 @@ const char* HighlightedColumn(const PowerHighlight& highlight) {
 
 } // namespace
 
-std::string DescribePass(const DiagramInputs& inputs) {
+std::string DescribePass(const DiagramInputs& inputs, const analysis::PowerDecomposition& d) {
     const std::string_view separator = inputs.DecimalSeparator;
-    const analysis::PowerDecomposition d = analysis::ComputePowerDecomposition(
-        inputs.Voltage, inputs.Current, inputs.VoltageEff, inputs.CurrentEff);
     std::string text = SignalInWords(inputs.Voltage, "u", "V", separator) + ".\n" +
                        SignalInWords(inputs.Current, "i", "A", separator) + ".\n";
     text += "Leistungstabelle, Summen: P = " + analysis::FormatNumber(d.PTotal, separator) +

@@ -12,6 +12,8 @@ namespace diagrams {
 
 // UTF-8; sentences separated by "; ", paragraphs by "\n", the table's cells by a tab and
 // its rows by "\r\n".
-std::string DescribePass(const DiagramInputs& inputs);
+// `decomposition` is what DrawPass returned for these inputs.
+std::string DescribePass(const DiagramInputs& inputs,
+                         const analysis::PowerDecomposition& decomposition);
 
 } // namespace diagrams

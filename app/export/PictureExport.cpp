@@ -70,11 +70,8 @@ void PaintPass(QPainter& painter, const PassRecord& pass) {
     painter.save();
     painter.setClipRect(kSurfaceArea);
     VectorCanvas canvas(painter);
-    diagrams::ClearDrawingSurface(canvas, pass.Colors);
-    const analysis::EffectiveValues voltageEff = analysis::ComputeEffectiveValues(pass.Voltage);
-    const analysis::EffectiveValues currentEff = analysis::ComputeEffectiveValues(pass.Current);
-    diagrams::DrawPass(canvas, {pass.Voltage, pass.Current, voltageEff, currentEff, pass.Colors,
-                                pass.Highlight, pass.DecimalSeparator});
+    diagrams::DrawClearedPass(canvas, pass.Voltage, pass.Current, pass.Colors, pass.Highlight,
+                              pass.DecimalSeparator);
     painter.restore();
 }
 

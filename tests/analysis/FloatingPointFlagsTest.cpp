@@ -12,15 +12,15 @@
 #include <cfenv>
 #include <random>
 
+#include "support/ExtremeInputs.h"
 #include "support/LongDoubleAssertions.h"
 
 namespace analysis {
 namespace {
 
-constexpr std::array<long double, 9> kExtremes = {
-    1e10L, -1e10L, 0.0L, -0.0L, 1e-4950L, -1e-4950L, 1e-2470L, 1.0L, 9999999999.99999L};
-
-constexpr int kWatchedFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+using test_support::Filled;
+using test_support::kExtremes;
+using test_support::kWatchedFlags;
 
 // Everything the program computes and writes from one pair of signals. The texts are
 // written only for the flags that writing them may raise; NumberFormatTest checks them.
@@ -58,13 +58,6 @@ void ExerciseEverything(const SignalSpectrum& u, const SignalSpectrum& i) {
             EXPECT_EQ(r.outcome, EntryOutcome::Accepted) << r.normalizedText;
         }
     }
-}
-
-SignalSpectrum Filled(long double a, long double phi) {
-    SignalSpectrum s;
-    s.A = {a, std::fabs(a), std::fabs(a), std::fabs(a)};
-    s.Phi = {0.0L, phi, phi, phi};
-    return s;
 }
 
 TEST(FloatingPointFlagsTest, ExtremesRaiseNoWatchedFlag) {

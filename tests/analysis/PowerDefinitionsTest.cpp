@@ -20,6 +20,7 @@
 #include <random>
 #include <string>
 
+#include "support/ExtremeInputs.h"
 #include "support/LongDoubleAssertions.h"
 
 namespace analysis {
@@ -328,10 +329,9 @@ TEST(PowerDefinitionsTest, PureVoltageAndDistortedCurrent) {
     EXPECT_LD_NEAR(d.SN, d.DI, 4.0L * LDBL_EPSILON * d.DI);
 }
 
-constexpr std::array<long double, 9> kExtremes = {
-    1e10L, -1e10L, 0.0L, -0.0L, 1e-4950L, -1e-4950L, 1e-2470L, 1.0L, 9999999999.99999L};
-
-constexpr int kWatchedFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+using test_support::Filled;
+using test_support::kExtremes;
+using test_support::kWatchedFlags;
 
 // Computes everything and writes it as the program may show it.
 void ComputeAndWrite(const SignalSpectrum& u, const SignalSpectrum& i) {
@@ -347,13 +347,6 @@ void ComputeAndWrite(const SignalSpectrum& u, const SignalSpectrum& i) {
             FormatExponent(*r, ".");
         }
     }
-}
-
-SignalSpectrum Filled(long double a, long double phi) {
-    SignalSpectrum s;
-    s.A = {a, std::fabs(a), std::fabs(a), std::fabs(a)};
-    s.Phi = {0.0L, phi, phi, phi};
-    return s;
 }
 
 TEST(PowerDefinitionsTest, ExtremesRaiseNoWatchedFlag) {

@@ -15,11 +15,9 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPrinter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
-#include <QXmlStreamReader>
 
 #include <cstddef>
 
@@ -27,6 +25,7 @@
 #include "WindowCommands.h"
 #include "analysis/EntryHistory.h"
 #include "analysis/ExampleSignals.h"
+#include "support/ExportReading.h"
 
 using namespace testing_support;
 
@@ -88,33 +87,8 @@ QList<QStringList> Cells(const QString& text, QChar separator) {
     return rows;
 }
 
-QStringList SvgTexts(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    QXmlStreamReader xml(&file);
-    QStringList texts;
-    while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"text") {
-            texts << xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
-        }
-    }
-    if (xml.hasError()) {
-        texts << QStringLiteral("XML error: ") + xml.errorString();
-    }
-    return texts;
-}
-
-QString PdfText(const QString& path) {
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral(PDFTOTEXT_PROGRAM),
-                    {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0) {
-        return {};
-    }
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
-}
+using export_reading::PdfText;
+using export_reading::SvgTexts;
 
 // The texts of a menu's entries with their shortcuts, "—" for a separator.
 QStringList Entries(const QMenu& menu) {

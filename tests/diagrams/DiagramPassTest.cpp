@@ -34,11 +34,8 @@ struct Pass {
 void RunPass(Pass& pass, const analysis::SignalSpectrum& voltage,
              const analysis::SignalSpectrum& current, const ColorScheme& colors,
              const PowerHighlight& highlight = {}, std::string_view separator = ".") {
-    ClearDrawingSurface(pass.canvas, colors);
-    const analysis::EffectiveValues voltageEff = analysis::ComputeEffectiveValues(voltage);
-    const analysis::EffectiveValues currentEff = analysis::ComputeEffectiveValues(current);
-    pass.decomposition = DrawPass(
-        pass.canvas, {voltage, current, voltageEff, currentEff, colors, highlight, separator});
+    pass.decomposition =
+        DrawClearedPass(pass.canvas, voltage, current, colors, highlight, separator);
 }
 
 TEST(DiagramPass, DrawsOnTheClearedSurfaceAndReturnsTheTablesDecomposition) {

@@ -17,7 +17,10 @@ std::string Describe(const PowerHighlight& highlight, std::string_view separator
     const analysis::EffectiveValues voltageEff = analysis::ComputeEffectiveValues(voltage);
     const analysis::EffectiveValues currentEff = analysis::ComputeEffectiveValues(current);
     const ColorScheme colors = MakeColorScheme(true);
-    return DescribePass({voltage, current, voltageEff, currentEff, colors, highlight, separator});
+    const DiagramInputs inputs{voltage, current,   voltageEff, currentEff,
+                               colors,  highlight, separator};
+    return DescribePass(
+        inputs, analysis::ComputePowerDecomposition(voltage, current, voltageEff, currentEff));
 }
 
 TEST(PassDescription, StartUpExampleInWords) {

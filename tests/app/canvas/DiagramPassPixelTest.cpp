@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "analysis/SignalSpectrum.h"
+#include "analysis/SignalCoefficients.h"
 #include "canvas/QtCanvas.h"
 #include "diagrams/ColorScheme.h"
 #include "diagrams/DiagramPass.h"
@@ -36,11 +36,7 @@ struct Example {
 
     // The surface cleared, then the pass, as the window runs it.
     void Draw(diagrams::Canvas& canvas) const {
-        diagrams::ClearDrawingSurface(canvas, colors);
-        const analysis::EffectiveValues voltageEff = analysis::ComputeEffectiveValues(voltage);
-        const analysis::EffectiveValues currentEff = analysis::ComputeEffectiveValues(current);
-        diagrams::DrawPass(canvas, diagrams::DiagramInputs{voltage, current, voltageEff, currentEff,
-                                                           colors, highlight, "."});
+        diagrams::DrawClearedPass(canvas, voltage, current, colors, highlight, ".");
     }
 };
 

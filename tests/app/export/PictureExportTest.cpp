@@ -10,16 +10,15 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QXmlStreamReader>
 
 #include <memory>
 
 #include "canvas/QtCanvas.h"
 #include "diagrams/DiagramPass.h"
 #include "export/PictureExport.h"
+#include "support/ExportReading.h"
 
 namespace {
 
@@ -36,42 +35,14 @@ QImage ScreenPicture(const app::PassRecord& pass) {
     QImage picture(1024, 740, QImage::Format_RGB32);
     picture.fill(Qt::lightGray);
     app::QtCanvas canvas(picture);
-    diagrams::ClearDrawingSurface(canvas, pass.Colors);
-    const analysis::EffectiveValues voltageEff = analysis::ComputeEffectiveValues(pass.Voltage);
-    const analysis::EffectiveValues currentEff = analysis::ComputeEffectiveValues(pass.Current);
-    diagrams::DrawPass(canvas, {pass.Voltage, pass.Current, voltageEff, currentEff, pass.Colors,
-                                pass.Highlight, pass.DecimalSeparator});
+    diagrams::DrawClearedPass(canvas, pass.Voltage, pass.Current, pass.Colors, pass.Highlight,
+                              pass.DecimalSeparator);
     canvas.Finish();
     return picture;
 }
 
-QStringList SvgTexts(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    QXmlStreamReader xml(&file);
-    QStringList texts;
-    while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"text") {
-            texts << xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
-        }
-    }
-    if (xml.hasError()) {
-        texts << QStringLiteral("XML error: ") + xml.errorString();
-    }
-    return texts;
-}
-
-QString PdfText(const QString& path) {
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral(PDFTOTEXT_PROGRAM),
-                    {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0) {
-        return {};
-    }
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
-}
+using export_reading::PdfText;
+using export_reading::SvgTexts;
 
 } // namespace
 
