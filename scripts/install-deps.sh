@@ -13,6 +13,8 @@ packages=(
   xvfb openbox xdotool imagemagick x11-utils xclip
   poppler-utils desktop-file-utils appstream dpkg-dev
   dbus-daemon at-spi2-core python3-pyatspi
+  libsndfile1-dev libfftw3-dev libfast-float-dev nlohmann-json3-dev
+  ngspice python3-numpy python3-pandas sox time
 )
 
 missing=()

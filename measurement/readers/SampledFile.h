@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Reading a sampled waveform file of any supported kind, recognised from its content.
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "SampledRecord.h"
+
+namespace measurement {
+
+struct ReadOptions {
+    // LTspice stepped runs: which step to take, counting from 1. Empty: the file must hold one.
+    std::optional<std::size_t> step;
+    // WAV: volts and amperes at full scale, per channel (u first, i second).
+    double voltageFullScale = 1.0;
+    double currentFullScale = 1.0;
+    // Called now and then with the fraction read so far; returning false cancels the read.
+    std::function<bool(double fraction)> progress;
+};
+
+// Why a file could not be read, in German, naming the line where one applies (1-based, 0
+// where none does: a binary file, a file that cannot be opened).
+struct ReadError {
+    std::string message;
+    std::size_t line = 0;
+    bool cancelled = false;
+};
+
+struct ReadResult {
+    std::optional<SampledRecord> record;
+    std::optional<ReadError> error; // exactly one of the two is set
+};
+
+// What a window shows before reading: the format, the columns, the steps of a stepped run,
+// and the first lines as they stand, so a user can pick the columns or the step.
+struct FilePreview {
+    std::string format;
+    std::vector<std::string> columnNames; // signal columns, without the time column
+    std::optional<std::size_t> voltageColumn;
+    std::optional<std::size_t> currentColumn;
+    std::vector<std::string> stepDescriptions; // "Step Information:" lines; empty when not stepped
+    std::vector<std::string> firstLines;       // up to 10, as text
+};
+
+ReadResult ReadSampledFile(const std::filesystem::path& path, const ReadOptions& options = {});
+std::optional<FilePreview> PreviewSampledFile(const std::filesystem::path& path,
+                                              ReadError* error = nullptr);
+
+// Two files of one channel each (a Tektronix TDS/TBS capture writes one per channel): the
+// first file's column is u, the second's is i; their time bases must agree.
+ReadResult CombineChannelFiles(SampledRecord voltage, SampledRecord current);
+
+} // namespace measurement
