@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EntryReader.h"
 
+#include <cerrno>
+#include <cfenv>
 #include <cfloat>
 #include <cmath>
-#include <limits>
+#include <cstdlib>
+#include <locale.h>
 
 namespace analysis {
 namespace {
@@ -13,8 +16,6 @@ constexpr long long kInfiniteScale = 5120;
 constexpr long long kZeroScale = -5120;
 // Exponent digits beyond this magnitude cannot change the outcome any more.
 constexpr long long kExponentCap = 1'000'000;
-// The largest power of ten taken in one scaling step; 10^4096 is well inside the range.
-constexpr long long kMaxScaleStep = 4096;
 
 struct ParsedNumber {
     bool negative = false;
@@ -78,57 +79,54 @@ bool Parse(std::string_view t, ParsedNumber& number) {
     return true;
 }
 
-// 10^(2^i), each the nearest extended value (the compiler rounds the literals correctly).
-constexpr long double kBinaryPowersOfTen[] = {
-    1e1L, 1e2L, 1e4L, 1e8L, 1e16L, 1e32L, 1e64L, 1e128L, 1e256L, 1e512L, 1e1024L, 1e2048L, 1e4096L};
-
-// 10^k for 0 <= k <= kMaxScaleStep: exact up to 10^27, since every factor and every partial
-// product below that is an integer of at most 64 bits; beyond, a few units in the last place.
-long double PowerOfTen(long long k) {
-    long double result = 1.0L;
-    for (std::size_t bit = 0; k > 0; ++bit, k >>= 1) {
-        if ((k & 1) != 0) {
-            result *= kBinaryPowersOfTen[bit];
-        }
-    }
-    return result;
+// glibc's conversion in the "C" locale: correctly rounded to extended precision for any number
+// of digits, and blind to the LC_NUMERIC that Qt sets from the environment at start-up.
+locale_t CLocale() {
+    // For "C" glibc hands out its built-in locale object; nothing is allocated.
+    static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    return locale;
 }
 
 enum class Conversion { Finite, Infinite, Overflow };
 
-// Accumulates the digits as value × 10 + digit and scales by 10^scale, all in extended
-// precision, without ever producing an infinity: an overflow is reported instead.
+// Digits whose accumulation as value × 10 + digit leaves the extended range: the entry
+// refuses them as too large whatever the scale that follows.
+bool AccumulationOverflows(const std::string& digits) {
+    constexpr long double kAccumulationLimit = (LDBL_MAX - 9.0L) / 10.0L;
+    long double v = 0.0L;
+    for (const char digit : digits) {
+        if (v > kAccumulationLimit) {
+            return true;
+        }
+        v = v * 10.0L + static_cast<long double>(digit - '0');
+    }
+    return false;
+}
+
+// The value of digits × 10^scale, correctly rounded; an overflow is reported, never an
+// infinity produced, and the conversion leaves no floating-point flag behind.
 Conversion Convert(const ParsedNumber& number, long double& value) {
     if (number.scale >= kInfiniteScale) {
         return Conversion::Infinite;
     }
-    constexpr long double kAccumulationLimit = (LDBL_MAX - 9.0L) / 10.0L;
-    long double v = 0.0L;
-    for (const char digit : number.digits) {
-        if (v > kAccumulationLimit) {
+    if (AccumulationOverflows(number.digits)) {
+        return Conversion::Overflow;
+    }
+    long double magnitude = 0.0L;
+    const bool zeroDigits = number.digits.find_first_not_of('0') == std::string::npos;
+    if (!zeroDigits && number.scale > kZeroScale) {
+        const std::string text = number.digits + 'e' + std::to_string(number.scale);
+        std::fenv_t environment;
+        std::feholdexcept(&environment);
+        errno = 0;
+        magnitude = strtold_l(text.c_str(), nullptr, CLocale());
+        const bool overflow = errno == ERANGE && std::isinf(magnitude);
+        std::fesetenv(&environment);
+        if (overflow) {
             return Conversion::Overflow;
         }
-        v = v * 10.0L + static_cast<long double>(digit - '0');
     }
-    if (number.scale <= kZeroScale) {
-        v = 0.0L;
-    }
-    long long scale = number.scale;
-    while (scale > 0 && v != 0.0L) {
-        const long long step = scale < kMaxScaleStep ? scale : kMaxScaleStep;
-        const long double factor = PowerOfTen(step);
-        if (v > LDBL_MAX / factor) {
-            return Conversion::Overflow;
-        }
-        v *= factor;
-        scale -= step;
-    }
-    while (scale < 0 && v != 0.0L) {
-        const long long step = -scale < kMaxScaleStep ? -scale : kMaxScaleStep;
-        v /= PowerOfTen(step);
-        scale += step;
-    }
-    value = number.negative ? -v : v;
+    value = number.negative ? -magnitude : magnitude;
     return Conversion::Finite;
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading the text of a coefficient edit: "," becomes ".", the syntax is checked, the
-// value is accumulated and scaled in extended precision and the range is checked.
+// value is converted correctly rounded to extended precision and the range is checked.
 
 #include <string>
 #include <string_view>

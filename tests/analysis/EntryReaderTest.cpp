@@ -42,19 +42,21 @@ INSTANTIATE_TEST_SUITE_P(
                       AcceptedCase{"1e-5120", 0.0L}, AcceptedCase{"123e-6000", 0.0L},
                       AcceptedCase{"0.000000000000000000000000001", 1e-27L}));
 
-// Within two units in the last place of the correctly rounded reading, which the C library
-// gives in the "C" locale (the tests never call setlocale).
-TEST(EntryReaderTest, ScaledValuesStayCloseToTheCorrectlyRoundedOnes) {
-    for (const char* text : {"1e-30", "-7.5e-300", "123456789e-4000", "0.0001e14", "12345678.9e2",
-                             "3.14159265358979e-100", "1e-4931", "9999999999.99999"}) {
+// Bit for bit the correctly rounded reading, which the C library gives in the "C" locale (the
+// tests never call setlocale). 21 significant digits tell every extended value apart, so a
+// value written with them must come back unchanged; the first three were misread by
+// accumulating the digits and scaling by powers of ten.
+TEST(EntryReaderTest, ReadsEveryDecimalCorrectlyRounded) {
+    for (const char* text :
+         {"6.20649858463770390303e7", "2.69902182747518771889e3", "6.81920340885016272489e-4",
+          "1e-30", "-7.5e-300", "123456789e-4000", "0.0001e14", "12345678.9e2",
+          "3.14159265358979e-100", "1e-4931", "9999999999.99999", "3.6451995318824746025e-4951",
+          "1.8225997659412373012e-4951", "99999999999999999999999999e-16",
+          "0.00000000000000000000000000000000000000000001e40"}) {
         const EntryResult result = ReadEntry(text);
         ASSERT_EQ(result.outcome, EntryOutcome::Accepted) << text;
         const long double reference = std::strtold(text, nullptr);
-        const long double ulp =
-            std::nextafter(std::fabs(reference), HUGE_VALL) - std::fabs(reference);
-        EXPECT_LD_LE(std::fabs(result.value - reference), 2.0L * ulp)
-            << text << " is read as " << test_support::AllDigits(result.value)
-            << ", correctly rounded " << test_support::AllDigits(reference);
+        EXPECT_LD_EQ(result.value, reference) << text;
     }
 }
 
