@@ -8,10 +8,14 @@
 # their spread and the ratios program / one-label window: the median of the ratios of the
 # runs side by side, and the ratio of the medians.
 #   scripts/bench-startup.sh [-n RUNS] [--warmup RUNS] [--program PATH] [--bare PATH]
-#                            [--watch PATH] [--also LABEL=PATH]... [--raw FILE]
+#                            [--watch PATH] [--also LABEL=PATH]... [--raw FILE] [--first-use]
 # Without --program, --bare and --watch it builds tervalonda, startup_bare_window and
 # startup_watch in build/. --also adds more programs to each round (a changed build to hold
 # against the program), each reported against the one-label window as well.
+# --first-use times instead what is loaded or built when first used, in a fresh program each
+# run, counted from the key press or click: the notice after "Rechnen", the print dialog
+# (Ctrl+P), the save dialog (Ctrl+S), the SVG file written (Return in that dialog), the
+# surface's context menu, the help (F1) and the comparison window (F2).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -21,6 +25,7 @@ program=
 bare=
 watch=
 raw=
+first_use=
 extra_labels=()
 extra_paths=()
 while (($#)); do
@@ -31,13 +36,14 @@ while (($#)); do
     --bare) bare=$2; shift ;;
     --watch) watch=$2; shift ;;
     --raw) raw=$2; shift ;;
+    --first-use) first_use=1 ;;
     --also)
         extra_labels+=("${2%%=*}")
         extra_paths+=("${2#*=}")
         shift
         ;;
     -h | --help)
-        sed -n '3,15p' "$0" | sed 's/^# \{0,1\}//'
+        sed -n '3,19p' "$0" | sed 's/^# \{0,1\}//'
         exit 0
         ;;
     *) echo "unknown option: $1" >&2; exit 2 ;;
@@ -82,7 +88,7 @@ poll() { # <tenths of a second> <command...>
 # The X server picks a free display itself and writes its number once it accepts clients.
 Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 pids+=($!)
-poll 100 grep -qx '[0-9][0-9]*' "$work/display" || {
+poll 100 grep -qsx '[0-9][0-9]*' "$work/display" || {
     echo "Xvfb did not start: $(cat "$work/xvfb.log")" >&2
     exit 1
 }
@@ -96,22 +102,111 @@ poll 100 openbox_ready || {
 }
 
 mkdir -m 700 "$work/runtime"
+mkdir "$work/config" "$work/out"
 labels=(program "${extra_labels[@]}" bare)
 paths=("$program" "${extra_paths[@]}" "$bare")
+# The C locale writes numbers with a decimal point. Qt's remembered settings (the file
+# dialog's last folder) go to a folder of this run's own.
+program_env=(env -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
+    XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config")
 
 run_once() { # <path>: one line from startup_watch
-    env -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb \
-        XDG_RUNTIME_DIR="$work/runtime" "$watch" -- "$1" 2>>"$work/programs.log"
+    "${program_env[@]}" "$watch" -- "$1" 2>>"$work/programs.log"
 }
 
 echo "display $DISPLAY with openbox; load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 "$watch" --latency 200
+results="$work/runs"
+
+# What is loaded or built on first use, in one fresh program: each step presses a key or
+# clicks, times the window that appears (or the file written) and closes it again.
+first_use_once() { # <label> <path> <round>
+    local label=$1 path=$2 round=$3 pid main=
+    "${program_env[@]}" "$path" >>"$work/programs.log" 2>&1 &
+    pid=$!
+    main_window() {
+        main=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1 || true)
+        [ -n "$main" ]
+    }
+    main_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$main" ]; }
+    no_popup() { ! xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -qvx "$main"; }
+    settle() { # the main window active again, nothing else of the program shown
+        poll 100 no_popup || { echo "a window of the program stayed open" >&2; exit 1; }
+        xdotool windowactivate --sync "$main" 2>/dev/null || true
+        poll 100 main_active || { echo "the main window did not become active" >&2; exit 1; }
+    }
+    time_window() { # <what> <keys>: times the next window of the program
+        echo "$label $round $1 $("$watch" --window-of "$pid" --press "$2")" >>"$results"
+    }
+    poll 100 main_window || { echo "the program's window did not appear" >&2; exit 1; }
+    settle
+    # An edit of the panels holds the focus: the window's shortcuts work from there.
+    xdotool mousemove --window "$main" 290 697
+    time_window "notice after Rechnen" button1
+    xdotool key --clearmodifiers Return
+    settle
+    time_window "print dialog" ctrl+p
+    xdotool key --clearmodifiers Escape
+    settle
+    time_window "save dialog" ctrl+s
+    rm -f "$work/out/first-use.svg"
+    xdotool key --clearmodifiers ctrl+a
+    xdotool type --delay 2 "$work/out/first-use.svg"
+    echo "$label $round SVG written $("$watch" --file "$work/out/first-use.svg" --press Return) -" \
+        >>"$results"
+    settle
+    xdotool mousemove --window "$main" 600 300
+    time_window "context menu" button3
+    xdotool key --clearmodifiers Escape
+    settle
+    time_window "help (F1)" F1
+    xdotool windowactivate --sync "$main" 2>/dev/null || true
+    poll 100 main_active || { echo "the main window did not become active" >&2; exit 1; }
+    time_window "comparison (F2)" F2
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+}
+
+if [ -n "$first_use" ]; then
+    unset 'labels[-1]' 'paths[-1]' # the one-label window has none of this
+    for ((round = 1 - warmup; round <= runs; round++)); do
+        for i in "${!paths[@]}"; do
+            first_use_once "${labels[i]}" "${paths[i]}" "$round"
+        done
+    done
+    echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
+    [ -z "$raw" ] || cp "$results" "$raw"
+    python3 - "$results" <<'EOF'
+import statistics
+import sys
+
+# label round what... first second: rounds below 1 are the warm-up; the second figure of a
+# written file is "-"
+figures = {}
+for line in open(sys.argv[1]):
+    words = line.split()
+    label, round_, first, second = words[0], int(words[1]), words[-2], words[-1]
+    if round_ >= 1:
+        figures.setdefault((label, " ".join(words[2:-2])), []).append((float(first), second))
+count = max(len(values) for values in figures.values())
+print(f"first use, {count} runs each, ms from the press or click: median [min - max]")
+print(f"{'':10}{'':22}{'mapped (file written)':>26}{'painted':>26}")
+for (label, what), values in figures.items():
+    firsts = [first for first, _ in values]
+    seconds = [float(second) for _, second in values if second != "-"]
+    cells = [f"{statistics.median(firsts):8.1f} [{min(firsts):6.1f} - {max(firsts):6.1f}]",
+             f"{statistics.median(seconds):8.1f} [{min(seconds):6.1f} - {max(seconds):6.1f}]"
+             if seconds else ""]
+    print(f"{label:10}{what:22}{cells[0]:>26}{cells[1]:>26}")
+EOF
+    exit 0
+fi
+
 for ((round = 0; round < warmup; round++)); do
     for path in "${paths[@]}"; do
         run_once "$path" >/dev/null
     done
 done
-results="$work/runs"
 for ((round = 1; round <= runs; round++)); do
     for i in "${!paths[@]}"; do
         echo "${labels[i]} $round $(run_once "${paths[i]}")" >>"$results"
