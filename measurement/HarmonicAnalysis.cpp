@@ -1,0 +1,461 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "HarmonicAnalysis.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+
+#include "FundamentalSearch.h"
+#include "HarmonicFit.h"
+
+namespace measurement {
+namespace {
+
+constexpr long double kRadiansToDegrees = 57.295779513082320876798154814105170332L;
+constexpr long double kTwoPi = 6.283185307179586476925286766559005768L;
+// A count of periods this close below a whole number is that number: a record of exactly
+// ten periods must not lose one to the rounding of f1·duration.
+constexpr long double kWholePeriodSlack = 1e-9L;
+// A component this small against the largest of its signal is rounding, not content: a
+// file holds 8 to 9 significant digits.
+constexpr long double kAbsentShare = 1e-9L;
+// A time column whose instants lie this close (in steps) to an even grid is an even grid
+// written with rounded digits.
+constexpr long double kEvenStepSlack = 0.01L;
+constexpr int kMostRefinements = 8;
+constexpr long double kConverged = 1e-13L;
+// Harmonics this far below the strongest add nothing to the phase drift but noise.
+constexpr long double kDriftShare = 1e-4L;
+
+// A number in a German message: decimal comma, `digits` significant digits.
+std::string Decimal(long double value, int digits) {
+    std::array<char, 64> buffer{};
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), static_cast<double>(value),
+                      std::chars_format::general, digits);
+    std::string text(buffer.data(), result.ptr);
+    std::replace(text.begin(), text.end(), '.', ',');
+    return text;
+}
+
+AnalysisError Fail(std::string message) {
+    return AnalysisError{std::move(message)};
+}
+
+// The time base as the analysis takes it: the record's, or an even grid where the record
+// lists instants that only rounding keeps from being even.
+struct Grid {
+    TimeBase evenTime;
+    const TimeBase* time = nullptr;
+    long double span = 0.0L;        // s: samples × step, or last − first instant
+    long double largestStep = 0.0L; // s
+    std::size_t count = 0;
+};
+
+std::optional<AnalysisError> CheckSamples(std::span<const double> samples, const char* name) {
+    for (std::size_t k = 0; k < samples.size(); ++k) {
+        if (!std::isfinite(samples[k])) {
+            return Fail(std::string(name) + ": Abtastwert " + std::to_string(k + 1) +
+                        " ist keine endliche Zahl.");
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<AnalysisError> MakeGrid(const TimeBase& time, std::size_t count, Grid& grid) {
+    grid.count = count;
+    if (time.IsEven()) {
+        if (!std::isfinite(time.start) || !std::isfinite(time.step) || !(time.step > 0.0)) {
+            return Fail("Der Zeitschritt ist keine positive endliche Zahl.");
+        }
+        grid.time = &time;
+        grid.largestStep = time.step;
+        grid.span = static_cast<long double>(time.step) * static_cast<long double>(count);
+        return std::nullopt;
+    }
+    const std::vector<double>& t = time.points;
+    if (t.size() != count) {
+        return Fail("Die Zeitspalte und die Signalspalten sind verschieden lang.");
+    }
+    long double largest = 0.0L;
+    for (std::size_t k = 0; k < count; ++k) {
+        if (!std::isfinite(t[k])) {
+            return Fail("Zeitwert " + std::to_string(k + 1) + " ist keine endliche Zahl.");
+        }
+        if (k > 0) {
+            if (!(t[k] > t[k - 1])) {
+                return Fail("Die Zeit steigt bei Abtastwert " + std::to_string(k + 1) +
+                            " nicht an.");
+            }
+            largest = std::max(largest, static_cast<long double>(t[k]) - t[k - 1]);
+        }
+    }
+    const long double first = t.front();
+    const long double step =
+        (static_cast<long double>(t.back()) - first) / static_cast<long double>(count - 1);
+    long double deviation = 0.0L;
+    for (std::size_t k = 0; k < count; ++k) {
+        deviation =
+            std::max(deviation, std::fabs(t[k] - (first + step * static_cast<long double>(k))));
+    }
+    if (deviation <= kEvenStepSlack * step) {
+        grid.evenTime.start = t.front();
+        grid.evenTime.step = static_cast<double>(step);
+        grid.time = &grid.evenTime;
+        grid.largestStep = step;
+        grid.span = step * static_cast<long double>(count);
+    } else {
+        grid.time = &time;
+        grid.largestStep = largest;
+        grid.span = static_cast<long double>(t.back()) - first;
+    }
+    return std::nullopt;
+}
+
+// The highest harmonic below half the sampling rate (of the largest step where they vary).
+std::size_t HighestHarmonic(const Grid& grid, long double fundamentalHz) {
+    const long double ratio = 1.0L / (2.0L * grid.largestStep * fundamentalHz);
+    if (!(ratio < static_cast<long double>(kMostHarmonics) + 1.0L)) {
+        return kMostHarmonics;
+    }
+    const long double highest = std::ceil(ratio) - 1.0L;
+    return highest < 1.0L ? 0 : static_cast<std::size_t>(highest);
+}
+
+std::size_t WholePeriods(const Grid& grid, long double fundamentalHz) {
+    const long double periods = grid.span * fundamentalHz * (1.0L + kWholePeriodSlack);
+    if (!(periods < 1e15L)) {
+        return 0;
+    }
+    return static_cast<std::size_t>(std::floor(periods));
+}
+
+// The samples that cover `periods` periods from the record's start.
+SampleStretch Window(const Grid& grid, long double fundamentalHz, std::size_t periods) {
+    const long double duration = static_cast<long double>(periods) / fundamentalHz;
+    if (grid.time->IsEven()) {
+        const long double samples = std::nearbyint(duration / grid.time->step);
+        const auto count = static_cast<std::size_t>(
+            std::clamp(samples, 1.0L, static_cast<long double>(grid.count)));
+        return {0, count};
+    }
+    const std::vector<double>& t = grid.time->points;
+    const long double end = t.front() + duration;
+    auto last = static_cast<std::size_t>(
+        std::lower_bound(t.begin(), t.end(), static_cast<double>(end)) - t.begin());
+    if (last >= t.size()) {
+        last = t.size() - 1;
+    } else if (last > 0 && end - t[last - 1] < t[last] - end) {
+        --last;
+    }
+    return {0, last + 1};
+}
+
+// Two halves of a window: even steps split the samples; uneven steps share the sample
+// nearest the middle, so the trapezoids of the halves add up to those of the whole.
+std::array<SampleStretch, 2> Halves(const Grid& grid, SampleStretch window) {
+    if (grid.time->IsEven()) {
+        const std::size_t first = window.count / 2;
+        return {{{window.first, first}, {window.first + first, window.count - first}}};
+    }
+    const std::vector<double>& t = grid.time->points;
+    const std::size_t last = window.first + window.count - 1;
+    const long double middle = 0.5L * (static_cast<long double>(t[window.first]) + t[last]);
+    auto mid = static_cast<std::size_t>(
+        std::lower_bound(t.begin() + static_cast<std::ptrdiff_t>(window.first),
+                         t.begin() + static_cast<std::ptrdiff_t>(last),
+                         static_cast<double>(middle)) -
+        t.begin());
+    mid = std::clamp(mid, window.first + 1, last - 1);
+    return {{{window.first, mid - window.first + 1}, {mid, last - mid + 1}}};
+}
+
+// In (−0.5, 0.5].
+long double WrapCycles(long double cycles) {
+    const long double wrapped = cycles - std::nearbyint(cycles);
+    return wrapped <= -0.5L ? wrapped + 1.0L : wrapped;
+}
+
+// In (−180, 180].
+long double WrapDegrees(long double degrees) {
+    return 360.0L * WrapCycles(degrees / 360.0L);
+}
+
+// How far f1 is off, from how far the phases of the harmonics moved from the first half
+// of the window to the second: harmonic n moves by n·Δf·(distance of the halves' centres).
+// Harmonics are taken from the lowest up, each unwrapped against the estimate so far, and
+// weighed by (n·An)², the inverse of their variance.
+long double FrequencyDrift(const StretchFit& first, const StretchFit& second, std::size_t signal,
+                           long double fundamentalHz) {
+    const FittedSignal& a = first.signals[signal];
+    const FittedSignal& b = second.signals[signal];
+    const std::size_t harmonics = a.cosine.size() - 1;
+    std::vector<long double> amplitude(harmonics + 1, 0.0L);
+    long double largest = 0.0L;
+    for (std::size_t n = 1; n <= harmonics; ++n) {
+        amplitude[n] =
+            std::min(std::hypot(a.cosine[n], a.sine[n]), std::hypot(b.cosine[n], b.sine[n]));
+        largest = std::max(largest, amplitude[n]);
+    }
+    if (!(largest > 0.0L)) {
+        return 0.0L;
+    }
+    const long double distance = second.centre - first.centre;
+    long double weightSum = 0.0L;
+    long double weightedDrift = 0.0L;
+    for (std::size_t n = 1; n <= harmonics; ++n) {
+        if (amplitude[n] < kDriftShare * largest) {
+            continue;
+        }
+        const auto order = static_cast<long double>(n);
+        const long double phaseA = std::atan2(a.cosine[n], a.sine[n]) / kTwoPi;
+        const long double phaseB = std::atan2(b.cosine[n], b.sine[n]) / kTwoPi;
+        // The turn that f1 itself gives over the distance is no drift.
+        long double moved =
+            WrapCycles(phaseB - phaseA - WrapCycles(order * fundamentalHz * distance));
+        if (weightSum > 0.0L) {
+            const long double predicted = order * (weightedDrift / weightSum) * distance;
+            moved = predicted + WrapCycles(moved - predicted);
+        }
+        const long double weight = (order * amplitude[n]) * (order * amplitude[n]);
+        weightSum += weight;
+        weightedDrift += weight * moved / (order * distance);
+    }
+    return weightSum > 0.0L ? weightedDrift / weightSum : 0.0L;
+}
+
+AnalysedSignal Describe(const FittedSignal& fit) {
+    AnalysedSignal signal;
+    const std::size_t harmonics = fit.cosine.size() - 1;
+    signal.spectrum.A.assign(harmonics + 1, 0.0L);
+    signal.spectrum.Phi.assign(harmonics + 1, 0.0L);
+    signal.spectrum.A[0] = fit.cosine[0];
+    long double meanSquare = fit.cosine[0] * fit.cosine[0];
+    long double largest = std::fabs(fit.cosine[0]);
+    for (std::size_t n = 1; n <= harmonics; ++n) {
+        // c·cos + s·sin = A·sin(· + Ø) with A·sin Ø = c and A·cos Ø = s.
+        const long double amplitude = std::hypot(fit.cosine[n], fit.sine[n]);
+        signal.spectrum.A[n] = amplitude;
+        signal.spectrum.Phi[n] =
+            amplitude == 0.0L ? 0.0L : std::atan2(fit.cosine[n], fit.sine[n]) * kRadiansToDegrees;
+        meanSquare += 0.5L * amplitude * amplitude;
+        largest = std::max(largest, amplitude);
+    }
+    signal.harmonicRms = std::sqrt(meanSquare);
+    signal.rms = std::sqrt(meanSquare + fit.residualMeanSquare);
+    signal.hasFundamental = harmonics >= 1 && signal.spectrum.A[1] > kAbsentShare * largest;
+    return signal;
+}
+
+// The phases moved from the fit's centre to `origin`: Øn − 360°·n·f1·(centre − origin).
+void MoveOrigin(AnalysedSignal& signal, long double shiftDegrees) {
+    for (std::size_t n = 1; n < signal.spectrum.A.size(); ++n) {
+        if (signal.spectrum.A[n] != 0.0L) {
+            signal.spectrum.Phi[n] =
+                WrapDegrees(signal.spectrum.Phi[n] - static_cast<long double>(n) * shiftDegrees);
+        }
+    }
+}
+
+struct Estimate {
+    long double fundamentalHz = 0.0L;
+    std::size_t periods = 0;
+    std::size_t harmonics = 0;
+    SampleStretch window;
+    StretchFit fit;
+};
+
+std::optional<AnalysisError> SamplingError(const Grid& grid, long double fundamentalHz) {
+    return Fail(
+        "Die Abtastung ist zu grob für die Grundschwingung: " + Decimal(fundamentalHz, 6) +
+        " Hz liegen nicht unter der halben Abtastrate (" + Decimal(0.5L / grid.largestStep, 6) +
+        " Hz" +
+        (grid.time->IsEven() ? std::string(")") : std::string(" beim größten Zeitschritt)")) + ".");
+}
+
+std::optional<AnalysisError> ShortError(const Grid& grid, long double fundamentalHz,
+                                        std::size_t needed) {
+    const long double periods = grid.span * fundamentalHz;
+    if (needed == 1) {
+        return Fail("Der Datensatz umfasst weniger als eine Periode der Grundschwingung: " +
+                    Decimal(grid.span, 6) + " s bei " + Decimal(fundamentalHz, 6) +
+                    " Hz (Periode " + Decimal(1.0L / fundamentalHz, 6) + " s).");
+    }
+    return Fail("Der Datensatz umfasst nur " + Decimal(periods, 3) +
+                " Perioden; um die Grundfrequenz zu bestimmen, braucht es mindestens zwei. "
+                "Bitte die Grundfrequenz vorgeben.");
+}
+
+std::optional<AnalysisError> UnsolvableError(std::size_t harmonics) {
+    return Fail("Die Abtastwerte reichen nicht aus, um " + std::to_string(harmonics) +
+                " Harmonische voneinander zu trennen.");
+}
+
+} // namespace
+
+HarmonicAnalysisResult AnalyzeHarmonics(const TimeBase& time, std::span<const double> voltage,
+                                        std::span<const double> current,
+                                        const HarmonicAnalysisOptions& options) {
+    HarmonicAnalysisResult result;
+    const auto failed = [&](std::optional<AnalysisError> error) {
+        result.error = std::move(error);
+        return result;
+    };
+    const std::size_t count = voltage.size();
+    if (current.size() != count) {
+        return failed(Fail("Spannung und Strom haben verschieden viele Abtastwerte."));
+    }
+    if (count < 2) {
+        return failed(Fail(count == 0 ? "Der Datensatz enthält keine Abtastwerte."
+                                      : "Der Datensatz enthält nur einen Abtastwert."));
+    }
+    if (options.harmonics < 1 || options.harmonics > kMostHarmonics) {
+        return failed(Fail("Die Zahl der Harmonischen muss zwischen 1 und " +
+                           std::to_string(kMostHarmonics) + " liegen."));
+    }
+    if (auto error = CheckSamples(voltage, "Spannung")) {
+        return failed(std::move(error));
+    }
+    if (auto error = CheckSamples(current, "Strom")) {
+        return failed(std::move(error));
+    }
+    Grid grid;
+    if (auto error = MakeGrid(time, count, grid)) {
+        return failed(std::move(error));
+    }
+
+    const std::array<std::span<const double>, 2> signals = {voltage, current};
+    Estimate estimate;
+    const auto fitWindow = [&](long double fundamentalHz, bool halves,
+                               Estimate& into) -> std::optional<AnalysisError> {
+        into.fundamentalHz = fundamentalHz;
+        into.harmonics = std::min(options.harmonics, HighestHarmonic(grid, fundamentalHz));
+        if (into.harmonics == 0) {
+            return SamplingError(grid, fundamentalHz);
+        }
+        into.periods = WholePeriods(grid, fundamentalHz);
+        const std::size_t needed = halves ? 2 : 1;
+        if (into.periods < needed) {
+            return ShortError(grid, fundamentalHz, needed);
+        }
+        into.window = Window(grid, fundamentalHz, into.periods);
+        return std::nullopt;
+    };
+
+    if (options.fundamentalHz) {
+        const long double given = *options.fundamentalHz;
+        if (!std::isfinite(given) || !(given > 0.0L)) {
+            return failed(Fail("Die Grundfrequenz muss eine positive Zahl sein."));
+        }
+        if (auto error = fitWindow(given, false, estimate)) {
+            return failed(std::move(error));
+        }
+        const std::array<SampleStretch, 1> stretches = {estimate.window};
+        HarmonicFitResult fit = FitHarmonics(*grid.time, signals, stretches, given,
+                                             estimate.harmonics, {false, options.threads});
+        if (!fit.solvable) {
+            return failed(UnsolvableError(estimate.harmonics));
+        }
+        estimate.fit = std::move(fit.stretches.front());
+    } else {
+        // The voltage sets the fundamental; the current where the voltage is constant.
+        std::size_t leader = 0;
+        CoarseSpectrum spectrum = FindSpectralPeaks(*grid.time, voltage);
+        if (!spectrum.alternating) {
+            leader = 1;
+            spectrum = FindSpectralPeaks(*grid.time, current);
+        }
+        if (!spectrum.alternating) {
+            return failed(Fail("Spannung und Strom sind konstant: es gibt keine Grundschwingung "
+                               "zu finden. Bitte die Grundfrequenz vorgeben."));
+        }
+        const std::optional<long double> coarse = CommonFundamental(spectrum.peaks);
+        if (!coarse) {
+            return failed(Fail("Im Datensatz ist keine Grundschwingung zu finden: er umfasst "
+                               "weniger als zwei Perioden oder ist nicht periodisch. Bitte die "
+                               "Grundfrequenz vorgeben."));
+        }
+        long double fundamentalHz = *coarse;
+        for (int round = 0;; ++round) {
+            if (auto error = fitWindow(fundamentalHz, true, estimate)) {
+                return failed(std::move(error));
+            }
+            const std::array<SampleStretch, 2> halves = Halves(grid, estimate.window);
+            HarmonicFitResult fit = FitHarmonics(*grid.time, signals, halves, fundamentalHz,
+                                                 estimate.harmonics, {true, options.threads});
+            if (!fit.solvable) {
+                return failed(UnsolvableError(estimate.harmonics));
+            }
+            const long double drift =
+                FrequencyDrift(fit.stretches[0], fit.stretches[1], leader, fundamentalHz);
+            if (std::fabs(drift) <= kConverged * fundamentalHz || round + 1 == kMostRefinements) {
+                estimate.fit = std::move(fit.stretches[2]);
+                break;
+            }
+            fundamentalHz += drift;
+        }
+    }
+
+    HarmonicAnalysis analysis;
+    analysis.fundamentalHz = estimate.fundamentalHz;
+    analysis.fundamentalGiven = options.fundamentalHz.has_value();
+    analysis.periods = estimate.periods;
+    analysis.harmonics = estimate.harmonics;
+    analysis.harmonicsRequested = options.harmonics;
+    analysis.firstSample = estimate.window.first;
+    analysis.sampleCount = estimate.window.count;
+    analysis.evenSteps = grid.time->IsEven();
+    if (grid.time->IsEven()) {
+        analysis.windowStart = static_cast<long double>(grid.time->start) +
+                               static_cast<long double>(grid.time->step) *
+                                   static_cast<long double>(estimate.window.first);
+        analysis.windowEnd =
+            analysis.windowStart + static_cast<long double>(grid.time->step) *
+                                       static_cast<long double>(estimate.window.count);
+    } else {
+        analysis.windowStart = grid.time->points[estimate.window.first];
+        analysis.windowEnd = grid.time->points[estimate.window.first + estimate.window.count - 1];
+    }
+    analysis.voltage = Describe(estimate.fit.signals[0]);
+    analysis.current = Describe(estimate.fit.signals[1]);
+
+    // The origin: where the leading fundamental has phase 0, else the window's start.
+    const long double fundamentalHz = estimate.fundamentalHz;
+    const long double centre = estimate.fit.centre;
+    long double shiftDegrees = 0.0L;
+    if (analysis.voltage.hasFundamental || analysis.current.hasFundamental) {
+        const AnalysedSignal& reference =
+            analysis.voltage.hasFundamental ? analysis.voltage : analysis.current;
+        shiftDegrees = reference.spectrum.Phi[1];
+        // centre − Ø1/(360°·f1), then whole periods on into the first analysed period.
+        long double origin = centre - shiftDegrees / (360.0L * fundamentalHz);
+        origin += std::ceil((analysis.windowStart - origin) * fundamentalHz) / fundamentalHz;
+        analysis.timeOrigin = origin;
+    } else {
+        shiftDegrees = 360.0L * fundamentalHz * (centre - analysis.windowStart);
+        analysis.timeOrigin = analysis.windowStart;
+    }
+    MoveOrigin(analysis.voltage, shiftDegrees);
+    MoveOrigin(analysis.current, shiftDegrees);
+    if (analysis.voltage.hasFundamental) {
+        analysis.voltage.spectrum.Phi[1] = 0.0L;
+    } else if (analysis.current.hasFundamental) {
+        analysis.current.spectrum.Phi[1] = 0.0L;
+    }
+
+    if (analysis.harmonics < options.harmonics) {
+        analysis.notes.push_back(
+            "Harmonische nur bis zur " + std::to_string(analysis.harmonics) + ". statt bis zur " +
+            std::to_string(options.harmonics) + ".: die " + std::to_string(analysis.harmonics + 1) +
+            ". (" + Decimal(static_cast<long double>(analysis.harmonics + 1) * fundamentalHz, 6) +
+            " Hz) läge nicht unter der halben Abtastrate (" + Decimal(0.5L / grid.largestStep, 6) +
+            " Hz" +
+            (grid.time->IsEven() ? std::string(")") : std::string(" beim größten Zeitschritt)")) +
+            ".");
+    }
+    result.analysis = std::move(analysis);
+    return result;
+}
+
+} // namespace measurement

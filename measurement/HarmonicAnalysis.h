@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The fundamental and the harmonics of a sampled voltage and current: f1 found in the record
+// (or given), the largest whole number of periods, and for each signal the DC part, the
+// peak amplitude and the phase of every harmonic up to H.
+//
+// Phases follow x(t) = A0 + Σ An·sin(n·ω1·t + Øn), in degrees within (−180, 180], with the
+// time origin where the voltage's fundamental has phase 0 (the current's where the voltage
+// has none).
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "measurement/HarmonicPower.h"
+#include "measurement/readers/SampledRecord.h"
+
+namespace measurement {
+
+inline constexpr std::size_t kDefaultHarmonics = 50;
+inline constexpr std::size_t kMostHarmonics = 1000;
+
+struct HarmonicAnalysisOptions {
+    std::optional<long double> fundamentalHz;  // given by the user; empty: found in the record
+    std::size_t harmonics = kDefaultHarmonics; // H asked for, 1..kMostHarmonics
+    unsigned threads = 0;                      // 0: the machine's cores
+};
+
+struct AnalysedSignal {
+    HarmonicSpectrum spectrum;      // A[0..H] and Phi[0..H]
+    long double rms = 0.0L;         // of the samples over the analysed periods, all they hold
+    long double harmonicRms = 0.0L; // √(A0² + Σ An²/2), the components up to H only
+    bool hasFundamental = false;    // A1 stands out from the rounding of the samples
+};
+
+struct HarmonicAnalysis {
+    long double fundamentalHz = 0.0L;
+    bool fundamentalGiven = false;
+    std::size_t periods = 0;            // whole periods analysed
+    std::size_t harmonics = 0;          // H used
+    std::size_t harmonicsRequested = 0; // H asked for
+    std::size_t firstSample = 0;        // the analysed samples
+    std::size_t sampleCount = 0;
+    long double windowStart = 0.0L; // s
+    long double windowEnd = 0.0L;   // s
+    long double timeOrigin = 0.0L;  // s, within the first analysed period
+    bool evenSteps = false;         // taken as even (also a time column that rounds them)
+    AnalysedSignal voltage;
+    AnalysedSignal current;
+    std::vector<std::string> notes; // for the user, in German
+};
+
+struct AnalysisError {
+    std::string message; // in German
+};
+
+struct HarmonicAnalysisResult {
+    std::optional<HarmonicAnalysis> analysis;
+    std::optional<AnalysisError> error; // exactly one of the two is set
+};
+
+// Both signals have one sample per instant of `time`. They may be the same span.
+HarmonicAnalysisResult AnalyzeHarmonics(const TimeBase& time, std::span<const double> voltage,
+                                        std::span<const double> current,
+                                        const HarmonicAnalysisOptions& options = {});
+
+} // namespace measurement

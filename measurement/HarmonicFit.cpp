@@ -1,0 +1,531 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "HarmonicFit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <thread>
+
+namespace measurement {
+namespace {
+
+// Samples are taken in blocks: within a block the products are summed in double, the block
+// sums in long double. 256 phasors of 50 harmonics (200 KB) stay in the core's cache.
+constexpr std::size_t kBlock = 256;
+// Below this many samples a second thread costs more than it saves.
+constexpr std::size_t kSamplesPerThread = 1U << 16;
+constexpr long double kTwoPi = 6.283185307179586476925286766559005768L;
+constexpr long double kPi = 3.141592653589793238462643383279502884L;
+// A pivot this small against the largest diagonal entry means two harmonics look alike on
+// the samples: the fit would only amplify rounding.
+constexpr long double kSmallestPivot = 1e-12L;
+
+struct Phasor {
+    long double re = 0.0L;
+    long double im = 0.0L;
+};
+
+Phasor Times(Phasor a, Phasor b) {
+    return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re};
+}
+
+// e^(−j·2π·cycles), the whole cycles taken off first so the sine sees a small argument.
+Phasor TurnBack(long double cycles) {
+    const long double fraction = cycles - std::nearbyint(cycles);
+    const long double angle = kTwoPi * fraction;
+    return {std::cos(angle), -std::sin(angle)};
+}
+
+struct StretchSums {
+    std::vector<std::vector<Phasor>> r; // [signal][n]: Σ w·x·e^(−j·n·φ), n = 0..H
+    std::vector<long double> squares;   // [signal]: Σ w·x²
+    std::vector<Phasor> t;              // Σ w·e^(−j·p·φ), p = 0..2·H (uneven steps only)
+    long double weight = 0.0L;
+
+    StretchSums(std::size_t signalCount, std::size_t harmonics, bool uneven)
+        : r(signalCount, std::vector<Phasor>(harmonics + 1)), squares(signalCount, 0.0L),
+          t(uneven ? 2 * harmonics + 1 : 0) {}
+
+    void Add(const StretchSums& other) {
+        for (std::size_t s = 0; s < r.size(); ++s) {
+            for (std::size_t n = 0; n < r[s].size(); ++n) {
+                r[s][n].re += other.r[s][n].re;
+                r[s][n].im += other.r[s][n].im;
+            }
+            squares[s] += other.squares[s];
+        }
+        for (std::size_t p = 0; p < t.size(); ++p) {
+            t[p].re += other.t[p].re;
+            t[p].im += other.t[p].im;
+        }
+        weight += other.weight;
+    }
+};
+
+struct Block {
+    std::size_t stretch;
+    std::size_t first;
+    std::size_t count;
+};
+
+std::vector<Block> BlocksOf(std::span<const SampleStretch> stretches) {
+    std::vector<Block> blocks;
+    for (std::size_t s = 0; s < stretches.size(); ++s) {
+        for (std::size_t k = 0; k < stretches[s].count; k += kBlock) {
+            blocks.push_back({s, stretches[s].first + k, std::min(kBlock, stretches[s].count - k)});
+        }
+    }
+    return blocks;
+}
+
+// Σ c[j]·x[j] and Σ d[j]·x[j] for every signal, in independent lanes the compiler can keep
+// in vector registers (the sums are not reassociated: the lanes are written out).
+template <std::size_t Signals>
+void BlockDots(const double* c, const double* d, const double* const* x, std::size_t count,
+               double* sumC, double* sumD) {
+    constexpr std::size_t kLanes = 4;
+    double laneC[Signals][kLanes] = {};
+    double laneD[Signals][kLanes] = {};
+    std::size_t j = 0;
+    for (; j + kLanes <= count; j += kLanes) {
+        for (std::size_t s = 0; s < Signals; ++s) {
+            for (std::size_t l = 0; l < kLanes; ++l) {
+                laneC[s][l] += c[j + l] * x[s][j + l];
+                laneD[s][l] += d[j + l] * x[s][j + l];
+            }
+        }
+    }
+    for (; j < count; ++j) {
+        for (std::size_t s = 0; s < Signals; ++s) {
+            laneC[s][0] += c[j] * x[s][j];
+            laneD[s][0] += d[j] * x[s][j];
+        }
+    }
+    for (std::size_t s = 0; s < Signals; ++s) {
+        sumC[s] = (laneC[s][0] + laneC[s][1]) + (laneC[s][2] + laneC[s][3]);
+        sumD[s] = (laneD[s][0] + laneD[s][1]) + (laneD[s][2] + laneD[s][3]);
+    }
+}
+
+void BlockDotsAny(const double* c, const double* d, const double* const* x, std::size_t signalCount,
+                  std::size_t count, double* sumC, double* sumD) {
+    if (signalCount == 2) {
+        BlockDots<2>(c, d, x, count, sumC, sumD);
+    } else {
+        for (std::size_t s = 0; s < signalCount; ++s) {
+            BlockDots<1>(c, d, &x[s], count, &sumC[s], &sumD[s]);
+        }
+    }
+}
+
+// Even steps: the phasors e^(−j·n·θ·j) of one block, the same for every block.
+struct EvenTable {
+    std::vector<double> re; // [(n − 1)·kBlock + j]
+    std::vector<double> im;
+};
+
+EvenTable MakeEvenTable(long double cyclesPerSample, std::size_t harmonics) {
+    EvenTable table;
+    table.re.resize(harmonics * kBlock);
+    table.im.resize(harmonics * kBlock);
+    for (std::size_t n = 1; n <= harmonics; ++n) {
+        for (std::size_t j = 0; j < kBlock; ++j) {
+            const Phasor z = TurnBack(cyclesPerSample * static_cast<long double>(n * j));
+            table.re[(n - 1) * kBlock + j] = static_cast<double>(z.re);
+            table.im[(n - 1) * kBlock + j] = static_cast<double>(z.im);
+        }
+    }
+    return table;
+}
+
+struct Job {
+    const TimeBase* time;
+    std::span<const std::span<const double>> signals;
+    std::span<const SampleStretch> stretches;
+    std::vector<long double> centres; // even: in samples; uneven: in seconds
+    long double fundamentalHz;
+    long double cyclesPerSample; // even steps only
+    std::size_t harmonics;
+    const EvenTable* table; // even steps only
+};
+
+void SumEvenBlock(const Job& job, const Block& block, StretchSums& sums, std::vector<double>& dotRe,
+                  std::vector<double>& dotIm) {
+    const std::size_t signalCount = job.signals.size();
+    std::vector<const double*> x(signalCount);
+    for (std::size_t s = 0; s < signalCount; ++s) {
+        x[s] = job.signals[s].data() + block.first;
+        double sum = 0.0;
+        double squares = 0.0;
+        for (std::size_t j = 0; j < block.count; ++j) {
+            sum += x[s][j];
+            squares += x[s][j] * x[s][j];
+        }
+        sums.r[s][0].re += sum;
+        sums.squares[s] += squares;
+    }
+    sums.weight += static_cast<long double>(block.count);
+
+    // The block's first sample lies `offset` samples from the stretch's centre.
+    const long double offset = static_cast<long double>(block.first) - job.centres[block.stretch];
+    const Phasor start = TurnBack(job.cyclesPerSample * offset);
+    Phasor turn = start;
+    for (std::size_t n = 1; n <= job.harmonics; ++n) {
+        BlockDotsAny(&job.table->re[(n - 1) * kBlock], &job.table->im[(n - 1) * kBlock], x.data(),
+                     signalCount, block.count, dotRe.data(), dotIm.data());
+        for (std::size_t s = 0; s < signalCount; ++s) {
+            const Phasor dot{dotRe[s], dotIm[s]};
+            const Phasor term = Times(turn, dot);
+            sums.r[s][n].re += term.re;
+            sums.r[s][n].im += term.im;
+        }
+        turn = Times(turn, start);
+    }
+}
+
+void SumUnevenBlock(const Job& job, const Block& block, StretchSums& sums) {
+    const std::vector<double>& t = job.time->points;
+    const SampleStretch& stretch = job.stretches[block.stretch];
+    const std::size_t last = stretch.first + stretch.count - 1;
+    const std::size_t signalCount = job.signals.size();
+    const long double centre = job.centres[block.stretch];
+
+    double weights[kBlock];
+    double baseRe[kBlock];
+    double baseIm[kBlock];
+    double turnRe[kBlock];
+    double turnIm[kBlock];
+    double weighted[2][kBlock];
+    double weightSum = 0.0;
+    std::vector<double> squares(signalCount, 0.0);
+    std::vector<double> plain(signalCount, 0.0);
+    for (std::size_t j = 0; j < block.count; ++j) {
+        const std::size_t k = block.first + j;
+        const double next = t[std::min(k + 1, last)];
+        const double previous = t[std::max(k, stretch.first + 1) - 1];
+        const double w = 0.5 * (next - previous);
+        weights[j] = w;
+        weightSum += w;
+        const Phasor z = TurnBack(job.fundamentalHz * (static_cast<long double>(t[k]) - centre));
+        baseRe[j] = static_cast<double>(z.re);
+        baseIm[j] = static_cast<double>(z.im);
+        turnRe[j] = baseRe[j];
+        turnIm[j] = baseIm[j];
+        for (std::size_t s = 0; s < signalCount; ++s) {
+            const double value = job.signals[s][k];
+            weighted[s][j] = w * value;
+            plain[s] += w * value;
+            squares[s] += w * value * value;
+        }
+    }
+    sums.weight += weightSum;
+    sums.t[0].re += weightSum;
+    for (std::size_t s = 0; s < signalCount; ++s) {
+        sums.r[s][0].re += plain[s];
+        sums.squares[s] += squares[s];
+    }
+    const double* x[2] = {weighted[0], weighted[1]};
+    double dotRe[2];
+    double dotIm[2];
+    for (std::size_t p = 1; p <= 2 * job.harmonics; ++p) {
+        double weightRe = 0.0;
+        double weightIm = 0.0;
+        for (std::size_t j = 0; j < block.count; ++j) {
+            weightRe += weights[j] * turnRe[j];
+            weightIm += weights[j] * turnIm[j];
+        }
+        sums.t[p].re += weightRe;
+        sums.t[p].im += weightIm;
+        if (p <= job.harmonics) {
+            BlockDotsAny(turnRe, turnIm, x, signalCount, block.count, dotRe, dotIm);
+            for (std::size_t s = 0; s < signalCount; ++s) {
+                sums.r[s][p].re += dotRe[s];
+                sums.r[s][p].im += dotIm[s];
+            }
+        }
+        for (std::size_t j = 0; j < block.count; ++j) {
+            const double re = turnRe[j] * baseRe[j] - turnIm[j] * baseIm[j];
+            turnIm[j] = turnRe[j] * baseIm[j] + turnIm[j] * baseRe[j];
+            turnRe[j] = re;
+        }
+    }
+}
+
+void SumBlocks(const Job& job, std::span<const Block> blocks, std::vector<StretchSums>& sums) {
+    std::vector<double> dotRe(job.signals.size());
+    std::vector<double> dotIm(job.signals.size());
+    for (const Block& block : blocks) {
+        if (job.time->IsEven()) {
+            SumEvenBlock(job, block, sums[block.stretch], dotRe, dotIm);
+        } else {
+            SumUnevenBlock(job, block, sums[block.stretch]);
+        }
+    }
+}
+
+// Solves G·x = b for every right-hand side, G symmetric positive definite (row-major,
+// size×size), by Cholesky's factorisation in place. False when a pivot is too small.
+bool CholeskySolve(std::vector<long double>& g, std::size_t size,
+                   std::vector<std::vector<long double>>& rightHandSides) {
+    long double largest = 0.0L;
+    for (std::size_t i = 0; i < size; ++i) {
+        largest = std::max(largest, g[i * size + i]);
+    }
+    for (std::size_t j = 0; j < size; ++j) {
+        long double pivot = g[j * size + j];
+        for (std::size_t k = 0; k < j; ++k) {
+            pivot -= g[j * size + k] * g[j * size + k];
+        }
+        if (!(pivot > kSmallestPivot * largest)) {
+            return false;
+        }
+        const long double root = std::sqrt(pivot);
+        g[j * size + j] = root;
+        for (std::size_t i = j + 1; i < size; ++i) {
+            long double value = g[i * size + j];
+            for (std::size_t k = 0; k < j; ++k) {
+                value -= g[i * size + k] * g[j * size + k];
+            }
+            g[i * size + j] = value / root;
+        }
+    }
+    for (std::vector<long double>& b : rightHandSides) {
+        for (std::size_t i = 0; i < size; ++i) {
+            long double value = b[i];
+            for (std::size_t k = 0; k < i; ++k) {
+                value -= g[i * size + k] * b[k];
+            }
+            b[i] = value / g[i * size + i];
+        }
+        for (std::size_t i = size; i-- > 0;) {
+            long double value = b[i];
+            for (std::size_t k = i + 1; k < size; ++k) {
+                value -= g[k * size + i] * b[k];
+            }
+            b[i] = value / g[i * size + i];
+        }
+    }
+    return true;
+}
+
+// The normal equations of one stretch: G over the cosines c0..cH, then the sines s1..sH.
+// Even steps: symmetric about the centre, so Σ cos·sin vanishes and the sums of the cosines
+// are Dirichlet kernels, D(p) = Σ cos(p·θ·k) = sin(p·θ·L/2)/sin(p·θ/2).
+std::vector<long double> EvenGram(std::size_t count, long double cyclesPerSample,
+                                  std::size_t harmonics) {
+    const long double length = static_cast<long double>(count);
+    std::vector<long double> kernel(2 * harmonics + 1);
+    kernel[0] = length;
+    for (std::size_t p = 1; p <= 2 * harmonics; ++p) {
+        const long double cycles = static_cast<long double>(p) * cyclesPerSample;
+        const long double numeratorCycles = 0.5L * cycles * length;
+        const long double fraction = numeratorCycles - std::nearbyint(numeratorCycles);
+        kernel[p] = std::sin(kTwoPi * fraction) / std::sin(kPi * cycles);
+    }
+    const std::size_t size = 2 * harmonics + 1;
+    std::vector<long double> g(size * size, 0.0L);
+    for (std::size_t a = 0; a <= harmonics; ++a) {
+        for (std::size_t b = 0; b <= harmonics; ++b) {
+            const std::size_t difference = a > b ? a - b : b - a;
+            g[a * size + b] = 0.5L * (kernel[difference] + kernel[a + b]);
+            if (a > 0 && b > 0) {
+                g[(harmonics + a) * size + (harmonics + b)] =
+                    0.5L * (kernel[difference] - kernel[a + b]);
+            }
+        }
+    }
+    return g;
+}
+
+// Uneven steps: from the weighted phasor sums t[p] = Σ w·e^(−j·p·φ).
+std::vector<long double> UnevenGram(const std::vector<Phasor>& t, std::size_t harmonics) {
+    // S(p) = Σ w·e^(+j·p·φ) for any sign of p.
+    const auto re = [&](long long p) { return t[static_cast<std::size_t>(std::llabs(p))].re; };
+    const auto im = [&](long long p) {
+        const long double value = -t[static_cast<std::size_t>(std::llabs(p))].im;
+        return p < 0 ? -value : value;
+    };
+    const std::size_t size = 2 * harmonics + 1;
+    std::vector<long double> g(size * size, 0.0L);
+    const auto h = static_cast<long long>(harmonics);
+    for (long long a = 0; a <= h; ++a) {
+        for (long long b = 0; b <= h; ++b) {
+            const auto row = static_cast<std::size_t>(a);
+            const auto column = static_cast<std::size_t>(b);
+            g[row * size + column] = 0.5L * (re(a - b) + re(a + b));
+            if (a > 0 && b > 0) {
+                g[(harmonics + row) * size + harmonics + column] = 0.5L * (re(a - b) - re(a + b));
+            }
+            if (b > 0) {
+                // cos(a·φ)·sin(b·φ) = ½·(sin((a + b)·φ) − sin((a − b)·φ))
+                const long double mixed = 0.5L * (im(a + b) - im(a - b));
+                g[row * size + harmonics + column] = mixed;
+                g[(harmonics + column) * size + row] = mixed;
+            }
+        }
+    }
+    return g;
+}
+
+// The fit of one stretch from its sums; false when the normal equations are singular.
+bool SolveStretch(const StretchSums& sums, std::vector<long double> g, std::size_t harmonics,
+                  StretchFit& fit) {
+    const std::size_t size = 2 * harmonics + 1;
+    // Right-hand sides: Σ w·x·cos(n·φ) = Re r[n], Σ w·x·sin(n·φ) = −Im r[n].
+    std::vector<std::vector<long double>> solutions;
+    for (const std::vector<Phasor>& r : sums.r) {
+        std::vector<long double> b(size);
+        for (std::size_t n = 0; n <= harmonics; ++n) {
+            b[n] = r[n].re;
+            if (n > 0) {
+                b[harmonics + n] = -r[n].im;
+            }
+        }
+        solutions.push_back(std::move(b));
+    }
+    const std::vector<std::vector<long double>> rightHandSides = solutions;
+    if (!CholeskySolve(g, size, solutions)) {
+        return false;
+    }
+    for (std::size_t k = 0; k < sums.r.size(); ++k) {
+        FittedSignal signal;
+        signal.cosine.assign(harmonics + 1, 0.0L);
+        signal.sine.assign(harmonics + 1, 0.0L);
+        long double fitted = 0.0L;
+        for (std::size_t i = 0; i < size; ++i) {
+            fitted += solutions[k][i] * rightHandSides[k][i];
+        }
+        for (std::size_t n = 0; n <= harmonics; ++n) {
+            signal.cosine[n] = solutions[k][n];
+            if (n > 0) {
+                signal.sine[n] = solutions[k][harmonics + n];
+            }
+        }
+        signal.meanSquare = sums.squares[k] / sums.weight;
+        signal.residualMeanSquare = std::max(0.0L, sums.squares[k] - fitted) / sums.weight;
+        fit.signals.push_back(std::move(signal));
+    }
+    return true;
+}
+
+// The sums of a stretch moved to another centre: every term n turns by e^(−j·n·ω·shift),
+// `cyclesShift` being ω·shift/2π.
+void AddShifted(StretchSums& into, const StretchSums& from, long double cyclesShift) {
+    const auto turn = [&](std::size_t n, Phasor value) {
+        return Times(value, TurnBack(cyclesShift * static_cast<long double>(n)));
+    };
+    for (std::size_t s = 0; s < from.r.size(); ++s) {
+        for (std::size_t n = 0; n < from.r[s].size(); ++n) {
+            const Phasor moved = turn(n, from.r[s][n]);
+            into.r[s][n].re += moved.re;
+            into.r[s][n].im += moved.im;
+        }
+        into.squares[s] += from.squares[s];
+    }
+    for (std::size_t p = 0; p < from.t.size(); ++p) {
+        const Phasor moved = turn(p, from.t[p]);
+        into.t[p].re += moved.re;
+        into.t[p].im += moved.im;
+    }
+    into.weight += from.weight;
+}
+
+} // namespace
+
+HarmonicFitResult FitHarmonics(const TimeBase& time,
+                               std::span<const std::span<const double>> signals,
+                               std::span<const SampleStretch> stretches, long double fundamentalHz,
+                               std::size_t harmonics, const FitOptions& options) {
+    const bool even = time.IsEven();
+    Job job{&time, signals, stretches, {}, fundamentalHz, 0.0L, harmonics, nullptr};
+    EvenTable table;
+    const auto centreOf = [&](std::size_t first, std::size_t count) {
+        if (even) {
+            return static_cast<long double>(first) + 0.5L * static_cast<long double>(count - 1);
+        }
+        return 0.5L * (static_cast<long double>(time.points[first]) +
+                       static_cast<long double>(time.points[first + count - 1]));
+    };
+    for (const SampleStretch& stretch : stretches) {
+        job.centres.push_back(centreOf(stretch.first, stretch.count));
+    }
+    if (even) {
+        job.cyclesPerSample = fundamentalHz * static_cast<long double>(time.step);
+        table = MakeEvenTable(job.cyclesPerSample, harmonics);
+        job.table = &table;
+    }
+
+    const std::vector<Block> blocks = BlocksOf(stretches);
+    std::size_t samples = 0;
+    for (const SampleStretch& stretch : stretches) {
+        samples += stretch.count;
+    }
+    std::size_t threadCount =
+        options.threads != 0 ? options.threads : std::max(1U, std::thread::hardware_concurrency());
+    threadCount = std::max<std::size_t>(
+        1, std::min({threadCount, samples / kSamplesPerThread, blocks.size()}));
+
+    const auto emptySums = [&] {
+        return std::vector<StretchSums>(stretches.size(),
+                                        StretchSums(signals.size(), harmonics, !even));
+    };
+    std::vector<std::vector<StretchSums>> partial(threadCount, emptySums());
+    {
+        std::vector<std::thread> workers;
+        for (std::size_t w = 0; w < threadCount; ++w) {
+            const std::size_t begin = blocks.size() * w / threadCount;
+            const std::size_t end = blocks.size() * (w + 1) / threadCount;
+            const std::span<const Block> share(blocks.data() + begin, end - begin);
+            if (w + 1 == threadCount) {
+                SumBlocks(job, share, partial[w]);
+            } else {
+                workers.emplace_back(
+                    [&job, share, &sums = partial[w]] { SumBlocks(job, share, sums); });
+            }
+        }
+        for (std::thread& worker : workers) {
+            worker.join();
+        }
+    }
+    std::vector<StretchSums> sums = emptySums();
+    for (const std::vector<StretchSums>& part : partial) {
+        for (std::size_t s = 0; s < sums.size(); ++s) {
+            sums[s].Add(part[s]);
+        }
+    }
+
+    // The union of adjacent stretches, from their sums moved to its centre.
+    std::vector<SampleStretch> solved(stretches.begin(), stretches.end());
+    std::vector<long double> centres = job.centres;
+    if (options.fitUnion && !stretches.empty()) {
+        const std::size_t first = stretches.front().first;
+        const std::size_t end = stretches.back().first + stretches.back().count;
+        const long double centre = centreOf(first, end - first);
+        StretchSums whole(signals.size(), harmonics, !even);
+        for (std::size_t s = 0; s < stretches.size(); ++s) {
+            const long double shift = job.centres[s] - centre;
+            AddShifted(whole, sums[s], even ? job.cyclesPerSample * shift : fundamentalHz * shift);
+        }
+        sums.push_back(std::move(whole));
+        solved.push_back({first, end - first});
+        centres.push_back(centre);
+    }
+
+    HarmonicFitResult result;
+    for (std::size_t s = 0; s < solved.size(); ++s) {
+        StretchFit fit;
+        fit.centre = even ? static_cast<long double>(time.start) +
+                                centres[s] * static_cast<long double>(time.step)
+                          : centres[s];
+        std::vector<long double> g = even
+                                         ? EvenGram(solved[s].count, job.cyclesPerSample, harmonics)
+                                         : UnevenGram(sums[s].t, harmonics);
+        if (!SolveStretch(sums[s], std::move(g), harmonics, fit)) {
+            result.solvable = false;
+            return result;
+        }
+        result.stretches.push_back(std::move(fit));
+    }
+    return result;
+}
+
+} // namespace measurement
