@@ -42,9 +42,9 @@ bool CoefficientEdit::event(QEvent* event) {
 void CoefficientEdit::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    if (examples_) {
+    if (makeExamples_) {
         QAction* first = menu->actions().value(0);
-        menu->insertMenu(first, examples_);
+        menu->insertMenu(first, makeExamples_(*menu));
         menu->insertSeparator(first);
     }
     menu->popup(event->globalPos());

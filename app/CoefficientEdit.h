@@ -5,11 +5,14 @@
 // release), Enter, and the focus leaving.
 
 #include <QLineEdit>
-#include <QMenu>
-#include <QPointer>
 #include <QString>
 
+#include <functional>
+#include <utility>
+
 #include "analysis/SignalCoefficients.h"
+
+class QMenu;
 
 namespace app {
 
@@ -26,8 +29,10 @@ public:
     // True while the text is still exactly what the program last wrote.
     bool ShowsProgramText() const { return text() == programText_; }
 
-    // The examples' submenu, put at the top of the edit's own context menu.
-    void SetExamplesMenu(QMenu* examples) { examples_ = examples; }
+    // Makes the examples' submenu for one opening of the edit's own context menu, a child
+    // of that menu, which puts it at its top.
+    using SubmenuMaker = std::function<QMenu*(QMenu& owner)>;
+    void SetExamplesMenu(SubmenuMaker makeExamples) { makeExamples_ = std::move(makeExamples); }
 
 signals:
     void Clicked(app::CoefficientEdit* edit);
@@ -46,7 +51,7 @@ private:
     bool voltage_;
     analysis::CoefficientField field_;
     QString programText_;
-    QPointer<QMenu> examples_;
+    SubmenuMaker makeExamples_;
     // Set while the edit holds the focus. Qt also sends a focus-out to a widget that was
     // about to get the focus when the focus was taken back from inside the old one's
     // focus-out; that edit was never entered and is not left.

@@ -15,21 +15,22 @@
 #include <QSize>
 #include <QTranslator>
 
+#include <algorithm>
+
 #include "CoefficientEdit.h"
-#include "Unit1.h"
 #include "WindowPlacement.h"
 
 namespace app {
 
 // In tab order: "Beenden" comes before "Invertieren" although it stands to its right.
 const std::array<ButtonLayout, 7> kButtons = {{
-    {"Bzeichnen_rechnen", QRect(235, 685, 110, 25), "Rechnen", &TForm1::Bzeichnen_rechnenClick},
-    {"Bwirk", QRect(356, 685, 90, 25), "Wirkleistung", &TForm1::BwirkClick},
-    {"Bfeld", QRect(457, 685, 120, 25), "Feld-Blindleistung", &TForm1::BfeldClick},
-    {"Bverz", QRect(587, 685, 130, 25), "Verzerrungs-Blindleistung", &TForm1::BverzClick},
-    {"Bschein", QRect(727, 685, 110, 25), "Scheinleistung", &TForm1::BscheinClick},
-    {"Bende", QRect(937, 685, 70, 25), "Beenden", &TForm1::BendeClick},
-    {"Binvertier", QRect(847, 685, 80, 25), "Invertieren", &TForm1::BinvertierClick},
+    {"Bzeichnen_rechnen", QRect(235, 685, 110, 25), "Rechnen", &CommandButtons::Bzeichnen_rechnen},
+    {"Bwirk", QRect(356, 685, 90, 25), "Wirkleistung", &CommandButtons::Bwirk},
+    {"Bfeld", QRect(457, 685, 120, 25), "Feld-Blindleistung", &CommandButtons::Bfeld},
+    {"Bverz", QRect(587, 685, 130, 25), "Verzerrungs-Blindleistung", &CommandButtons::Bverz},
+    {"Bschein", QRect(727, 685, 110, 25), "Scheinleistung", &CommandButtons::Bschein},
+    {"Bende", QRect(937, 685, 70, 25), "Beenden", &CommandButtons::Bende},
+    {"Binvertier", QRect(847, 685, 80, 25), "Invertieren", &CommandButtons::Binvertier},
 }};
 
 namespace {
@@ -385,16 +386,29 @@ void BuildInputPanels(QWidget* form, InputPanel& voltage, InputPanel& current) {
     BuildInputPanel(current, false);
 }
 
-QPushButton* MakeButton(QWidget* form, const ButtonLayout& layout) {
-    auto* button = new QPushButton(QString::fromUtf8(layout.caption), form);
-    button->setObjectName(QString::fromLatin1(layout.name));
-    button->setGeometry(layout.geometry);
-    button->setAutoDefault(false);
-    return button;
+std::array<CoefficientEdit*, 14> AllEdits(const InputPanel& voltage, const InputPanel& current) {
+    std::array<CoefficientEdit*, 14> edits{};
+    auto next = std::copy(voltage.edits.begin(), voltage.edits.end(), edits.begin());
+    std::copy(current.edits.begin(), current.edits.end(), next);
+    return edits;
+}
+
+CommandButtons BuildCommandButtons(QWidget* form) {
+    CommandButtons buttons;
+    auto place = buttons.inTabOrder.begin();
+    for (const ButtonLayout& layout : kButtons) {
+        auto* button = new QPushButton(QString::fromUtf8(layout.caption), form);
+        button->setObjectName(QString::fromLatin1(layout.name));
+        button->setGeometry(layout.geometry);
+        button->setAutoDefault(false);
+        buttons.*layout.button = button;
+        *place++ = button;
+    }
+    return buttons;
 }
 
 void ChainTabOrder(const InputPanel& voltage, const InputPanel& current,
-                   const std::array<QPushButton*, 7>& buttons) {
+                   const CommandButtons& buttons) {
     QWidget* previous = nullptr;
     auto chain = [&previous](QWidget* next) {
         if (previous) {
@@ -402,13 +416,10 @@ void ChainTabOrder(const InputPanel& voltage, const InputPanel& current,
         }
         previous = next;
     };
-    for (CoefficientEdit* edit : voltage.edits) {
+    for (CoefficientEdit* edit : AllEdits(voltage, current)) {
         chain(edit);
     }
-    for (CoefficientEdit* edit : current.edits) {
-        chain(edit);
-    }
-    for (QPushButton* button : buttons) {
+    for (QPushButton* button : buttons.inTabOrder) {
         chain(button);
     }
 }

@@ -20,7 +20,6 @@ class QWidget;
 namespace app {
 
 class CoefficientEdit;
-class TForm1;
 
 // The controls of one input panel.
 struct InputPanel {
@@ -31,12 +30,24 @@ struct InputPanel {
     std::array<CoefficientEdit*, 7> edits{}; // in the order of analysis::kPanelFields
 };
 
-// One command button: its name, place and caption, and the window's handler of its click.
+// The command buttons along the bottom, by name and in tab order.
+struct CommandButtons {
+    QPushButton* Bzeichnen_rechnen = nullptr;
+    QPushButton* Bwirk = nullptr;
+    QPushButton* Bfeld = nullptr;
+    QPushButton* Bverz = nullptr;
+    QPushButton* Bschein = nullptr;
+    QPushButton* Bende = nullptr;
+    QPushButton* Binvertier = nullptr;
+    std::array<QPushButton*, 7> inTabOrder{};
+};
+
+// One command button: its name, place and caption, and where CommandButtons holds it.
 struct ButtonLayout {
     const char* name;
     QRect geometry;
     const char* caption;
-    void (TForm1::*handler)();
+    QPushButton* CommandButtons::*button;
 };
 
 // The command buttons along the bottom, in tab order.
@@ -66,12 +77,16 @@ bool InstallQtTranslations();
 // each with its captions, value labels (empty until written), separators and edits.
 void BuildInputPanels(QWidget* form, InputPanel& voltage, InputPanel& current);
 
-QPushButton* MakeButton(QWidget* form, const ButtonLayout& layout);
+// The seven voltage edits, then the seven current edits.
+std::array<CoefficientEdit*, 14> AllEdits(const InputPanel& voltage, const InputPanel& current);
+
+// The seven command buttons on `form`, created in tab order.
+CommandButtons BuildCommandButtons(QWidget* form);
 
 // The seven voltage edits, the seven current edits, then the buttons; after the last
 // button the chain comes round to the first edit again.
 void ChainTabOrder(const InputPanel& voltage, const InputPanel& current,
-                   const std::array<QPushButton*, 7>& buttons);
+                   const CommandButtons& buttons);
 
 // The window's outer rectangle, frame included, centred on the primary screen with room
 // for a task bar.

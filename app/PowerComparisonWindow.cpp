@@ -17,6 +17,7 @@
 #include <optional>
 #include <string_view>
 
+#include "ProgramState.h"
 #include "analysis/NumberFormat.h"
 #include "analysis/PowerDefinitions.h"
 #include "canvas/QtCanvas.h"
@@ -189,6 +190,17 @@ PowerComparisonWindow::PowerComparisonWindow(QWidget* parent) : QWidget(parent, 
     plotLabel_->setFixedSize(diagrams::kPowerPlotWidth, diagrams::kPowerPlotHeight);
     plotLabel_->setAccessibleName(QStringLiteral("Augenblicksleistung p(t)"));
     outer->addWidget(plotLabel_);
+}
+
+PowerComparisonWindow::PowerComparisonWindow(const ProgramState& state, QWidget* parent)
+    : PowerComparisonWindow(parent) {
+    const auto showState = [this, &state] {
+        ShowSignals(state.Voltage(), state.Current(), state.Colors(), state.DecimalSeparator());
+    };
+    showState();
+    connect(&state, &ProgramState::CoefficientsChanged, this, showState);
+    connect(&state, &ProgramState::ColorsChanged, this, showState);
+    connect(&state, &ProgramState::DecimalSeparatorChanged, this, showState);
 }
 
 void PowerComparisonWindow::ShowSignals(const analysis::SignalSpectrum& voltage,

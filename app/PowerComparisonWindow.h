@@ -20,10 +20,15 @@ class QLabel;
 
 namespace app {
 
+class ProgramState;
+
 class PowerComparisonWindow final : public QWidget {
     Q_OBJECT
 public:
     explicit PowerComparisonWindow(QWidget* parent = nullptr);
+    // Shows the figures of the program's signals and follows every change of them, of the
+    // colours and of the decimal separator. `state` must outlive the window.
+    PowerComparisonWindow(const ProgramState& state, QWidget* parent);
 
     // Shows the figures of these signals at once, with the given decimal separator.
     void ShowSignals(const analysis::SignalSpectrum& voltage,

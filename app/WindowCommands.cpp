@@ -2,13 +2,22 @@
 #include "WindowCommands.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QDate>
+#include <QGuiApplication>
+#include <QImage>
 #include <QMenu>
-#include <QString>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QWidget>
 
-#include <cstddef>
+#include <string_view>
 
-#include "Unit1.h"
+#include "HelpWindow.h"
+#include "PowerComparisonWindow.h"
+#include "ProgramState.h"
 #include "analysis/ExampleSignals.h"
+#include "export/PictureExport.h"
 
 namespace app {
 
@@ -18,83 +27,205 @@ QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-template <typename Handler>
-QAction* MakeAction(TForm1& form, const QString& text, const QKeySequence& shortcut,
-                    Handler handler) {
-    auto* action = new QAction(text, &form);
-    action->setShortcut(shortcut);
-    action->setShortcutContext(Qt::WindowShortcut);
-    QObject::connect(action, &QAction::triggered, &form, handler);
-    form.addAction(action);
-    return action;
+// A menu that shows the entries' explanations as tooltips.
+QMenu* MakeMenu(QWidget* parent, const QString& title = QString()) {
+    auto* menu = new QMenu(title, parent);
+    menu->setToolTipsVisible(true);
+    return menu;
+}
+
+// An entry of `menu` that runs `command`: its text, key, tips and enabled state, and its
+// own action, so the entry belongs to this menu alone. The key stays the command's: an
+// action that only a context menu holds takes no key.
+QAction* AddEntry(QMenu& menu, QAction* command) {
+    auto* entry = new QAction(command->text(), &menu);
+    entry->setShortcut(command->shortcut());
+    entry->setToolTip(command->toolTip());
+    entry->setStatusTip(command->statusTip());
+    entry->setEnabled(command->isEnabled());
+    QObject::connect(command, &QAction::enabledChanged, entry, &QAction::setEnabled);
+    QObject::connect(entry, &QAction::triggered, command, &QAction::trigger);
+    menu.addAction(entry);
+    return entry;
 }
 
 } // namespace
 
-WindowCommands::WindowCommands(TForm1& form)
-    : form_(form), copy_(MakeAction(form, QStringLiteral("Bild und Tabelle kopieren"),
-                                    QKeySequence::Copy, [&form] { form.CopyPicture(); })),
-      save_(MakeAction(form, QStringLiteral("Speichern unter …"), QKeySequence::Save,
-                       [&form] { form.SaveAs(); })),
-      print_(MakeAction(form, QStringLiteral("Drucken …"), QKeySequence::Print,
-                        [&form] { form.Print(); })),
-      undo_(MakeAction(form, QStringLiteral("Eingabe rückgängig"), QKeySequence::Undo,
-                       [&form] { form.UndoEntry(); })),
-      redo_(MakeAction(form, QStringLiteral("Eingabe wiederherstellen"),
-                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
-                       [&form] { form.RedoEntry(); })),
-      comparison_(MakeAction(form, QStringLiteral("Leistungsbegriffe im Vergleich"),
-                             QKeySequence(Qt::Key_F2), [&form] { form.ShowPowerComparison(); })),
-      help_(MakeAction(form, QStringLiteral("Hilfe"), QKeySequence(Qt::Key_F1),
-                       [&form] { form.ShowHelp(); })),
-      about_(MakeAction(form, QStringLiteral("Über TERVALONDA"), QKeySequence(),
-                        [&form] { form.ShowAbout(); })),
-      examplesMenu_(std::make_unique<QMenu>(QStringLiteral("Beispiele"))) {
-    examplesMenu_->setToolTipsVisible(true);
+WindowCommands::WindowCommands(QWidget& window, ProgramState& state, CommandScreen& screen)
+    : window_(window), state_(state), screen_(screen) {
+    const auto makeAction = [this](const QString& text, const QKeySequence& shortcut,
+                                   auto command) {
+        auto* action = new QAction(text, &window_);
+        action->setShortcut(shortcut);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, command);
+        window_.addAction(action);
+        return action;
+    };
+    copy_ = makeAction(QStringLiteral("Bild und Tabelle kopieren"), QKeySequence::Copy,
+                       [this] { CopyPicture(); });
+    save_ =
+        makeAction(QStringLiteral("Speichern unter …"), QKeySequence::Save, [this] { SaveAs(); });
+    print_ = makeAction(QStringLiteral("Drucken …"), QKeySequence::Print, [this] { Print(); });
+    undo_ = makeAction(QStringLiteral("Eingabe rückgängig"), QKeySequence::Undo,
+                       [this] { UndoEntry(); });
+    redo_ = makeAction(QStringLiteral("Eingabe wiederherstellen"),
+                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { RedoEntry(); });
+    comparison_ = makeAction(QStringLiteral("Leistungsbegriffe im Vergleich"),
+                             QKeySequence(Qt::Key_F2), [this] { ShowPowerComparison(); });
+    help_ = makeAction(QStringLiteral("Hilfe"), QKeySequence(Qt::Key_F1), [this] { ShowHelp(); });
+    about_ = makeAction(QStringLiteral("Über TERVALONDA"), QKeySequence(), [this] { ShowAbout(); });
+
+    examplesMenu_.reset(MakeMenu(nullptr, QStringLiteral("Beispiele")));
     const auto examples = analysis::ExampleSignals();
     for (std::size_t i = 0; i < examples.size(); ++i) {
         const auto key = static_cast<Qt::Key>(Qt::Key_1 + static_cast<int>(i));
-        QAction* action = MakeAction(form, FromUtf8(examples[i].Name), QKeySequence(Qt::CTRL | key),
-                                     [&form, i] { form.LoadExample(i); });
+        QAction* action = makeAction(FromUtf8(examples[i].Name), QKeySequence(Qt::CTRL | key),
+                                     [this, i] { LoadExample(i); });
         action->setToolTip(FromUtf8(examples[i].Explanation));
         action->setStatusTip(FromUtf8(examples[i].Explanation));
         examplesMenu_->addAction(action);
         examples_.push_back(action);
     }
-    SetUndoRedo(false, false);
+    FollowHistory();
+    connect(&state_, &ProgramState::CoefficientsChanged, this, &WindowCommands::FollowHistory);
+
+    surfaceMenu_ = MakeMenu(&window_);
+    surfaceMenu_->addAction(copy_);
+    surfaceMenu_->addAction(save_);
+    surfaceMenu_->addAction(print_);
+    surfaceMenu_->addSeparator();
+    surfaceMenu_->addMenu(examplesMenu_.get());
+    surfaceMenu_->addAction(undo_);
+    surfaceMenu_->addAction(redo_);
+    surfaceMenu_->addSeparator();
+    surfaceMenu_->addAction(comparison_);
+    surfaceMenu_->addAction(help_);
+    surfaceMenu_->addAction(about_);
+
+    panelMenu_ = MakeMenu(&window_);
+    panelMenu_->addMenu(NewExamplesMenu(*panelMenu_));
+    AddEntry(*panelMenu_, undo_);
+    AddEntry(*panelMenu_, redo_);
 }
 
 WindowCommands::~WindowCommands() = default;
 
-std::unique_ptr<QMenu> WindowCommands::SurfaceMenu() const {
-    auto menu = std::make_unique<QMenu>(&form_);
-    menu->setToolTipsVisible(true);
-    menu->addAction(copy_);
-    menu->addAction(save_);
-    menu->addAction(print_);
-    menu->addSeparator();
-    menu->addMenu(examplesMenu_.get());
-    menu->addAction(undo_);
-    menu->addAction(redo_);
-    menu->addSeparator();
-    menu->addAction(comparison_);
-    menu->addAction(help_);
-    menu->addAction(about_);
+QMenu* WindowCommands::NewExamplesMenu(QMenu& owner) const {
+    QMenu* menu = MakeMenu(&owner, examplesMenu_->title());
+    for (QAction* example : examples_) {
+        AddEntry(*menu, example);
+    }
     return menu;
 }
 
-std::unique_ptr<QMenu> WindowCommands::PanelMenu() const {
-    auto menu = std::make_unique<QMenu>(&form_);
-    menu->setToolTipsVisible(true);
-    menu->addMenu(examplesMenu_.get());
-    menu->addAction(undo_);
-    menu->addAction(redo_);
-    return menu;
+void WindowCommands::FollowHistory() {
+    undo_->setEnabled(state_.CanUndo());
+    redo_->setEnabled(state_.CanRedo());
 }
 
-void WindowCommands::SetUndoRedo(bool canUndo, bool canRedo) {
-    undo_->setEnabled(canUndo);
-    redo_->setEnabled(canRedo);
+bool WindowCommands::HasShownPass() {
+    if (state_.ShownPass()) {
+        return true;
+    }
+    screen_.ShowMessage(
+        QStringLiteral("Es ist noch nichts gezeichnet, das ausgegeben werden könnte.\r\r"
+                       "Zeichnen Sie zuerst mit „Rechnen“ oder einer der Leistungs-"
+                       "Schaltflächen."));
+    return false;
+}
+
+void WindowCommands::CopyPicture() {
+    if (!screen_.CheckPendingEntry() || !HasShownPass()) {
+        return;
+    }
+    QGuiApplication::clipboard()->setMimeData(
+        MakeClipboardData(screen_.Picture(), *state_.ShownPass()));
+}
+
+void WindowCommands::SaveAs() {
+    if (!screen_.CheckPendingEntry() || !HasShownPass()) {
+        return;
+    }
+    const QString path = screen_.ChooseSaveFileName();
+    if (!path.isEmpty()) {
+        SaveTo(path);
+    }
+}
+
+QString WindowCommands::SaveTo(const QString& path) {
+    if (!state_.ShownPass()) {
+        return QStringLiteral("Es ist noch nichts gezeichnet.");
+    }
+    const QString error = WriteExport(FormatOfFileName(path), path, *state_.ShownPass(),
+                                      screen_.Picture(), QDate::currentDate());
+    if (!error.isEmpty()) {
+        screen_.ShowMessage(error);
+    }
+    return error;
+}
+
+void WindowCommands::Print() {
+    if (!screen_.CheckPendingEntry() || !HasShownPass()) {
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("TERVALONDA"));
+    if (screen_.ChoosePrinterFor(printer) &&
+        !PaintPage(printer, *state_.ShownPass(), QDate::currentDate())) {
+        screen_.ShowMessage(QStringLiteral("Der Druck ist fehlgeschlagen."));
+    }
+}
+
+void WindowCommands::LoadExample(std::size_t index) {
+    const auto examples = analysis::ExampleSignals();
+    if (index >= examples.size() || !screen_.CheckPendingEntry()) {
+        return;
+    }
+    state_.SetCoefficients({examples[index].Voltage, examples[index].Current});
+}
+
+void WindowCommands::UndoEntry() {
+    if (screen_.CheckPendingEntry()) {
+        state_.Undo();
+    }
+}
+
+void WindowCommands::RedoEntry() {
+    if (screen_.CheckPendingEntry()) {
+        state_.Redo();
+    }
+}
+
+void WindowCommands::ShowHelp() {
+    if (!screen_.CheckPendingEntry()) {
+        return;
+    }
+    if (!helpWindow_) {
+        helpWindow_ = new HelpWindow(&window_);
+    }
+    helpWindow_->show();
+    helpWindow_->raise();
+    helpWindow_->activateWindow();
+}
+
+void WindowCommands::ShowAbout() {
+    if (!screen_.CheckPendingEntry()) {
+        return;
+    }
+    QMessageBox::about(&window_, QStringLiteral("Über TERVALONDA"), AboutText());
+}
+
+void WindowCommands::ShowPowerComparison() {
+    if (!screen_.CheckPendingEntry()) {
+        return;
+    }
+    if (!comparisonWindow_) {
+        comparisonWindow_ = new PowerComparisonWindow(state_, &window_);
+    }
+    comparisonWindow_->show();
+    comparisonWindow_->raise();
+    comparisonWindow_->activateWindow();
 }
 
 } // namespace app

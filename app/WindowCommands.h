@@ -1,26 +1,60 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The window's commands beyond its buttons, as actions with their shortcuts, and the
-// context menus made of them: the drawing surface's, the input panels' and the examples'
-// submenu that the edits put at the top of their own menus.
+// The window's commands beyond its buttons: copy, save, print, the examples, undo and redo,
+// help, about and the comparison of power definitions. Each is an action with its shortcut
+// in the window, and each works on the program's state and on the little it needs from the
+// screen (CommandScreen). The context menus are made of them, each menu once.
 
-#include <QKeySequence>
-#include <QPoint>
+#include <QObject>
+#include <QPointer>
+#include <QString>
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
 class QAction;
+class QImage;
 class QMenu;
+class QPrinter;
+class QWidget;
 
 namespace app {
 
-class TForm1;
+class HelpWindow;
+class PowerComparisonWindow;
+class ProgramState;
 
-class WindowCommands {
+// What the commands need from the screen they run on.
+class CommandScreen {
 public:
-    explicit WindowCommands(TForm1& form);
-    ~WindowCommands();
+    virtual ~CommandScreen() = default;
+
+    // The entry gate: false, after its refusal has been shown, when an entry nobody has
+    // checked yet is refused; the command then does nothing.
+    virtual bool CheckPendingEntry() = 0;
+    // The file to save to; empty when the user cancels.
+    virtual QString ChooseSaveFileName() = 0;
+    // Sets `printer` up as the user chooses; false when the user cancels.
+    virtual bool ChoosePrinterFor(QPrinter& printer) = 0;
+    // An information dialog at the dialogs' place beside the window.
+    virtual void ShowMessage(const QString& text) = 0;
+    // The drawing surface as it stands, at the screen's resolution.
+    virtual const QImage& Picture() = 0;
+
+protected:
+    CommandScreen() = default;
+    CommandScreen(const CommandScreen&) = default;
+    CommandScreen& operator=(const CommandScreen&) = default;
+};
+
+class WindowCommands final : public QObject {
+    Q_OBJECT
+public:
+    // The commands of `window`, whose shortcuts they take and over which their windows and
+    // boxes open. `state` and `screen` must outlive them.
+    WindowCommands(QWidget& window, ProgramState& state, CommandScreen& screen);
+    ~WindowCommands() override;
 
     WindowCommands(const WindowCommands&) = delete;
     WindowCommands& operator=(const WindowCommands&) = delete;
@@ -35,20 +69,44 @@ public:
     QAction* About() const { return about_; }
     const std::vector<QAction*>& Examples() const { return examples_; }
 
-    // "Beispiele", one entry per example with its explanation as tooltip and status text.
-    QMenu* ExamplesMenu() const { return examplesMenu_.get(); }
-
+    // The context menus. A screen reader finds an entry in the one menu that holds it, so
+    // no entry stands in two menus: where a command appears again, the menu has an entry
+    // of its own that runs it, enabled when the command is.
+    //
     // The drawing surface's menu: copy, save, print, the examples, undo and redo, the
     // comparison of power definitions, help and about.
-    std::unique_ptr<QMenu> SurfaceMenu() const;
+    QMenu* SurfaceMenu() const { return surfaceMenu_; }
+    // The examples' submenu of the surface's menu, the examples' own actions.
+    QMenu* ExamplesMenu() const { return examplesMenu_.get(); }
     // An input panel's menu: the examples, undo and redo.
-    std::unique_ptr<QMenu> PanelMenu() const;
+    QMenu* PanelMenu() const { return panelMenu_; }
+    // "Beispiele" for one opening of an edit's menu, a child of `owner` that goes with it.
+    QMenu* NewExamplesMenu(QMenu& owner) const;
 
-    // Undo and redo are offered only where there is a step to take.
-    void SetUndoRedo(bool canUndo, bool canRedo);
+    // The commands. Each checks a pending entry first and does nothing when it is refused.
+    void CopyPicture();                  // picture and table to the clipboard
+    void SaveAs();                       // asks for a file, then saves the pass
+    void Print();                        // the print dialog, then one page
+    void LoadExample(std::size_t index); // replaces all 14 coefficients
+    void UndoEntry();                    // the last coefficient change back
+    void RedoEntry();
+    void ShowHelp();
+    void ShowAbout();
+    void ShowPowerComparison();
+
+    // Saves the shown pass; the format follows the name's suffix. Empty on success, else
+    // what went wrong (also shown to the user).
+    QString SaveTo(const QString& path);
 
 private:
-    TForm1& form_;
+    // False, after saying so, when nothing is drawn to copy, save or print.
+    bool HasShownPass();
+    // Undo and redo are offered only where there is a step to take.
+    void FollowHistory();
+
+    QWidget& window_;
+    ProgramState& state_;
+    CommandScreen& screen_;
     QAction* copy_;
     QAction* save_;
     QAction* print_;
@@ -59,6 +117,10 @@ private:
     QAction* about_;
     std::vector<QAction*> examples_;
     std::unique_ptr<QMenu> examplesMenu_;
+    QMenu* surfaceMenu_;
+    QMenu* panelMenu_;
+    QPointer<HelpWindow> helpWindow_;
+    QPointer<PowerComparisonWindow> comparisonWindow_;
 };
 
 } // namespace app

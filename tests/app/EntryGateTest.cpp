@@ -60,8 +60,8 @@ QStringList EditTexts(QWidget& form) {
 
 bool SameStore(const app::TForm1& form, const analysis::SignalSpectrum& voltage,
                const analysis::SignalSpectrum& current) {
-    return form.Voltage.A == voltage.A && form.Voltage.Phi == voltage.Phi &&
-           form.Current.A == current.A && form.Current.Phi == current.Phi;
+    return form.State().Voltage().A == voltage.A && form.State().Voltage().Phi == voltage.Phi &&
+           form.State().Current().A == current.A && form.State().Current().Phi == current.Phi;
 }
 
 const QString kAbcRefusal = QString::fromUtf8("Ihre Eingabe   abc\nenthält unzulässige Zeichen!");
@@ -95,8 +95,8 @@ void EntryGateTest::contextMenuOfAnotherEditWaitsForARefusedEntry() {
     QLineEdit* ea1u = Edit(form, "EA1u");
     QLineEdit* ea2u = Edit(form, "EA2u");
     Type(ea1u, "abc");
-    const analysis::SignalSpectrum voltage = form.Voltage;
-    const analysis::SignalSpectrum current = form.Current;
+    const analysis::SignalSpectrum voltage = form.State().Voltage();
+    const analysis::SignalSpectrum current = form.State().Current();
 
     MessageBoxCloser closer;
     ClickAt(form, ea2u, Qt::RightButton);
@@ -121,8 +121,8 @@ void EntryGateTest::contextMenuOfAnotherEditWaitsForARefusedEntry() {
     Type(ea1u, "50");
     KeyToWindow(form, Qt::Key_Tab);
     QCOMPARE(closer.seen.size(), std::size_t{1});
-    QCOMPARE(form.Voltage.A[1], 50.0L);
-    QCOMPARE(form.Voltage.A[2], 0.0L);
+    QCOMPARE(form.State().Voltage().A[1], 50.0L);
+    QCOMPARE(form.State().Voltage().A[2], 0.0L);
     QCOMPARE(ea2u->text(), QStringLiteral(" 0.00000"));
     QCOMPARE(Label(form, "LU2eff")->text(), QStringLiteral("0.00000 V"));
 }
@@ -141,7 +141,7 @@ void EntryGateTest::contextMenuOfAnotherEditAfterAnAcceptedEntry() {
 
     MessageBoxCloser closer;
     ClickAt(form, ea2u, Qt::RightButton);
-    QCOMPARE(form.Voltage.A[1], 50.0L);
+    QCOMPARE(form.State().Voltage().A[1], 50.0L);
     QCOMPARE(form.focusWidget(), ea2u);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QVERIFY(menu);
@@ -182,8 +182,8 @@ void EntryGateTest::nothingPassesARefusedEntryBeforeTheWindowIsActiveAgain() {
     QVERIFY(ShowActive(form));
     QLineEdit* ea1u = Edit(form, "EA1u");
     Type(ea1u, "abc");
-    const analysis::SignalSpectrum voltage = form.Voltage;
-    const analysis::SignalSpectrum current = form.Current;
+    const analysis::SignalSpectrum voltage = form.State().Voltage();
+    const analysis::SignalSpectrum current = form.State().Current();
     const QStringList edits = EditTexts(form);
 
     MessageBoxCloser closer;
@@ -223,7 +223,7 @@ void EntryGateTest::nothingPassesARefusedEntryBeforeTheWindowIsActiveAgain() {
     QTest::keyClicks(ea1u, "7");
     KeyToWindow(form, Qt::Key_Tab);
     QCOMPARE(closer.seen.size(), std::size_t{2});
-    QCOMPARE(form.Voltage.A[1], 7.0L);
+    QCOMPARE(form.State().Voltage().A[1], 7.0L);
     QCOMPARE(QApplication::focusWidget(), Edit(form, "EP1u"));
 }
 
@@ -244,10 +244,10 @@ void EntryGateTest::pressesThatLeaveTheFocusAloneCheckNothing() {
 
     QCOMPARE(QApplication::focusWidget(), ea1u);
     QCOMPARE(ea1u->text(), QStringLiteral("1"));
-    QCOMPARE(form.Voltage.A[1], 50.0L);
+    QCOMPARE(form.State().Voltage().A[1], 50.0L);
     QTest::keyClicks(ea1u, "2");
     KeyToWindow(form, Qt::Key_Tab);
-    QCOMPARE(form.Voltage.A[1], 12.0L);
+    QCOMPARE(form.State().Voltage().A[1], 12.0L);
     QVERIFY(dialogs.shown.empty());
 }
 
@@ -292,7 +292,7 @@ void EntryGateTest::textDroppedIntoAnotherEdit() {
         return;
     }
     QVERIFY(dialogs.shown.empty());
-    QCOMPARE(form.Voltage.A[1], 50.0L);
+    QCOMPARE(form.State().Voltage().A[1], 50.0L);
     QCOMPARE(QApplication::focusWidget(), ea2u);
     QCOMPARE(ea2u->text(), QStringLiteral(" 0.0000077"));
     KeyToWindow(form, Qt::Key_Tab);
@@ -326,7 +326,7 @@ void EntryGateTest::checkPendingEntry() {
     }
 
     QCOMPARE(form.CheckPendingEntry(), passes);
-    QCOMPARE(form.Voltage.A[1], static_cast<long double>(stored));
+    QCOMPARE(form.State().Voltage().A[1], static_cast<long double>(stored));
     QCOMPARE(QApplication::focusWidget(), edit);
     QCOMPARE(dialogs.shown.size(), std::size_t{passes ? 0u : 1u});
     // Nothing entered, nothing to store: the diagrams stay. A stored entry clears them, as
@@ -362,7 +362,7 @@ void EntryGateTest::windowShortcutChecksTheEntryFirst() {
     QShortcut command(QKeySequence(Qt::Key_F9), &form);
     std::vector<long double> storedWhenRun;
     connect(&command, &QShortcut::activated, &form,
-            [&] { storedWhenRun.push_back(form.Voltage.A[1]); });
+            [&] { storedWhenRun.push_back(form.State().Voltage().A[1]); });
     QShortcut copy(QKeySequence(QKeySequence::Copy), &form);
     int copies = 0;
     connect(&copy, &QShortcut::activated, &form, [&] { ++copies; });
@@ -384,7 +384,7 @@ void EntryGateTest::windowShortcutChecksTheEntryFirst() {
         QCOMPARE(closer.seen[0].text, kAbcRefusal);
         QCOMPARE(form.focusWidget(), edit);
         QCOMPARE(edit->text(), typed);
-        QCOMPARE(form.Voltage.A[1], 50.0L);
+        QCOMPARE(form.State().Voltage().A[1], 50.0L);
     }
 }
 

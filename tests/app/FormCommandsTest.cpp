@@ -2,6 +2,7 @@
 // The commands: "Rechnen", the four power buttons with their remarks, "Invertieren" and
 // "Beenden"; the dialogs they open, where those appear, and the picture they leave.
 
+#include <QSignalBlocker>
 #include <QTest>
 
 #include <string_view>
@@ -32,10 +33,10 @@ const QString kGeneralNoticeStart = QString::fromUtf8(
 
 QString Flags(const app::TForm1& form) {
     QString flags;
-    flags += form.Highlight.ActivePower ? "P" : "-";
-    flags += form.Highlight.FieldReactive ? "Qf" : "-";
-    flags += form.Highlight.DistortionReactive ? "Qd" : "-";
-    flags += form.Highlight.ApparentPower ? "S" : "-";
+    flags += form.State().Highlight().ActivePower ? "P" : "-";
+    flags += form.State().Highlight().FieldReactive ? "Qf" : "-";
+    flags += form.State().Highlight().DistortionReactive ? "Qd" : "-";
+    flags += form.State().Highlight().ApparentPower ? "S" : "-";
     return flags;
 }
 
@@ -64,7 +65,7 @@ void FormCommandsTest::rechnenDrawsAndEndsWithTheNotice() {
     RecordingMessageDialogs dialogs;
     app::TForm1 form(dialogs);
     QVERIFY(ShowActive(form));
-    form.Highlight.ActivePower = true; // as a power button before would have left it
+    form.State().SetHighlight({.ActivePower = true}); // as a power button before would have left it
     Click(Button(form, "Bzeichnen_rechnen"));
 
     QCOMPARE(Flags(form), QStringLiteral("----"));
@@ -84,7 +85,12 @@ void FormCommandsTest::passRaisesRefreshesAndDrawsBeforeTheNotice() {
     RecordingMessageDialogs dialogs;
     app::TForm1 form(dialogs);
     // A hidden window, and a store whose change the panels do not show yet.
-    form.Current.A[0] = 1.0L;
+    analysis::Coefficients changed = form.State().Coefficients();
+    changed.Current.A[0] = 1.0L;
+    {
+        const QSignalBlocker unheard(form.State());
+        form.State().SetCoefficients(changed);
+    }
     QCOMPARE(Label(form, "LI0eff")->text(), QStringLiteral("0.00000 A"));
 
     bool visible = false;
@@ -169,12 +175,12 @@ void FormCommandsTest::invertierenSwitchesTheSchemeBackAndForth() {
     RecordingMessageDialogs dialogs;
     app::TForm1 form(dialogs);
     QVERIFY(ShowActive(form));
-    form.Highlight.FieldReactive = true;
+    form.State().SetHighlight({.FieldReactive = true});
     QPushButton* invert = Button(form, "Binvertier");
 
     // Before any "Rechnen": the whole surface is drawn for the first time, in black.
     Click(invert);
-    QVERIFY(!form.WhiteBackground);
+    QVERIFY(!form.State().WhiteBackground());
     QCOMPARE(Flags(form), QStringLiteral("----"));
     QCOMPARE(dialogs.shown.size(), std::size_t{1}); // the notice, no remarks
     QVERIFY(dialogs.shown[0].text.startsWith(kGeneralNoticeStart));
@@ -194,7 +200,7 @@ void FormCommandsTest::invertierenSwitchesTheSchemeBackAndForth() {
     QCOMPARE(shown.pixelColor(kVoltageCurvePoint), kLime);
 
     Click(invert);
-    QVERIFY(form.WhiteBackground);
+    QVERIFY(form.State().WhiteBackground());
     QCOMPARE(dialogs.shown.size(), std::size_t{2});
     QCOMPARE(Pixel(form, kBackgroundPoint.x(), kBackgroundPoint.y()), kWhite);
     QCOMPARE(Pixel(form, kTimeAxisPoint.x(), kTimeAxisPoint.y()), kBlack);
@@ -274,7 +280,7 @@ void FormCommandsTest::beendenClosesAtOnce() {
     Click(Button(form, "Bende"));
     QVERIFY(!form.isVisible());
     QVERIFY(dialogs.shown.empty());
-    QCOMPARE(form.Voltage.A[1], 3.0L);
+    QCOMPARE(form.State().Voltage().A[1], 3.0L);
 }
 
 QTEST_MAIN(FormCommandsTest)

@@ -17,7 +17,8 @@ namespace {
 
 // The stored field an edit shows: signal "u" or "i", field "A0".."A3" or "Phi1".."Phi3".
 long double Stored(const app::TForm1& form, const QString& signal, const QString& field) {
-    const analysis::SignalSpectrum& spectrum = signal == "u" ? form.Voltage : form.Current;
+    const analysis::SignalSpectrum& spectrum =
+        signal == "u" ? form.State().Voltage() : form.State().Current();
     const auto index = static_cast<std::size_t>(field.back().digitValue());
     return field.startsWith("Phi") ? spectrum.Phi[index] : spectrum.A[index];
 }
@@ -176,8 +177,8 @@ void FormEntryTest::refused() {
     form.Bzeichnen_rechnenClick();
     dialogs.shown.clear();
 
-    const analysis::SignalSpectrum voltage = form.Voltage;
-    const analysis::SignalSpectrum current = form.Current;
+    const analysis::SignalSpectrum voltage = form.State().Voltage();
+    const analysis::SignalSpectrum current = form.State().Current();
     Type(edit, typed);
     const QStringList labels = AllLabelTexts(form);
     const QStringList edits = AllEditTexts(form);
@@ -189,8 +190,8 @@ void FormEntryTest::refused() {
     QCOMPARE(dialogs.shown[0].text, message);
     QCOMPARE(QApplication::focusWidget(), edit);
     QCOMPARE(edit->text(), typed); // as typed, commas included
-    QVERIFY(form.Voltage.A == voltage.A && form.Voltage.Phi == voltage.Phi);
-    QVERIFY(form.Current.A == current.A && form.Current.Phi == current.Phi);
+    QVERIFY(form.State().Voltage().A == voltage.A && form.State().Voltage().Phi == voltage.Phi);
+    QVERIFY(form.State().Current().A == current.A && form.State().Current().Phi == current.Phi);
     QCOMPARE(AllLabelTexts(form), labels);
     QCOMPARE(AllEditTexts(form), edits);
     // The diagrams of the last pass are still there.
@@ -203,7 +204,7 @@ void FormEntryTest::passingThroughAnEditKeepsTheStoredValue() {
     QVERIFY(ShowActive(form));
     QLineEdit* edit = Edit(form, "EA1u");
     Enter(edit, "1.23456789");
-    const long double entered = form.Voltage.A[1];
+    const long double entered = form.State().Voltage().A[1];
     QVERIFY(entered > 1.2345678899L && entered < 1.2345678901L);
     QCOMPARE(edit->text(), QStringLiteral(" 1.23457E+000"));
 
@@ -214,11 +215,11 @@ void FormEntryTest::passingThroughAnEditKeepsTheStoredValue() {
     QTest::keyClick(edit, Qt::Key_Tab);
     QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(60, 12));
     QTest::keyClick(edit, Qt::Key_Tab);
-    QCOMPARE(form.Voltage.A[1], entered);
+    QCOMPARE(form.State().Voltage().A[1], entered);
 
     // Typed over with the text it shows, the edit is read like any entry.
     Enter(edit, "1.23457");
-    QCOMPARE(form.Voltage.A[1], 1.23457L);
+    QCOMPARE(form.State().Voltage().A[1], 1.23457L);
     QVERIFY(dialogs.shown.empty());
 }
 
@@ -234,7 +235,7 @@ void FormEntryTest::leavingAnEditClearsThePicture() {
     QTest::keyClick(edit, Qt::Key_Tab);
     QCOMPARE(Pixel(form, kVoltageCurvePoint.x(), kVoltageCurvePoint.y()), QColor(255, 255, 255));
     QCOMPARE(Pixel(form, kTimeAxisPoint.x(), kTimeAxisPoint.y()), QColor(255, 255, 255));
-    QCOMPARE(form.Voltage.A[0], 0.0L);
+    QCOMPARE(form.State().Voltage().A[0], 0.0L);
 }
 
 void FormEntryTest::signalWithoutHarmonics() {
@@ -261,7 +262,7 @@ void FormEntryTest::acceptedEntryIsStoredBeforeTheButtonActs() {
     // Without its third harmonic the voltage is a pure sinusoid: the special-case notice.
     Type(Edit(form, "EA3u"), "0");
     Click(Button(form, "Bzeichnen_rechnen"));
-    QCOMPARE(form.Voltage.A[3], 0.0L);
+    QCOMPARE(form.State().Voltage().A[3], 0.0L);
     QCOMPARE(dialogs.shown.size(), std::size_t{1});
     QCOMPARE(dialogs.shown[0].text, FromUtf8(diagrams::ValidityNoticeText(true)));
 }
@@ -433,9 +434,10 @@ void FormEntryTest::refusedEntryStopsTheButton() {
     QTRY_COMPARE(closer.seen.size(), std::size_t{1});
     QCOMPARE(closer.seen[0].title, QStringLiteral("Fehler"));
     QVERIFY(form.isVisible());
-    QVERIFY(form.WhiteBackground);
-    QVERIFY(!form.Highlight.ActivePower && !form.Highlight.FieldReactive &&
-            !form.Highlight.DistortionReactive && !form.Highlight.ApparentPower);
+    QVERIFY(form.State().WhiteBackground());
+    QVERIFY(!form.State().Highlight().ActivePower && !form.State().Highlight().FieldReactive &&
+            !form.State().Highlight().DistortionReactive &&
+            !form.State().Highlight().ApparentPower);
     QCOMPARE(Pixel(form, kVoltageCurvePoint.x(), kVoltageCurvePoint.y()), QColor(255, 255, 255));
     QVERIFY(!target->isDown());
     // Offscreen no window manager activates the window again; its focus is in the edit.
@@ -455,7 +457,7 @@ void FormEntryTest::correctedEntryLetsTheButtonAct() {
 
     Type(edit, "5");
     Click(rechnen);
-    QCOMPARE(form.Voltage.A[0], 5.0L);
+    QCOMPARE(form.State().Voltage().A[0], 5.0L);
     QCOMPARE(dialogs.shown.size(), std::size_t{2});
     QCOMPARE(dialogs.shown[1].kind, RecordedDialog::Kind::Information);
     QCOMPARE(dialogs.shown[1].text, FromUtf8(diagrams::ValidityNoticeText(false)));
@@ -478,8 +480,8 @@ void FormEntryTest::clickIntoTheRefusedEditKeepsTheFocusThere() {
     QVERIFY(ShowActive(form));
     QLineEdit* box = Edit(form, qPrintable(edit));
     Type(box, "abc");
-    const analysis::SignalSpectrum voltage = form.Voltage;
-    const analysis::SignalSpectrum current = form.Current;
+    const analysis::SignalSpectrum voltage = form.State().Voltage();
+    const analysis::SignalSpectrum current = form.State().Current();
 
     MessageBoxCloser closer;
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(60, 12));
@@ -489,8 +491,8 @@ void FormEntryTest::clickIntoTheRefusedEditKeepsTheFocusThere() {
     // Offscreen no window manager activates the window again; its focus is in the edit.
     QCOMPARE(form.focusWidget(), box);
     QCOMPARE(box->text(), QStringLiteral("abc"));
-    QVERIFY(form.Voltage.A == voltage.A && form.Voltage.Phi == voltage.Phi);
-    QVERIFY(form.Current.A == current.A && form.Current.Phi == current.Phi);
+    QVERIFY(form.State().Voltage().A == voltage.A && form.State().Voltage().Phi == voltage.Phi);
+    QVERIFY(form.State().Current().A == current.A && form.State().Current().Phi == current.Phi);
 }
 
 QTEST_MAIN(FormEntryTest)

@@ -395,7 +395,7 @@ void FormLayoutTest::enterPressesTheFocusedButton() {
 
     QTest::keyClick(target, static_cast<Qt::Key>(key));
     QCOMPARE(shown.shown.size(), static_cast<std::size_t>(dialogs));
-    QCOMPARE(form.WhiteBackground, whiteBackground);
+    QCOMPARE(form.State().WhiteBackground(), whiteBackground);
     QCOMPARE(form.isVisible(), windowOpen);
 }
 
@@ -412,7 +412,7 @@ void FormLayoutTest::clickSelectsTheWholeText() {
     QTest::keyClicks(edit, "7");
     QCOMPARE(edit->text(), QStringLiteral("7"));
     QTest::keyClick(edit, Qt::Key_Tab);
-    QCOMPARE(form.Voltage.A[1], 7.0L);
+    QCOMPARE(form.State().Voltage().A[1], 7.0L);
     QCOMPARE(edit->text(), QStringLiteral(" 7.00000E+000"));
     QVERIFY(dialogs.shown.empty());
 
@@ -434,7 +434,7 @@ void FormLayoutTest::defaultExample() {
     QFETCH(QString, separator);
     RecordingMessageDialogs dialogs;
     app::TForm1 form(dialogs);
-    form.SetDecimalSeparator(separator.toStdString());
+    form.State().SetDecimalSeparator(separator.toStdString());
     form.UpdateEffectiveValues();
     auto withSeparator = [&](QString text) { return text.replace(QChar(u'.'), separator); };
 

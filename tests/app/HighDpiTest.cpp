@@ -50,9 +50,11 @@ bool MoveToScreen(app::TForm1& form, const QString& name) {
 // The cells of the texts the window's last pass drew, a pixel around each.
 QList<QRect> TextCells(const app::TForm1& form) {
     diagrams::RecordingCanvas recording;
-    diagrams::DrawPass(recording, diagrams::DiagramInputs{
-                                      form.Voltage, form.Current, form.VoltageEff, form.CurrentEff,
-                                      form.Colors, form.Highlight, form.DecimalSeparator()});
+    diagrams::DrawPass(recording,
+                       diagrams::DiagramInputs{form.State().Voltage(), form.State().Current(),
+                                               form.State().VoltageEff(), form.State().CurrentEff(),
+                                               form.State().Colors(), form.State().Highlight(),
+                                               form.State().DecimalSeparator()});
     QList<QRect> cells;
     for (const diagrams::DrawOp& op : recording.Ops()) {
         if (op.kind == diagrams::DrawOp::Kind::Text) {
@@ -128,7 +130,7 @@ void HighDpiTest::pictureFollowsTheScreensRatio() {
     QCOMPARE(atOne.size(), QSize(1024, 740));
     const QList<QRect> cells = TextCells(form);
     QVERIFY(cells.size() > 100);
-    const analysis::SignalSpectrum voltage = form.Voltage;
+    const analysis::SignalSpectrum voltage = form.State().Voltage();
     const QString total = Label(form, "LUeff")->text();
 
     QVERIFY(MoveToScreen(form, QStringLiteral("200 %")));
@@ -140,11 +142,12 @@ void HighDpiTest::pictureFollowsTheScreensRatio() {
     QCOMPARE(atTwo.size(), QSize(2048, 1480));
     // Drawn again from what the pass drew: no pass, no dialog, no change of state.
     QCOMPARE(dialogs.shown.size(), std::size_t{1});
-    QCOMPARE(form.Voltage.A, voltage.A);
-    QCOMPARE(form.Voltage.Phi, voltage.Phi);
+    QCOMPARE(form.State().Voltage().A, voltage.A);
+    QCOMPARE(form.State().Voltage().Phi, voltage.Phi);
     QCOMPARE(Label(form, "LUeff")->text(), total);
-    QVERIFY(!form.Highlight.ActivePower && !form.Highlight.ApparentPower &&
-            !form.Highlight.FieldReactive && !form.Highlight.DistortionReactive);
+    QVERIFY(!form.State().Highlight().ActivePower && !form.State().Highlight().ApparentPower &&
+            !form.State().Highlight().FieldReactive &&
+            !form.State().Highlight().DistortionReactive);
 
     // The points the other tests know, as 2 x 2 blocks.
     for (const auto& [point, colour] :

@@ -149,7 +149,7 @@ void PaletteTest::panelTextsStayDark() {
     }
     if (invert) {
         form.BinvertierClick();
-        QVERIFY(!form.WhiteBackground);
+        QVERIFY(!form.State().WhiteBackground());
     }
     // Away from the edits: a focused edit shows its text selected, in the desktop's
     // selection colours.

@@ -482,15 +482,16 @@ private:
                 return "a modal dialog is still open: " + widget->windowTitle();
             }
         }
-        const std::string separator = form_->DecimalSeparator();
-        QString labels = CheckPanel(form_->Voltage, kVoltageLabels, " V", separator);
+        const std::string separator = form_->State().DecimalSeparator();
+        QString labels = CheckPanel(form_->State().Voltage(), kVoltageLabels, " V", separator);
         if (labels.isEmpty()) {
-            labels = CheckPanel(form_->Current, kCurrentLabels, " A", separator);
+            labels = CheckPanel(form_->State().Current(), kCurrentLabels, " A", separator);
         }
         if (!labels.isEmpty()) {
             return labels;
         }
-        for (const analysis::SignalSpectrum* signal : {&form_->Voltage, &form_->Current}) {
+        for (const analysis::SignalSpectrum* signal :
+             {&form_->State().Voltage(), &form_->State().Current()}) {
             for (std::size_t n = 0; n < 4; ++n) {
                 const long double a = signal->A[n];
                 const long double phi = signal->Phi[n];
@@ -506,7 +507,7 @@ private:
         QStringList unchecked;
         for (const app::CoefficientEdit* edit : edits_) {
             const analysis::SignalSpectrum& signal =
-                edit->IsVoltage() ? form_->Voltage : form_->Current;
+                edit->IsVoltage() ? form_->State().Voltage() : form_->State().Current();
             const QString programText =
                 " " + FromUtf8(analysis::FormatNumber(analysis::FieldOf(signal, edit->Field()),
                                                       separator));

@@ -29,7 +29,7 @@ void SystemLocaleTest::initTestCase() {
 void SystemLocaleTest::panelsShowTheComma() {
     RecordingMessageDialogs dialogs;
     app::TForm1 form(dialogs);
-    QCOMPARE(form.DecimalSeparator(), std::string(","));
+    QCOMPARE(form.State().DecimalSeparator(), std::string(","));
     QCOMPARE(Label(form, "LUeff")->text(), QStringLiteral("7,90569E+001 V"));
     QCOMPARE(Label(form, "L_ku")->text(), QStringLiteral(" 89,4427"));
     QCOMPARE(Label(form, "LI3eff")->text(), QStringLiteral("7,80858E-001 A"));
@@ -54,18 +54,18 @@ void SystemLocaleTest::entry() {
     QLineEdit* edit = Edit(form, "EA0u");
     Enter(edit, typed);
     QVERIFY(dialogs.shown.empty());
-    QCOMPARE(form.Voltage.A[0], static_cast<long double>(stored));
+    QCOMPARE(form.State().Voltage().A[0], static_cast<long double>(stored));
     QCOMPARE(edit->text(), shown);
 }
 
 void SystemLocaleTest::localeChangeReadsTheSeparatorAgain() {
     RecordingMessageDialogs dialogs;
     app::TForm1 form(dialogs);
-    form.SetDecimalSeparator(".");
+    form.State().SetDecimalSeparator(".");
     // The application passes the announcement on to its windows.
     QEvent change(QEvent::LocaleChange);
     QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
-    QCOMPARE(form.DecimalSeparator(), std::string(","));
+    QCOMPARE(form.State().DecimalSeparator(), std::string(","));
     form.UpdateEffectiveValues();
     QCOMPARE(Label(form, "LUeff")->text(), QStringLiteral("7,90569E+001 V"));
 }

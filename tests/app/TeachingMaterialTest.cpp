@@ -6,6 +6,7 @@
 //
 // Set TEACHING_MATERIAL_KEEP to keep the written files for a look; their folder is printed.
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -14,11 +15,13 @@
 #include <QFile>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 
+#include <algorithm>
 #include <cstddef>
 
 #include "FormTestSupport.h"
@@ -66,7 +69,7 @@ void RightClickAt(app::TForm1& form, QPoint at) {
 }
 
 analysis::Coefficients Store(const app::TForm1& form) {
-    return {form.Voltage, form.Current};
+    return {form.State().Voltage(), form.State().Current()};
 }
 
 analysis::Coefficients Example(std::size_t index) {
@@ -163,6 +166,7 @@ private slots:
     void refusedEntryStopsEveryCommand();
     void contextMenus_data();
     void contextMenus();
+    void menusReadTheSameEveryOpening();
     void helpAboutAndComparison();
 
 private:
@@ -206,7 +210,7 @@ void TeachingMaterialTest::copyPutsPictureAndTable() {
 
     Press(form, QKeySequence(QKeySequence::Copy));
     QCOMPARE(dialogs.shown.size(), std::size_t{1});
-    QVERIFY(form.ShownPass());
+    QVERIFY(form.State().ShownPass());
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     QVERIFY(data);
     if (selected) {
@@ -344,7 +348,7 @@ void TeachingMaterialTest::saveThatWritesNothing() {
         QCOMPARE(dialogs.shown[0].kind, RecordedDialog::Kind::Information);
         QVERIFY2(dialogs.shown[0].text.startsWith(said), qPrintable(dialogs.shown[0].text));
     }
-    QVERIFY(form.ShownPass()); // the pass stays to be saved elsewhere
+    QVERIFY(form.State().ShownPass()); // the pass stays to be saved elsewhere
 }
 
 // Ctrl+P: the printer is asked for, and one page with the picture and its foot line comes out
@@ -414,7 +418,7 @@ void TeachingMaterialTest::nothingDrawnGivesNothingOut() {
             Press(form, QKeySequence(QKeySequence::Undo));
         }
     }
-    QVERIFY(!form.ShownPass());
+    QVERIFY(!form.State().ShownPass());
     dialogs.shown.clear();
     // An edit's selected text would be the edit's own to copy: End leaves none.
     if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
@@ -432,7 +436,7 @@ void TeachingMaterialTest::nothingDrawnGivesNothingOut() {
     QVERIFY(!QFile::exists(fixture.printPath));
     QCOMPARE(QGuiApplication::clipboard()->text(), kUntouched);
     QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasImage());
-    QVERIFY(!form.ShownPass());
+    QVERIFY(!form.State().ShownPass());
     QCOMPARE(Pixel(form, kVoltageCurvePoint.x(), kVoltageCurvePoint.y()), kWhite);
     QCOMPARE(Pixel(form, kTimeAxisPoint.x(), kTimeAxisPoint.y()), kWhite);
 }
@@ -524,7 +528,7 @@ void TeachingMaterialTest::examplesLoadByTheirKeys() {
     QCOMPARE(Edit(form, "EA0u")->palette().color(QPalette::Base), dcEdit);
     QCOMPARE(Edit(form, "EA1u")->palette().color(QPalette::Base), fundamentalEdit);
     QCOMPARE(Edit(form, "EA0i")->text(), currentDcEdit);
-    QVERIFY(!form.ShownPass());
+    QVERIFY(!form.State().ShownPass());
     QCOMPARE(Pixel(form, kVoltageCurvePoint.x(), kVoltageCurvePoint.y()), kWhite);
     QCOMPARE(Pixel(form, kTimeAxisPoint.x(), kTimeAxisPoint.y()), kWhite);
     QCOMPARE(QApplication::focusWidget(), focused);
@@ -567,7 +571,7 @@ void TeachingMaterialTest::exampleChosenFromTheMenusByKeyboard() {
     QTest::keyClick(menu, Qt::Key_Right); // opens the submenu on its first entry
     auto* examples = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QVERIFY(examples);
-    QCOMPARE(examples, form.Commands().ExamplesMenu());
+    QCOMPARE(Entries(*examples), kExampleEntries);
     QTest::keyClick(examples, Qt::Key_Down);
     QTest::keyClick(examples, Qt::Key_Down);
     QTest::keyClick(examples, Qt::Key_Down);
@@ -619,7 +623,7 @@ void TeachingMaterialTest::undoAndRedoStepThroughEntriesAndExamples() {
 
     // Drawn, then undone: the surface is cleared as by any change of the coefficients.
     Click(Button(form, "Bzeichnen_rechnen"));
-    QVERIFY(form.ShownPass());
+    QVERIFY(form.State().ShownPass());
     struct Step {
         QKeySequence key;
         const State* state;
@@ -634,17 +638,17 @@ void TeachingMaterialTest::undoAndRedoStepThroughEntriesAndExamples() {
     for (const Step& step : steps) {
         Press(form, step.key);
         expect(*step.state, step.canUndo, step.canRedo);
-        QVERIFY(!form.ShownPass());
+        QVERIFY(!form.State().ShownPass());
         QCOMPARE(Pixel(form, kVoltageCurvePoint.x(), kVoltageCurvePoint.y()), kWhite);
     }
 
     // A new entry after an undo: what was undone is gone.
     Enter(Edit(form, "EA2u"), QStringLiteral("10"));
-    QCOMPARE(form.Voltage.A[2], 10.0L);
+    QCOMPARE(form.State().Voltage().A[2], 10.0L);
     QVERIFY(!form.Commands().Redo()->isEnabled());
     Press(form, redo);
-    QCOMPARE(form.Voltage.A[2], 10.0L);
-    QCOMPARE(form.Voltage.A[1], 25.0L);
+    QCOMPARE(form.State().Voltage().A[2], 10.0L);
+    QCOMPARE(form.State().Voltage().A[1], 25.0L);
     Press(form, undo);
     expect(entry, true, true);
     QCOMPARE(dialogs.shown.size(), std::size_t{1}); // the notice of "Rechnen"
@@ -765,7 +769,7 @@ void TeachingMaterialTest::refusedEntryStopsEveryCommand() {
         QCOMPARE(form.focusWidget(), edit);
         QCOMPARE(edit->text(), QStringLiteral("abc"));
         QVERIFY(Store(form) == store);
-        QVERIFY(form.ShownPass());
+        QVERIFY(form.State().ShownPass());
         QCOMPARE(Pixel(form, kTimeAxisPoint.x(), kTimeAxisPoint.y()), QColor(Qt::black));
         QCOMPARE(QGuiApplication::clipboard()->text(), kUntouched);
         QCOMPARE(fixture.saveChoices, 0);
@@ -874,10 +878,10 @@ void TeachingMaterialTest::contextMenus() {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QVERIFY(menu);
     const QStringList shown = Entries(*menu);
-    const QMenu* examples = form.Commands().ExamplesMenu();
     const qsizetype examplesAt = shown.indexOf(QStringLiteral("Beispiele"));
     QVERIFY(examplesAt >= 0);
-    QCOMPARE(menu->actions()[examplesAt]->menu(), examples);
+    const QMenu* examples = menu->actions()[examplesAt]->menu();
+    QVERIFY(examples);
     QCOMPARE(Entries(*examples), kExampleEntries);
     if (edit) {
         QCOMPARE(shown.mid(0, 2), entries);
@@ -892,6 +896,87 @@ void TeachingMaterialTest::contextMenus() {
     QVERIFY2(menu->y() == at.y() || menu->geometry().bottom() < at.y(),
              qPrintable(QStringLiteral("menu at y %1, point at y %2").arg(menu->y()).arg(at.y())));
     menu->close();
+    QVERIFY(dialogs.shown.empty());
+}
+
+// A screen reader reads a menu through accessible objects of its entries, which Qt makes
+// once for each action and ties to the menu that first showed it. Every opening, in any
+// order, must give the reader the menu as it is: each entry (and each entry of the
+// examples' submenu) a visible child of the menu it stands in, with its text, and that
+// action in no other menu.
+void TeachingMaterialTest::menusReadTheSameEveryOpening() {
+    RecordingMessageDialogs dialogs;
+    Fixture fixture(dialogs);
+    app::TForm1& form = fixture.form;
+    QVERIFY(ShowActive(form));
+    const QPoint surface(600, 300);
+    const QPoint panel(10, 150);
+    const QPoint edit = CentreIn(form, Edit(form, "EA2i"));
+    const auto checkTree = [](const QMenu& menu, const QString& where) {
+        QAccessibleInterface* reader =
+            QAccessible::queryAccessibleInterface(const_cast<QMenu*>(&menu));
+        QVERIFY2(reader, qPrintable(where));
+        QCOMPARE(reader->childCount(), menu.actions().size());
+        for (int i = 0; i < reader->childCount(); ++i) {
+            QAction* action = menu.actions()[i];
+            QAccessibleInterface* entry = reader->child(i);
+            const QString what = where + ", entry " + QString::number(i) + " " + action->text();
+            QVERIFY2(entry, qPrintable(what));
+            QVERIFY2(entry->parent() == reader, qPrintable(what + ": read in another menu"));
+            QVERIFY2(!entry->state().invisible, qPrintable(what + ": read as invisible"));
+            if (!action->isSeparator()) {
+                // Qt's own entries mark their access key with "&", which is not read.
+                QCOMPARE(entry->text(QAccessible::Name), action->text().remove(QLatin1Char('&')));
+            }
+            const auto menus = action->associatedObjects();
+            QVERIFY2(std::count_if(menus.begin(), menus.end(),
+                                   [](const QObject* object) {
+                                       return qobject_cast<const QMenu*>(object) != nullptr;
+                                   }) == 1,
+                     qPrintable(what + ": in more than one menu"));
+        }
+    };
+
+    QPointer<QMenu> firstSurfaceMenu;
+    for (const QPoint at : {surface, surface, panel, edit, edit, panel, surface}) {
+        RightClickAt(form, at);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        const QString where = QStringLiteral("menu at %1,%2").arg(at.x()).arg(at.y());
+        checkTree(*menu, where);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        // The examples' submenu, opened from the keyboard.
+        QAction* examples = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->menu()) {
+                examples = action;
+            }
+        }
+        QVERIFY(examples);
+        menu->setActiveAction(examples);
+        QTest::keyClick(menu, Qt::Key_Right);
+        auto* submenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QCOMPARE(submenu, examples->menu());
+        checkTree(*submenu, where + " > Beispiele");
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(submenu)->parent(),
+                 QAccessible::queryAccessibleInterface(menu)->child(
+                     static_cast<int>(menu->actions().indexOf(examples))));
+        submenu->close();
+        menu->close();
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        if (at == surface) {
+            // Made once: the same menu every time.
+            if (!firstSurfaceMenu) {
+                firstSurfaceMenu = menu;
+            }
+            QCOMPARE(menu, firstSurfaceMenu.data());
+        }
+    }
     QVERIFY(dialogs.shown.empty());
 }
 
@@ -916,7 +1001,7 @@ void TeachingMaterialTest::helpAboutAndComparison() {
     // The window goes on taking entries while the help is open.
     QVERIFY(ShowActive(form));
     Enter(Edit(form, "EA3u"), QStringLiteral("0"));
-    QCOMPARE(form.Voltage.A[3], 0.0L);
+    QCOMPARE(form.State().Voltage().A[3], 0.0L);
     Press(form, QKeySequence(Qt::Key_F1));
     QCOMPARE(form.findChildren<QWidget*>(QStringLiteral("Help")).size(), 1);
 

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "SaveAndPrintDialogs.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStringList>
+
+namespace app {
+
+QString AskForSaveFile(QWidget* parent) {
+    QFileDialog dialog(parent, QStringLiteral("Speichern unter"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({QStringLiteral("PNG-Bild (*.png)"), QStringLiteral("SVG-Grafik (*.svg)"),
+                           QStringLiteral("PDF-Dokument (*.pdf)"),
+                           QStringLiteral("CSV-Tabelle (*.csv)")});
+    // A name typed without a suffix takes the chosen type's, before the dialog asks
+    // whether to replace an existing file of that name.
+    const auto suffixOf = [](const QString& filter) {
+        const qsizetype star = filter.indexOf(QStringLiteral("*."));
+        return filter.mid(star + 2, filter.size() - star - 3);
+    };
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    QObject::connect(
+        &dialog, &QFileDialog::filterSelected, &dialog,
+        [&dialog, suffixOf](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
+    dialog.selectFile(QStringLiteral("tervalonda.png"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return QString();
+    }
+    QString path = dialog.selectedFiles().constFirst();
+    // Another suffix than the four: the chosen type's is added, and a file already there
+    // under that name is replaced only when the user says so.
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (!QStringList{QStringLiteral("png"), QStringLiteral("svg"), QStringLiteral("pdf"),
+                     QStringLiteral("csv")}
+             .contains(suffix)) {
+        path += QStringLiteral(".") + suffixOf(dialog.selectedNameFilter());
+        if (QFileInfo::exists(path) &&
+            QMessageBox::question(
+                parent, QStringLiteral("Speichern unter"),
+                QStringLiteral("„%1“ gibt es schon. Ersetzen?").arg(QFileInfo(path).fileName()),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
+            return QString();
+        }
+    }
+    return path;
+}
+
+bool AskForPrinter(QWidget* parent, QPrinter& printer) {
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Drucken"));
+    return dialog.exec() == QDialog::Accepted;
+}
+
+} // namespace app
