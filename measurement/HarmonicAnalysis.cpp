@@ -28,6 +28,10 @@ constexpr long double kConverged = 1e-13L;
 // Harmonics this far below the strongest add nothing to the phase drift but noise.
 constexpr long double kDriftShare = 1e-4L;
 
+// Larger samples are refused: their squares summed over a block must stay finite in double,
+// and the powers (products of two such values, squared) in long double.
+constexpr double kLargestSample = 1e150;
+
 // A number in a German message: decimal comma, `digits` significant digits.
 std::string Decimal(long double value, int digits) {
     std::array<char, 64> buffer{};
@@ -58,6 +62,10 @@ std::optional<AnalysisError> CheckSamples(std::span<const double> samples, const
         if (!std::isfinite(samples[k])) {
             return Fail(std::string(name) + ": Abtastwert " + std::to_string(k + 1) +
                         " ist keine endliche Zahl.");
+        }
+        if (std::fabs(samples[k]) > kLargestSample) {
+            return Fail(std::string(name) + ": Abtastwert " + std::to_string(k + 1) +
+                        " liegt außerhalb von ±1e150.");
         }
     }
     return std::nullopt;
