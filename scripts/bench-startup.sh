@@ -4,9 +4,10 @@
 # started in turn (A B A B ...) on one virtual X display with a window manager. For each run
 # it takes, counted from the exec: the time until the top-level window is mapped and until
 # the program's first drawing covers it, and the peak resident memory at those two points
-# (the program is stopped there and killed, so nothing later counts). It prints the medians,
-# their spread and the ratios program / one-label window: the median of the ratios of the
-# runs side by side, and the ratio of the medians.
+# (the program is stopped there and killed, so nothing later counts), and the processor time
+# it used until then (steadier than the wall-clock times on a busy machine). It prints the
+# medians, their spread and the ratios program / one-label window: the median of the ratios
+# of the runs side by side, and the ratio of the medians.
 #   scripts/bench-startup.sh [-n RUNS] [--warmup RUNS] [--program PATH] [--bare PATH]
 #                            [--watch PATH] [--also LABEL=PATH]... [--raw FILE] [--first-use]
 # Without --program, --bare and --watch it builds tervalonda, startup_bare_window and
@@ -219,15 +220,16 @@ python3 - "$results" <<'EOF'
 import statistics
 import sys
 
-# label round created mapped painted peak-at-mapped peak-at-painted
+# label round created mapped painted peak-at-mapped peak-at-painted cpu
 runs = {}
 for line in open(sys.argv[1]):
-    label, round_, created, mapped, painted, peak_map, peak_paint = line.split()
+    label, round_, created, mapped, painted, peak_map, peak_paint, cpu = line.split()
     runs.setdefault(label, {})[int(round_)] = {
         "created ms": float(created), "mapped ms": float(mapped),
-        "painted ms": float(painted), "peak MiB at mapped": int(peak_map) / 1024,
-        "peak MiB at painted": int(peak_paint) / 1024}
-figures = ["created ms", "mapped ms", "painted ms", "peak MiB at mapped", "peak MiB at painted"]
+        "painted ms": float(painted), "cpu ms to painted": float(cpu),
+        "peak MiB at mapped": int(peak_map) / 1024, "peak MiB at painted": int(peak_paint) / 1024}
+figures = ["created ms", "mapped ms", "painted ms", "cpu ms to painted", "peak MiB at mapped",
+           "peak MiB at painted"]
 count = len(runs["bare"])
 print(f"{count} interleaved runs each: median [min - max]")
 print(f"{'':14}" + "".join(f"{figure:>26}" for figure in figures))

@@ -3,13 +3,15 @@
 //
 //   startup_watch [--until map|paint] [--timeout SECONDS] -- PROGRAM [ARGUMENT...]
 // starts the program and prints one line
-//   <created ms> <mapped ms> <painted ms> <peak KiB at mapped> <peak KiB at painted>
+//   <created ms> <mapped ms> <painted ms> <peak KiB at mapped> <peak KiB at painted> <cpu ms>
 // counted from just before the fork: when the program's top-level window was created, when the
 // window manager mapped it, and when the program's first drawing covered it (the Damage
 // extension: one drawn rectangle of at least half the window's area; the frame's drawing touches
 // only a few pixels at the window's edges). The program is stopped (SIGSTOP) at each of those
 // points while its peak resident memory (VmHWM) is read, and killed after the last, so nothing it
-// does later counts. Its window is the first one mapped whose _NET_WM_PID is its pid.
+// does later counts; <cpu ms> is the processor time it used until then, all its threads, user and
+// system: less disturbed than the others by other work on the machine. Its window is the first
+// one mapped whose _NET_WM_PID is its pid.
 //
 //   startup_watch --window-of PID --press KEYS [--until map|paint] [--timeout SECONDS]
 // presses the keys (through XTEST, as a user's keyboard would: "ctrl+p", "F1", "Return", or
@@ -33,6 +35,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/inotify.h>
+#include <sys/resource.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -81,6 +84,14 @@ long PeakResidentKib(pid_t pid) {
         }
     }
     return -1;
+}
+
+double CpuMilliseconds(const rusage& usage) {
+    const auto ms = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) * 1000.0 +
+               static_cast<double>(time.tv_usec) / 1000.0;
+    };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
 struct PausedReading {
@@ -274,6 +285,7 @@ struct Timings {
     double written = -1;
     long peakAtMap = -1;
     long peakAtPaint = -1;
+    double cpu = -1; // the program's processor time, user and system, all threads
 };
 
 class Watch {
@@ -323,7 +335,9 @@ public:
         }
         if (program_ > 0) {
             kill(program_, SIGKILL);
-            waitpid(program_, nullptr, 0);
+            rusage usage{};
+            wait4(program_, nullptr, 0, &usage);
+            timings_.cpu = CpuMilliseconds(usage);
         }
         return timings_;
     }
@@ -600,9 +614,9 @@ int main(int argc, char** argv) {
         std::printf("%.3f %.3f\n", timings.mapped,
                     options.untilPaint ? timings.painted : timings.mapped);
     } else {
-        std::printf("%.3f %.3f %.3f %ld %ld\n", timings.created, timings.mapped,
+        std::printf("%.3f %.3f %.3f %ld %ld %.3f\n", timings.created, timings.mapped,
                     options.untilPaint ? timings.painted : timings.mapped, timings.peakAtMap,
-                    options.untilPaint ? timings.peakAtPaint : timings.peakAtMap);
+                    options.untilPaint ? timings.peakAtPaint : timings.peakAtMap, timings.cpu);
     }
     return 0;
 }
