@@ -1,0 +1,363 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "SampledFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <string>
+#include <utility>
+#include <variant>
+
+#include "ByteSource.h"
+#include "ReaderText.h"
+#include "SampledBytes.h"
+#include "TableLayout.h"
+#include "TableParser.h"
+#include "WavReader.h"
+
+namespace measurement {
+namespace {
+
+using detail::ByteSource;
+
+constexpr std::size_t kPreviewLines = 10;
+constexpr std::size_t kPreviewLineBytes = 400;
+constexpr std::size_t kStepsListed = 20; // in the message that asks for a step
+
+ReadError Error(std::string message, std::size_t line = 0) {
+    return ReadError{std::move(message), line, false};
+}
+
+ReadResult Fail(ReadError error) {
+    ReadResult result;
+    result.error = std::move(error);
+    return result;
+}
+
+ReadError ReadFailed() {
+    return Error("Die Datei lässt sich nicht lesen (Lesefehler).");
+}
+
+std::string StepList(const std::vector<detail::StepLine>& steps) {
+    std::string list;
+    for (std::size_t k = 0; k < std::min(steps.size(), kStepsListed); ++k) {
+        list += (k == 0 ? "" : "; ") + std::to_string(k + 1) + ": " + steps[k].description;
+    }
+    if (steps.size() > kStepsListed) {
+        list += "; …";
+    }
+    return list;
+}
+
+struct StepChoice {
+    std::uint64_t begin = 0;
+    std::uint64_t end = 0;
+    std::size_t firstLine = 0;
+    std::string note;
+};
+
+std::variant<StepChoice, ReadError> ChooseStep(const ByteSource& source,
+                                               const detail::TableLayout& layout,
+                                               const ReadOptions& options) {
+    detail::StepScan scan = detail::FindSteps(source, layout.dataBegin, layout.dataLine);
+    if (scan.error) {
+        return std::move(*scan.error);
+    }
+    const std::vector<detail::StepLine>& steps = scan.steps;
+    const std::size_t count = steps.size();
+    std::size_t chosen = 1;
+    if (options.step) {
+        chosen = *options.step;
+        if (chosen < 1 || chosen > count) {
+            return Error("Schritt " + std::to_string(chosen) +
+                         " gibt es nicht; die Datei enthält " + std::to_string(count) +
+                         (count == 1 ? " Schritt: " : " Schritte: ") + StepList(steps) + ".");
+        }
+    } else if (count > 1) {
+        return Error("Die Datei enthält " + std::to_string(count) +
+                     " Schritte (Step Information); bitte einen wählen: " + StepList(steps) + ".");
+    }
+    const detail::StepLine& step = steps[chosen - 1];
+    StepChoice choice;
+    choice.begin = step.next;
+    choice.end = chosen < count ? steps[chosen].offset : source.Size();
+    choice.firstLine = step.line + 1;
+    choice.note = "Schritt " + std::to_string(chosen) + " von " + std::to_string(count) + ": " +
+                  step.description;
+    return choice;
+}
+
+ReadResult ReadFromSource(const ByteSource& source, const ReadOptions& options,
+                          SampledFileKind kind) {
+    bool failed = false;
+    const std::string head = detail::ReadHead(source, kMaxLineBytes + 1, failed);
+    if (failed) {
+        return Fail(ReadFailed());
+    }
+    if (kind == SampledFileKind::Wav ||
+        (kind == SampledFileKind::Automatic && detail::LooksLikeWav(head))) {
+        if (!detail::LooksLikeWav(head)) {
+            return Fail(Error("Die Datei ist keine WAV-Datei."));
+        }
+        return detail::ReadWav(source, options);
+    }
+    detail::LayoutResult recognized =
+        detail::RecognizeTable(head, head.size() == source.Size(), kind);
+    if (recognized.error) {
+        return Fail(std::move(*recognized.error));
+    }
+    const detail::TableLayout& layout = *recognized.layout;
+    std::uint64_t begin = layout.dataBegin;
+    std::uint64_t end = source.Size();
+    std::size_t firstLine = layout.dataLine;
+    std::string stepNote;
+    if (layout.stepped) {
+        auto choice = ChooseStep(source, layout, options);
+        if (auto* error = std::get_if<ReadError>(&choice)) {
+            return Fail(std::move(*error));
+        }
+        auto& step = std::get<StepChoice>(choice);
+        begin = step.begin;
+        end = step.end;
+        firstLine = step.firstLine;
+        stepNote = std::move(step.note);
+    } else if (options.step && *options.step != 1) {
+        stepNote = "Die Datei ist kein Lauf mit Schritten; die Wahl von Schritt " +
+                   std::to_string(*options.step) + " gilt nicht.";
+    }
+    ReadResult result = detail::ParseTable(source, layout, begin, end, firstLine, options);
+    if (result.record && !stepNote.empty()) {
+        result.record->notes.insert(result.record->notes.begin(), std::move(stepNote));
+    }
+    return result;
+}
+
+std::optional<FilePreview> PreviewFromSource(const ByteSource& source, ReadError* error,
+                                             SampledFileKind kind) {
+    auto fail = [&](ReadError failure) -> std::optional<FilePreview> {
+        if (error != nullptr) {
+            *error = std::move(failure);
+        }
+        return std::nullopt;
+    };
+    bool failed = false;
+    const std::string head = detail::ReadHead(source, kMaxLineBytes + 1, failed);
+    if (failed) {
+        return fail(ReadFailed());
+    }
+    if (kind == SampledFileKind::Wav ||
+        (kind == SampledFileKind::Automatic && detail::LooksLikeWav(head))) {
+        if (!detail::LooksLikeWav(head)) {
+            return fail(Error("Die Datei ist keine WAV-Datei."));
+        }
+        return detail::PreviewWav(source, error);
+    }
+    detail::LayoutResult recognized =
+        detail::RecognizeTable(head, head.size() == source.Size(), kind);
+    if (recognized.error) {
+        return fail(std::move(*recognized.error));
+    }
+    const detail::TableLayout& layout = *recognized.layout;
+    FilePreview preview;
+    preview.format = layout.format;
+    for (const SignalColumn& column : layout.columns) {
+        preview.columnNames.push_back(column.name);
+    }
+    preview.voltageColumn = layout.voltageColumn;
+    preview.currentColumn = layout.currentColumn;
+    if (layout.stepped) {
+        // The steps are spread over the file; finding them reads it, without parsing.
+        detail::StepScan scan = detail::FindSteps(source, layout.dataBegin, layout.dataLine);
+        if (scan.error) {
+            return fail(std::move(*scan.error));
+        }
+        for (detail::StepLine& step : scan.steps) {
+            preview.stepDescriptions.push_back(std::move(step.description));
+        }
+    }
+    std::string_view rest = head;
+    if (rest.substr(0, 3) == "\xEF\xBB\xBF") {
+        rest.remove_prefix(3);
+    }
+    while (!rest.empty() && preview.firstLines.size() < kPreviewLines) {
+        const std::size_t newline = rest.find('\n');
+        const std::string_view line = detail::WithoutLineEnd(rest.substr(0, newline));
+        if (line.size() > kPreviewLineBytes) {
+            preview.firstLines.push_back(detail::ToDisplayText(line.substr(0, kPreviewLineBytes)) +
+                                         "…");
+        } else {
+            preview.firstLines.push_back(detail::ToDisplayText(line));
+        }
+        if (newline == std::string_view::npos) {
+            break;
+        }
+        rest.remove_prefix(newline + 1);
+    }
+    return preview;
+}
+
+// Opens a file for reading; the descriptor is closed when this goes out of scope.
+class OpenFile {
+public:
+    explicit OpenFile(const std::filesystem::path& path) {
+        descriptor_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (descriptor_ < 0) {
+            switch (errno) {
+            case ENOENT:
+            case ENOTDIR:
+                error_ = Error("Die Datei gibt es nicht.");
+                break;
+            case EACCES:
+            case EPERM:
+                error_ = Error("Die Datei darf nicht gelesen werden (keine Leseberechtigung).");
+                break;
+            default:
+                error_ = Error("Die Datei lässt sich nicht öffnen (Fehler " +
+                               std::to_string(errno) + ").");
+                break;
+            }
+            return;
+        }
+        struct stat status {};
+        if (::fstat(descriptor_, &status) != 0) {
+            error_ = ReadFailed();
+        } else if (S_ISDIR(status.st_mode)) {
+            error_ = Error("Das ist ein Ordner, keine Datei.");
+        } else if (!S_ISREG(status.st_mode)) {
+            error_ = Error("Das ist keine gewöhnliche Datei.");
+        } else {
+            size_ = static_cast<std::uint64_t>(status.st_size);
+            ::posix_fadvise(descriptor_, 0, 0, POSIX_FADV_SEQUENTIAL);
+        }
+    }
+    ~OpenFile() {
+        if (descriptor_ >= 0) {
+            ::close(descriptor_);
+        }
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    const std::optional<ReadError>& Failure() const { return error_; }
+    detail::FileSource Source() const { return detail::FileSource(descriptor_, size_); }
+
+private:
+    int descriptor_ = -1;
+    std::uint64_t size_ = 0;
+    std::optional<ReadError> error_;
+};
+
+double TimeAt(const TimeBase& time, std::size_t k) {
+    return time.IsEven() ? time.start + static_cast<double>(k) * time.step : time.points[k];
+}
+
+double SmallestStep(const TimeBase& time, std::size_t count) {
+    if (time.IsEven()) {
+        return time.step;
+    }
+    double smallest = HUGE_VAL;
+    for (std::size_t k = 1; k < count; ++k) {
+        smallest = std::min(smallest, time.points[k] - time.points[k - 1]);
+    }
+    return smallest;
+}
+
+} // namespace
+
+ReadResult ReadSampledBytes(std::string_view bytes, const ReadOptions& options,
+                            SampledFileKind kind) {
+    const detail::MemorySource source(bytes);
+    return ReadFromSource(source, options, kind);
+}
+
+std::optional<FilePreview> PreviewSampledBytes(std::string_view bytes, ReadError* error,
+                                               SampledFileKind kind) {
+    const detail::MemorySource source(bytes);
+    return PreviewFromSource(source, error, kind);
+}
+
+ReadResult ReadSampledFile(const std::filesystem::path& path, const ReadOptions& options) {
+    OpenFile file(path);
+    if (file.Failure()) {
+        return Fail(*file.Failure());
+    }
+    const detail::FileSource source = file.Source();
+    return ReadFromSource(source, options, SampledFileKind::Automatic);
+}
+
+std::optional<FilePreview> PreviewSampledFile(const std::filesystem::path& path, ReadError* error) {
+    OpenFile file(path);
+    if (file.Failure()) {
+        if (error != nullptr) {
+            *error = *file.Failure();
+        }
+        return std::nullopt;
+    }
+    const detail::FileSource source = file.Source();
+    return PreviewFromSource(source, error, SampledFileKind::Automatic);
+}
+
+ReadResult CombineChannelFiles(SampledRecord voltage, SampledRecord current) {
+    if (voltage.columns.empty() || current.columns.empty()) {
+        return Fail(Error("Eine der beiden Dateien enthält keine Signalspalte."));
+    }
+    const std::size_t count = voltage.SampleCount();
+    if (current.SampleCount() != count) {
+        return Fail(Error("Die beiden Dateien haben verschieden viele Abtastwerte (" +
+                          std::to_string(count) + " und " + std::to_string(current.SampleCount()) +
+                          ")."));
+    }
+    // The two files of one acquisition share their time axis; a hundredth of the smallest
+    // step allows for the rounding of the printed times.
+    const double tolerance =
+        0.01 * std::min(SmallestStep(voltage.time, count), SmallestStep(current.time, count));
+    bool same = true;
+    if (voltage.time.IsEven() && current.time.IsEven()) {
+        same = std::fabs(voltage.time.start - current.time.start) <= tolerance &&
+               std::fabs(voltage.time.step - current.time.step) * static_cast<double>(count) <=
+                   tolerance;
+    } else {
+        for (std::size_t k = 0; k < count && same; ++k) {
+            same = std::fabs(TimeAt(voltage.time, k) - TimeAt(current.time, k)) <= tolerance;
+        }
+    }
+    if (!same) {
+        return Fail(Error("Die beiden Dateien haben verschiedene Zeitachsen; sie stammen nicht "
+                          "aus derselben Aufzeichnung."));
+    }
+    const std::size_t u = voltage.voltageColumn.value_or(0) < voltage.columns.size()
+                              ? voltage.voltageColumn.value_or(0)
+                              : 0;
+    const std::size_t i = current.currentColumn.value_or(0) < current.columns.size()
+                              ? current.currentColumn.value_or(0)
+                              : 0;
+
+    SampledRecord record;
+    record.format =
+        voltage.format == current.format ? voltage.format : voltage.format + " + " + current.format;
+    record.time = std::move(voltage.time);
+    record.columns.push_back(std::move(voltage.columns[u]));
+    record.columns.push_back(std::move(current.columns[i]));
+    if (record.columns[0].name == record.columns[1].name) {
+        record.columns[0].name += " (u)";
+        record.columns[1].name += " (i)";
+    }
+    record.voltageColumn = 0;
+    record.currentColumn = 1;
+    record.notes.push_back("u und i aus zwei Dateien zusammengeführt.");
+    for (std::string& note : voltage.notes) {
+        record.notes.push_back("u: " + std::move(note));
+    }
+    for (std::string& note : current.notes) {
+        record.notes.push_back("i: " + std::move(note));
+    }
+    ReadResult result;
+    result.record = std::move(record);
+    return result;
+}
+
+} // namespace measurement

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// How a text file lays out its samples, recognised from the file's first lines: the
+// vendor's preamble, the header, the separator and decimal mark, what each field of a data
+// line holds, and where the time comes from.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "SampledBytes.h"
+#include "SampledRecord.h"
+
+namespace measurement::detail {
+
+enum class FieldRole : std::uint8_t {
+    Time,   // the listed time
+    Signal, // a signal column's sample
+    Number, // a number that is checked and left out (a sample index, a repeated time)
+    Text,   // anything, left out (the metadata columns of a Tektronix TDS file)
+};
+
+struct FieldPlan {
+    FieldRole role = FieldRole::Number;
+    std::size_t column = 0; // Signal: index into TableLayout::columns
+    double factor = 1.0;    // Time and Signal: the unit's prefix (a column in mV is read in V)
+};
+
+struct TableLayout {
+    std::string format;
+    char separator = ','; // ' ' stands for runs of blanks and tabs
+    char decimalPoint = '.';
+    std::vector<FieldPlan> fields;
+    bool trailingSeparator = false; // data lines may end with one more separator
+    // Keysight leaves the channels empty where the record has no samples yet: such rows at
+    // the start and the end are left out; anywhere else an empty value is an error.
+    bool emptyEdges = false;
+
+    std::uint64_t dataBegin = 0; // byte offset of the first data line
+    std::size_t dataLine = 1;    // its line number, counting from 1
+
+    // Without a time field the time base is the file's own even grid (Rigol's t0 and dt).
+    bool timeListed = true;
+    double gridStart = 0.0;
+    double gridStep = 0.0;
+    // The sampling interval that the preamble states: when the listed times agree with it,
+    // the record gets the even grid (the listed times are rounded, the interval is exact).
+    std::optional<double> statedStep;
+
+    std::vector<SignalColumn> columns; // names and units, no samples
+    std::optional<std::size_t> voltageColumn;
+    std::optional<std::size_t> currentColumn;
+    std::vector<std::string> notes;
+
+    // LTspice: the data are divided into runs by "Step Information:" lines; dataBegin is the
+    // first of them.
+    bool stepped = false;
+};
+
+struct LayoutResult {
+    std::optional<TableLayout> layout;
+    std::optional<ReadError> error;
+};
+
+// `head` is the start of the file (at least kMaxLineBytes + 1 bytes unless the file is
+// shorter); `whole` tells that it is the entire file.
+LayoutResult RecognizeTable(std::string_view head, bool whole, SampledFileKind kind);
+
+// Errors found in the first bytes before any layout applies: an empty file, UTF-16, a binary
+// file, an overlong first line.
+std::optional<ReadError> CheckTextHead(std::string_view head, bool whole);
+
+// The unit that a header name or a vendor's unit cell states.
+struct UnitInfo {
+    char base = 0;        // 'V', 'A', 's', or 0 when none is stated
+    double factor = 1.0;  // from the unit's prefix to the base unit
+    std::string prefixed; // the unit as written when it had a prefix ("mV"), for the note
+};
+UnitInfo UnitFromName(std::string_view name);
+UnitInfo UnitFromToken(std::string_view token);
+
+} // namespace measurement::detail

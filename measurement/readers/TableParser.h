@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Reading the data lines of a text file into a record, as its layout says. The text is read
+// in pieces: a first pass counts the lines so every column is allocated once and exactly,
+// a second parses them; with a large file both passes run on two threads, each on one half.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ByteSource.h"
+#include "SampledFile.h"
+#include "TableLayout.h"
+
+namespace measurement::detail {
+
+// The data in [begin, end) of the source; `firstLine` is the line number at `begin`.
+ReadResult ParseTable(const ByteSource& source, const TableLayout& layout, std::uint64_t begin,
+                      std::uint64_t end, std::size_t firstLine, const ReadOptions& options);
+
+// The "Step Information:" lines of an LTspice export, from `begin` (a line start) on.
+struct StepLine {
+    std::string description; // the text after "Step Information:", trimmed
+    std::uint64_t offset = 0;
+    std::uint64_t next = 0; // the first byte after the line
+    std::size_t line = 0;
+};
+struct StepScan {
+    std::vector<StepLine> steps;
+    std::optional<ReadError> error;
+};
+inline constexpr std::size_t kMaxSteps = 10000;
+StepScan FindSteps(const ByteSource& source, std::uint64_t begin, std::size_t firstLine);
+
+} // namespace measurement::detail
