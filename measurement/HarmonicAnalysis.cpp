@@ -24,7 +24,11 @@ constexpr long double kAbsentShare = 1e-9L;
 // written with rounded digits.
 constexpr long double kEvenStepSlack = 0.01L;
 constexpr int kMostRefinements = 8;
-constexpr long double kConverged = 1e-13L;
+// f1 is taken as found once a pass would move it by less than this share: the fit's
+// amplitudes then differ from those at the exact f1 far below the rounding of the samples.
+constexpr long double kConverged = 1e-11L;
+// The harmonics of the first, cheap passes of the search for f1.
+constexpr std::size_t kFirstHarmonics = 8;
 // Harmonics this far below the strongest add nothing to the phase drift but noise.
 constexpr long double kDriftShare = 1e-4L;
 
@@ -335,10 +339,10 @@ HarmonicAnalysisResult AnalyzeHarmonics(const TimeBase& time, std::span<const do
 
     const std::array<std::span<const double>, 2> signals = {voltage, current};
     Estimate estimate;
-    const auto fitWindow = [&](long double fundamentalHz, bool halves,
+    const auto fitWindow = [&](long double fundamentalHz, bool halves, std::size_t harmonics,
                                Estimate& into) -> std::optional<AnalysisError> {
         into.fundamentalHz = fundamentalHz;
-        into.harmonics = std::min(options.harmonics, HighestHarmonic(grid, fundamentalHz));
+        into.harmonics = std::min(harmonics, HighestHarmonic(grid, fundamentalHz));
         if (into.harmonics == 0) {
             return SamplingError(grid, fundamentalHz);
         }
@@ -356,7 +360,7 @@ HarmonicAnalysisResult AnalyzeHarmonics(const TimeBase& time, std::span<const do
         if (!std::isfinite(given) || !(given > 0.0L)) {
             return failed(Fail("Die Grundfrequenz muss eine positive Zahl sein."));
         }
-        if (auto error = fitWindow(given, false, estimate)) {
+        if (auto error = fitWindow(given, false, options.harmonics, estimate)) {
             return failed(std::move(error));
         }
         const std::array<SampleStretch, 1> stretches = {estimate.window};
@@ -384,24 +388,41 @@ HarmonicAnalysisResult AnalyzeHarmonics(const TimeBase& time, std::span<const do
                                "weniger als zwei Perioden oder ist nicht periodisch. Bitte die "
                                "Grundfrequenz vorgeben."));
         }
+        // First with a few harmonics, which cost little per pass; then with all of them,
+        // until the halves' phases no longer drift. A whole number of periods keeps the
+        // harmonics left out of the first passes from pulling f1 aside.
         long double fundamentalHz = *coarse;
-        for (int round = 0;; ++round) {
-            if (auto error = fitWindow(fundamentalHz, true, estimate)) {
-                return failed(std::move(error));
+        const HarmonicAnalysisOptions firstOptions{
+            {}, std::min(options.harmonics, kFirstHarmonics), options.threads};
+        bool settled = false;
+        for (const HarmonicAnalysisOptions* pass : {&firstOptions, &options}) {
+            const bool last = pass == &options;
+            if (!last && firstOptions.harmonics == options.harmonics) {
+                continue;
             }
-            const std::array<SampleStretch, 2> halves = Halves(grid, estimate.window);
-            HarmonicFitResult fit = FitHarmonics(*grid.time, signals, halves, fundamentalHz,
-                                                 estimate.harmonics, {true, options.threads});
-            if (!fit.solvable) {
-                return failed(UnsolvableError(estimate.harmonics));
+            for (int round = 0; round < kMostRefinements && !settled; ++round) {
+                if (auto error = fitWindow(fundamentalHz, true, pass->harmonics, estimate)) {
+                    return failed(std::move(error));
+                }
+                const std::array<SampleStretch, 2> halves = Halves(grid, estimate.window);
+                HarmonicFitResult fit = FitHarmonics(*grid.time, signals, halves, fundamentalHz,
+                                                     estimate.harmonics, {last, options.threads});
+                if (!fit.solvable) {
+                    return failed(UnsolvableError(estimate.harmonics));
+                }
+                const long double drift =
+                    FrequencyDrift(fit.stretches[0], fit.stretches[1], leader, fundamentalHz);
+                const bool converged = std::fabs(drift) <= kConverged * fundamentalHz;
+                if (last && (converged || round + 1 == kMostRefinements)) {
+                    estimate.fit = std::move(fit.stretches[2]);
+                    settled = true;
+                } else {
+                    fundamentalHz += drift;
+                    if (converged) {
+                        break;
+                    }
+                }
             }
-            const long double drift =
-                FrequencyDrift(fit.stretches[0], fit.stretches[1], leader, fundamentalHz);
-            if (std::fabs(drift) <= kConverged * fundamentalHz || round + 1 == kMostRefinements) {
-                estimate.fit = std::move(fit.stretches[2]);
-                break;
-            }
-            fundamentalHz += drift;
         }
     }
 

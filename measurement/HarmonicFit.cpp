@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <thread>
 
 namespace measurement {
@@ -77,43 +78,154 @@ std::vector<Block> BlocksOf(std::span<const SampleStretch> stretches) {
     return blocks;
 }
 
-// Σ c[j]·x[j] and Σ d[j]·x[j] for every signal, in independent lanes the compiler can keep
-// in vector registers (the sums are not reassociated: the lanes are written out).
-template <std::size_t Signals>
-void BlockDots(const double* c, const double* d, const double* const* x, std::size_t count,
-               double* sumC, double* sumD) {
-    constexpr std::size_t kLanes = 4;
-    double laneC[Signals][kLanes] = {};
-    double laneD[Signals][kLanes] = {};
+// Four doubles that the compiler keeps in one AVX register, or two SSE registers. These
+// helpers never leave this file, so how the ABI passes such a vector does not matter.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wpsabi"
+#endif
+using Lanes = double __attribute__((vector_size(32)));
+constexpr std::size_t kLanes = 4;
+
+Lanes LoadLanes(const double* from) {
+    Lanes lanes;
+    std::memcpy(&lanes, from, sizeof lanes);
+    return lanes;
+}
+
+double SumLanes(Lanes a, Lanes b) {
+    return ((a[0] + b[0]) + (a[1] + b[1])) + ((a[2] + b[2]) + (a[3] + b[3]));
+}
+
+// Σ c[j]·x[j] and Σ d[j]·x[j] for one or two signals, eight samples a step in two
+// independent sets of lanes held in registers. The order of the additions is fixed, so
+// every build sums alike.
+template <bool Two>
+__attribute__((target_clones("avx2", "default"))) void
+BlockDots(const double* c, const double* d, const double* x, const double* y, std::size_t count,
+          double* sumC, double* sumD) {
+    Lanes xc0{}, xc1{}, xd0{}, xd1{}, yc0{}, yc1{}, yd0{}, yd1{};
+    std::size_t j = 0;
+    for (; j + 2 * kLanes <= count; j += 2 * kLanes) {
+        const Lanes c0 = LoadLanes(c + j);
+        const Lanes c1 = LoadLanes(c + j + kLanes);
+        const Lanes d0 = LoadLanes(d + j);
+        const Lanes d1 = LoadLanes(d + j + kLanes);
+        const Lanes x0 = LoadLanes(x + j);
+        const Lanes x1 = LoadLanes(x + j + kLanes);
+        xc0 += c0 * x0;
+        xc1 += c1 * x1;
+        xd0 += d0 * x0;
+        xd1 += d1 * x1;
+        if constexpr (Two) {
+            const Lanes y0 = LoadLanes(y + j);
+            const Lanes y1 = LoadLanes(y + j + kLanes);
+            yc0 += c0 * y0;
+            yc1 += c1 * y1;
+            yd0 += d0 * y0;
+            yd1 += d1 * y1;
+        }
+    }
+    double tailXc = 0.0;
+    double tailXd = 0.0;
+    double tailYc = 0.0;
+    double tailYd = 0.0;
+    for (; j < count; ++j) {
+        tailXc += c[j] * x[j];
+        tailXd += d[j] * x[j];
+        if constexpr (Two) {
+            tailYc += c[j] * y[j];
+            tailYd += d[j] * y[j];
+        }
+    }
+    sumC[0] = SumLanes(xc0, xc1) + tailXc;
+    sumD[0] = SumLanes(xd0, xd1) + tailXd;
+    if constexpr (Two) {
+        sumC[1] = SumLanes(yc0, yc1) + tailYc;
+        sumD[1] = SumLanes(yd0, yd1) + tailYd;
+    }
+}
+
+// The same for two harmonics at once, c/d and e/f: each sample is loaded once for both,
+// which halves the loads per product. One set of lanes per sum, eight sums in flight.
+template <bool Two>
+__attribute__((target_clones("avx2", "default"))) void
+BlockDotsPair(const double* c, const double* d, const double* e, const double* f, const double* x,
+              const double* y, std::size_t count, double* sums) {
+    Lanes xc{}, xd{}, xe{}, xf{}, yc{}, yd{}, ye{}, yf{};
     std::size_t j = 0;
     for (; j + kLanes <= count; j += kLanes) {
-        for (std::size_t s = 0; s < Signals; ++s) {
-            for (std::size_t l = 0; l < kLanes; ++l) {
-                laneC[s][l] += c[j + l] * x[s][j + l];
-                laneD[s][l] += d[j + l] * x[s][j + l];
-            }
+        const Lanes cj = LoadLanes(c + j);
+        const Lanes dj = LoadLanes(d + j);
+        const Lanes ej = LoadLanes(e + j);
+        const Lanes fj = LoadLanes(f + j);
+        const Lanes xj = LoadLanes(x + j);
+        xc += cj * xj;
+        xd += dj * xj;
+        xe += ej * xj;
+        xf += fj * xj;
+        if constexpr (Two) {
+            const Lanes yj = LoadLanes(y + j);
+            yc += cj * yj;
+            yd += dj * yj;
+            ye += ej * yj;
+            yf += fj * yj;
         }
     }
+    double tail[8] = {};
     for (; j < count; ++j) {
-        for (std::size_t s = 0; s < Signals; ++s) {
-            laneC[s][0] += c[j] * x[s][j];
-            laneD[s][0] += d[j] * x[s][j];
+        tail[0] += c[j] * x[j];
+        tail[1] += d[j] * x[j];
+        tail[2] += e[j] * x[j];
+        tail[3] += f[j] * x[j];
+        if constexpr (Two) {
+            tail[4] += c[j] * y[j];
+            tail[5] += d[j] * y[j];
+            tail[6] += e[j] * y[j];
+            tail[7] += f[j] * y[j];
         }
     }
-    for (std::size_t s = 0; s < Signals; ++s) {
-        sumC[s] = (laneC[s][0] + laneC[s][1]) + (laneC[s][2] + laneC[s][3]);
-        sumD[s] = (laneD[s][0] + laneD[s][1]) + (laneD[s][2] + laneD[s][3]);
+    const Lanes zero{};
+    sums[0] = SumLanes(xc, zero) + tail[0];
+    sums[1] = SumLanes(xd, zero) + tail[1];
+    sums[2] = SumLanes(xe, zero) + tail[2];
+    sums[3] = SumLanes(xf, zero) + tail[3];
+    if constexpr (Two) {
+        sums[4] = SumLanes(yc, zero) + tail[4];
+        sums[5] = SumLanes(yd, zero) + tail[5];
+        sums[6] = SumLanes(ye, zero) + tail[6];
+        sums[7] = SumLanes(yf, zero) + tail[7];
     }
+}
+
+// Σ x and Σ x² of a block.
+__attribute__((target_clones("avx2", "default"))) void
+BlockMoments(const double* x, std::size_t count, double& sum, double& squares) {
+    Lanes s0{}, s1{}, q0{}, q1{};
+    std::size_t j = 0;
+    for (; j + 2 * kLanes <= count; j += 2 * kLanes) {
+        const Lanes x0 = LoadLanes(x + j);
+        const Lanes x1 = LoadLanes(x + j + kLanes);
+        s0 += x0;
+        s1 += x1;
+        q0 += x0 * x0;
+        q1 += x1 * x1;
+    }
+    double tailSum = 0.0;
+    double tailSquares = 0.0;
+    for (; j < count; ++j) {
+        tailSum += x[j];
+        tailSquares += x[j] * x[j];
+    }
+    sum = SumLanes(s0, s1) + tailSum;
+    squares = SumLanes(q0, q1) + tailSquares;
 }
 
 void BlockDotsAny(const double* c, const double* d, const double* const* x, std::size_t signalCount,
                   std::size_t count, double* sumC, double* sumD) {
     if (signalCount == 2) {
-        BlockDots<2>(c, d, x, count, sumC, sumD);
+        BlockDots<true>(c, d, x[0], x[1], count, sumC, sumD);
     } else {
-        for (std::size_t s = 0; s < signalCount; ++s) {
-            BlockDots<1>(c, d, &x[s], count, &sumC[s], &sumD[s]);
-        }
+        BlockDots<false>(c, d, x[0], x[0], count, sumC, sumD);
     }
 }
 
@@ -148,37 +260,61 @@ struct Job {
     const EvenTable* table; // even steps only
 };
 
-void SumEvenBlock(const Job& job, const Block& block, StretchSums& sums, std::vector<double>& dotRe,
-                  std::vector<double>& dotIm) {
+void SumEvenBlock(const Job& job, const Block& block, StretchSums& sums) {
     const std::size_t signalCount = job.signals.size();
-    std::vector<const double*> x(signalCount);
+    const bool two = signalCount == 2;
+    const double* x = job.signals[0].data() + block.first;
+    const double* y = job.signals[signalCount - 1].data() + block.first;
     for (std::size_t s = 0; s < signalCount; ++s) {
-        x[s] = job.signals[s].data() + block.first;
         double sum = 0.0;
         double squares = 0.0;
-        for (std::size_t j = 0; j < block.count; ++j) {
-            sum += x[s][j];
-            squares += x[s][j] * x[s][j];
-        }
+        BlockMoments(s == 0 ? x : y, block.count, sum, squares);
         sums.r[s][0].re += sum;
         sums.squares[s] += squares;
     }
     sums.weight += static_cast<long double>(block.count);
 
-    // The block's first sample lies `offset` samples from the stretch's centre.
+    // The block's first sample lies `offset` samples from the stretch's centre; the block's
+    // sums of harmonic n turn by start^n.
     const long double offset = static_cast<long double>(block.first) - job.centres[block.stretch];
     const Phasor start = TurnBack(job.cyclesPerSample * offset);
     Phasor turn = start;
-    for (std::size_t n = 1; n <= job.harmonics; ++n) {
-        BlockDotsAny(&job.table->re[(n - 1) * kBlock], &job.table->im[(n - 1) * kBlock], x.data(),
-                     signalCount, block.count, dotRe.data(), dotIm.data());
+    const auto add = [&](std::size_t n, std::size_t s, double re, double im) {
+        const Phasor term = Times(turn, Phasor{re, im});
+        sums.r[s][n].re += term.re;
+        sums.r[s][n].im += term.im;
+    };
+    const std::vector<double>& re = job.table->re;
+    const std::vector<double>& im = job.table->im;
+    std::size_t n = 1;
+    for (; n + 1 <= job.harmonics; n += 2) {
+        double dots[8];
+        const std::size_t row = (n - 1) * kBlock;
+        if (two) {
+            BlockDotsPair<true>(&re[row], &im[row], &re[row + kBlock], &im[row + kBlock], x, y,
+                                block.count, dots);
+        } else {
+            BlockDotsPair<false>(&re[row], &im[row], &re[row + kBlock], &im[row + kBlock], x, x,
+                                 block.count, dots);
+        }
         for (std::size_t s = 0; s < signalCount; ++s) {
-            const Phasor dot{dotRe[s], dotIm[s]};
-            const Phasor term = Times(turn, dot);
-            sums.r[s][n].re += term.re;
-            sums.r[s][n].im += term.im;
+            add(n, s, dots[4 * s], dots[4 * s + 1]);
         }
         turn = Times(turn, start);
+        for (std::size_t s = 0; s < signalCount; ++s) {
+            add(n + 1, s, dots[4 * s + 2], dots[4 * s + 3]);
+        }
+        turn = Times(turn, start);
+    }
+    if (n == job.harmonics) {
+        double dotRe[2];
+        double dotIm[2];
+        const double* signals[2] = {x, y};
+        BlockDotsAny(&re[(n - 1) * kBlock], &im[(n - 1) * kBlock], signals, signalCount,
+                     block.count, dotRe, dotIm);
+        for (std::size_t s = 0; s < signalCount; ++s) {
+            add(n, s, dotRe[s], dotIm[s]);
+        }
     }
 }
 
@@ -251,11 +387,9 @@ void SumUnevenBlock(const Job& job, const Block& block, StretchSums& sums) {
 }
 
 void SumBlocks(const Job& job, std::span<const Block> blocks, std::vector<StretchSums>& sums) {
-    std::vector<double> dotRe(job.signals.size());
-    std::vector<double> dotIm(job.signals.size());
     for (const Block& block : blocks) {
         if (job.time->IsEven()) {
-            SumEvenBlock(job, block, sums[block.stretch], dotRe, dotIm);
+            SumEvenBlock(job, block, sums[block.stretch]);
         } else {
             SumUnevenBlock(job, block, sums[block.stretch]);
         }
