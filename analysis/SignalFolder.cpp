@@ -2,9 +2,11 @@
 #include "SignalFolder.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <system_error>
 #include <tuple>
@@ -95,33 +97,48 @@ std::string DictionaryKey(std::string_view title) {
     return key;
 }
 
+// Why `status` is not that of a regular file of a signal file's size, or nothing.
+std::optional<std::string> UnfitFile(const struct stat& status) {
+    if (S_ISDIR(status.st_mode)) {
+        return SystemError(EISDIR);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return "Das ist keine gewöhnliche Datei.";
+    }
+    if (status.st_size > static_cast<off_t>(kSignalFileMaxBytes)) {
+        return std::string(kTooLarge);
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 SignalFileReading ReadSignalFileFrom(const std::filesystem::path& path) {
-    // O_NONBLOCK: opening a named pipe must not wait for a writer.
+    // A device is never opened: opening one can start something. What is opened is checked
+    // again, since the name may point elsewhere by then.
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) {
+        return Refused(SystemError(errno));
+    }
+    if (auto why = UnfitFile(status)) {
+        return Refused(std::move(*why));
+    }
+    // O_NONBLOCK: should a named pipe take the file's place, opening it does not wait.
     const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (file.get() < 0) {
         return Refused(SystemError(errno));
     }
-    struct stat status {};
     if (::fstat(file.get(), &status) != 0) {
         return Refused(SystemError(errno));
     }
-    if (S_ISDIR(status.st_mode)) {
-        return Refused(SystemError(EISDIR));
+    if (auto why = UnfitFile(status)) {
+        return Refused(std::move(*why));
     }
-    if (!S_ISREG(status.st_mode)) {
-        return Refused("Das ist keine gewöhnliche Datei.");
-    }
-    if (status.st_size > static_cast<off_t>(kSignalFileMaxBytes)) {
-        return Refused(std::string(kTooLarge));
-    }
-    // The size may change while reading: never more than the bound, plus one byte to notice.
+    // The size may change while reading: never more than the bound, plus a little to notice.
     std::string text;
-    text.resize(kSignalFileMaxBytes + 1);
-    std::size_t length = 0;
-    while (length < text.size()) {
-        const ssize_t got = ::read(file.get(), text.data() + length, text.size() - length);
+    std::array<char, 16384> chunk{};
+    for (;;) {
+        const ssize_t got = ::read(file.get(), chunk.data(), chunk.size());
         if (got < 0) {
             if (errno == EINTR) {
                 continue;
@@ -131,12 +148,11 @@ SignalFileReading ReadSignalFileFrom(const std::filesystem::path& path) {
         if (got == 0) {
             break;
         }
-        length += static_cast<std::size_t>(got);
+        text.append(chunk.data(), static_cast<std::size_t>(got));
+        if (text.size() > kSignalFileMaxBytes) {
+            return Refused(std::string(kTooLarge));
+        }
     }
-    if (length > kSignalFileMaxBytes) {
-        return Refused(std::string(kTooLarge));
-    }
-    text.resize(length);
     return ReadSignalFile(text);
 }
 
