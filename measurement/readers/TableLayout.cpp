@@ -317,11 +317,14 @@ bool Better(const CandidateFit& a, const CandidateFit& b) {
     if (!a.found) {
         return false;
     }
-    if (a.consistent != b.consistent) {
-        return a.consistent;
-    }
+    // The data start where the first line fits; of two readings that start there, the one
+    // that fits every line after it (a ';' file may show its decimal mark only further
+    // down), then the one with more columns.
     if (a.start != b.start) {
         return a.start < b.start;
+    }
+    if (a.consistent != b.consistent) {
+        return a.consistent;
     }
     return a.fields > b.fields;
 }

@@ -499,7 +499,7 @@ private:
         std::string text = "Spalte " + std::to_string(field + 1);
         if (plan.role == FieldRole::Time) {
             text += " (Zeit)";
-        } else if (plan.role == FieldRole::Signal) {
+        } else if (plan.role == FieldRole::Signal && layout_.columns[plan.column].name != text) {
             text += " (" + Quoted(layout_.columns[plan.column].name) + ")";
         }
         return text;

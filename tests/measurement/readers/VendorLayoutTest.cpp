@@ -1,0 +1,411 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Each vendor's file, written here exactly in the vendor's layout, is recognised from its
+// content and read into the record: format, column names and units, which column is u and
+// which is i, the time base and the samples.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ReaderTestSupport.h"
+#include "measurement/readers/SampledBytes.h"
+#include "measurement/readers/SampledFile.h"
+
+namespace {
+
+using measurement::ReadResult;
+using measurement::SampledFileKind;
+using measurement::SampledRecord;
+using reader_test::Format;
+
+// Sample k of channel c: multiples of 1/8, which every printed form below holds exactly.
+double Sample(std::size_t k, std::size_t c) {
+    return static_cast<double>(static_cast<int>(k % 17) - 8) * 0.125 * static_cast<double>(c + 1);
+}
+
+// The value that a printed number stands for, through the C library (the tests never set a
+// locale, so strtod reads a decimal point).
+double Printed(const std::string& text) {
+    return std::strtod(text.c_str(), nullptr);
+}
+
+struct ExpectedColumn {
+    std::string name;
+    std::string unit;
+};
+
+struct VendorCase {
+    std::string label;
+    SampledFileKind kind = SampledFileKind::Automatic;
+    std::string text;
+    std::string format;
+    std::vector<ExpectedColumn> columns;
+    std::optional<std::size_t> voltage;
+    std::optional<std::size_t> current;
+    std::size_t samples = 0;
+    std::size_t firstSample = 0;     // the k of the record's first sample in Sample(k, c)
+    std::optional<double> gridStart; // even time base: start and step
+    double gridStep = 0.0;
+    std::vector<double> listedTimes; // listed time base: every point
+    std::vector<std::string> notes;  // notes that the record carries, in order
+    double scale = 1.0;              // the samples as read, over Sample()
+};
+
+constexpr std::size_t kRows = 1200;
+
+VendorCase RigolSequence() {
+    VendorCase c;
+    c.label = "RigolDs1000zSequence";
+    c.kind = SampledFileKind::Rigol;
+    c.text = "X,CH1,CH2,Start,Increment,\nSequence,Volt,Volt,-6.000000e-03,2.000000e-06\n";
+    for (std::size_t k = 0; k < kRows; ++k) {
+        c.text += Format("%zu,%.2e,%.2e,\n", k, Sample(k, 0), Sample(k, 1));
+    }
+    c.format = "Rigol CSV";
+    c.columns = {{"CH1", "V"}, {"CH2", "V"}};
+    c.voltage = 0;
+    c.samples = kRows;
+    c.gridStart = -6e-3;
+    c.gridStep = 2e-6;
+    c.notes = {"Zeitachse aus Start und Increment der Datei: t0 = -0.006 s, Δt = 2e-06 s."};
+    return c;
+}
+
+VendorCase RigolSeconds() {
+    VendorCase c;
+    c.label = "RigolDs1000eSecondsCrlf";
+    c.kind = SampledFileKind::Rigol;
+    c.text = "X,CH1,CH2\r\nSecond,Volt,Volt\r\n";
+    for (std::size_t k = 0; k < kRows; ++k) {
+        const std::string t = Format("%.6e", -1.2e-3 + static_cast<double>(k) * 2e-6);
+        c.text += Format("%s,%.3e,%.3e\r\n", t.c_str(), Sample(k, 0), Sample(k, 1));
+        c.listedTimes.push_back(Printed(t));
+    }
+    c.format = "Rigol CSV";
+    c.columns = {{"CH1", "V"}, {"CH2", "V"}};
+    c.voltage = 0;
+    c.samples = kRows;
+    return c;
+}
+
+VendorCase SiglentSampleRate() {
+    VendorCase c;
+    c.label = "SiglentSds1000xeSampleRate";
+    c.kind = SampledFileKind::Siglent;
+    c.text = "Record Length,Analog:1200\nSample Rate,100000000.0\nVertical Scale,CH1: 0.05\n"
+             "Vertical Offset,CH1:0.00000\nHorizontal Scale, 0.000010000\nSecond,Volt\n";
+    for (std::size_t k = 0; k < kRows; ++k) {
+        c.text += Format("%.11f,%.5f\n", -7e-5 + static_cast<double>(k) * 1e-8, Sample(k, 0));
+    }
+    c.format = "Siglent CSV";
+    c.columns = {{"CH1", "V"}};
+    c.voltage = 0;
+    c.samples = kRows;
+    c.gridStart = -7e-5;
+    c.gridStep = 1e-8;
+    c.notes = {"Zeitachse aus dem Abtastintervall der Datei: Δt = 1e-08 s."};
+    return c;
+}
+
+VendorCase SiglentSampleInterval() {
+    VendorCase c;
+    c.label = "SiglentSampleIntervalValue";
+    c.kind = SampledFileKind::Siglent;
+    c.text = "Record Length,Analog:1200,\r\nSample Interval,2.00E-05,\r\nVertical Units,A,\r\n"
+             "Vertical Scale,2.00E+00,\r\nVertical Offset,0.00E+00,\r\nHorizontal Units,S,\r\n"
+             "Horizontal Scale,2.00E-03,\r\nTrigger Point,0,\r\n"
+             "Firmware Version,8.1.6.1.37R9,\r\nSource,CH2,\r\nSecond,Value\r\n";
+    for (std::size_t k = 0; k < kRows; ++k) {
+        c.text += Format("%.6E,%.2E\r\n", -1.2e-2 + static_cast<double>(k) * 2e-5, Sample(k, 1));
+    }
+    c.format = "Siglent CSV";
+    c.columns = {{"CH2", "A"}};
+    c.current = 0;
+    c.samples = kRows;
+    c.gridStart = -1.2e-2;
+    c.gridStep = 2e-5;
+    c.notes = {"Zeitachse aus dem Abtastintervall der Datei: Δt = 2e-05 s."};
+    c.scale = 2.0; // Sample(k, 1) is twice Sample(k, 0)
+    return c;
+}
+
+VendorCase Keysight() {
+    VendorCase c;
+    c.label = "KeysightInfiniiVisionEmptyEdges";
+    c.kind = SampledFileKind::Keysight;
+    c.text = "x-axis,1,2\nsecond,Volt,Ampere\n";
+    // The record starts before the channels have samples and ends after them.
+    for (std::size_t k = 0; k < kRows + 3; ++k) {
+        const std::string t = Format("%+.6E", -1e-3 + static_cast<double>(k) * 5e-6);
+        if (k < 2 || k == kRows + 2) {
+            c.text += t + ",,\n";
+        } else {
+            c.text += Format("%s,%+.6E,%+.6E\n", t.c_str(), Sample(k, 0), Sample(k, 1));
+            c.listedTimes.push_back(Printed(t));
+        }
+    }
+    c.format = "Keysight InfiniiVision CSV";
+    c.columns = {{"Kanal 1", "V"}, {"Kanal 2", "A"}};
+    c.voltage = 0;
+    c.current = 1;
+    c.samples = kRows;
+    c.firstSample = 2;
+    c.notes = {"3 Zeilen ohne alle Werte am Anfang oder Ende ausgelassen."};
+    return c;
+}
+
+// A Tektronix TDS2000 file: the metadata in columns A–C of the first 18 rows.
+std::string TektronixTdsFile(const char* source, const char* unit, double interval,
+                             std::size_t channel, std::size_t rows) {
+    const std::vector<std::string> metadata = {
+        "Record Length,2.500000e+03,",
+        Format("Sample Interval,%.6e,", interval),
+        "Trigger Point,1.250000000000e+03,",
+        ",,",
+        ",,",
+        ",,",
+        Format("Source,%s,", source),
+        Format("Vertical Units,%s,", unit),
+        "Vertical Scale,5.000000e-01,",
+        "Vertical Offset,0.000000e+00,",
+        "Horizontal Units,s,",
+        "Horizontal Scale,2.500000e-03,",
+        "Pt Fmt,Y,",
+        "Yzero,0.000000e+00,",
+        "Probe Atten,1.000000e+01,",
+        "Model Number,TDS2024B,",
+        "Serial Number,C012345,",
+        "Firmware Version,FV:v22.11,",
+    };
+    std::string text;
+    for (std::size_t k = 0; k < rows; ++k) {
+        text += k < metadata.size() ? metadata[k] : std::string(",,");
+        text += Format(",%.10f,%.5f,\r\n", -0.025 + static_cast<double>(k) * interval,
+                       Sample(k, channel));
+    }
+    return text;
+}
+
+VendorCase TektronixTds() {
+    VendorCase c;
+    c.label = "TektronixTds2000";
+    c.kind = SampledFileKind::TektronixTds;
+    c.text = TektronixTdsFile("CH1", "V", 2e-5, 0, 2500);
+    c.format = "Tektronix TDS/TBS CSV";
+    c.columns = {{"CH1", "V"}};
+    c.voltage = 0;
+    c.samples = 2500;
+    c.gridStart = -0.025;
+    c.gridStep = 2e-5;
+    c.notes = {"Zeitachse aus dem Abtastintervall der Datei: Δt = 2e-05 s."};
+    return c;
+}
+
+VendorCase TektronixDpo() {
+    VendorCase c;
+    c.label = "TektronixMdo3000";
+    c.kind = SampledFileKind::TektronixDpo;
+    c.text = "Model,MDO3024\nFirmware Version,1.26\n,\nWaveform Type,ANALOG,ANALOG\n"
+             "Point Format,Y,Y\nHorizontal Units,s,s\nHorizontal Scale,0.004,0.004\n"
+             "Horizontal Delay,0,0\nSample Interval,4e-07,4e-07\nRecord Length,1200,1200\n"
+             "Gating,0.0% to 100.0%,0.0% to 100.0%\nProbe Attenuation,10,1\n"
+             "Vertical Units,V,A\nVertical Offset,0,0\nVertical Scale,100,2\n"
+             "Vertical Position,0,0\n,\n,\n,\nLabel,,\nTIME,CH1,CH2\n";
+    for (std::size_t k = 0; k < kRows; ++k) {
+        c.text += Format("%.7e,%g,%g\n", -2e-4 + static_cast<double>(k) * 4e-7, Sample(k, 0),
+                         Sample(k, 1));
+    }
+    c.format = "Tektronix DPO/MSO CSV";
+    c.columns = {{"CH1", "V"}, {"CH2", "A"}};
+    c.voltage = 0;
+    c.current = 1;
+    c.samples = kRows;
+    c.gridStart = -2e-4;
+    c.gridStep = 4e-7;
+    c.notes = {"Zeitachse aus dem Abtastintervall der Datei: Δt = 4e-07 s."};
+    return c;
+}
+
+VendorCase LtSpice() {
+    VendorCase c;
+    c.label = "LtSpiceExportUnevenSteps";
+    c.kind = SampledFileKind::LtSpice;
+    c.text = "time\tV(n001)\tI(R1)\r\n";
+    double t = 0.0;
+    for (std::size_t k = 0; k < kRows; ++k) {
+        // LTspice's own steps: uneven, between 5 µs and 20 µs.
+        const std::string time = Format("%.15e", t);
+        c.text += time + Format("\t%e\t%e\r\n", Sample(k, 0), Sample(k, 1));
+        c.listedTimes.push_back(Printed(time));
+        t += (5.0 + static_cast<double>((k * 7) % 16)) * 1e-6;
+    }
+    c.format = "LTspice-Text";
+    c.columns = {{"V(n001)", "V"}, {"I(R1)", "A"}};
+    c.voltage = 0;
+    c.current = 1;
+    c.samples = kRows;
+    return c;
+}
+
+VendorCase NgspiceScalePerVector() {
+    VendorCase c;
+    c.label = "NgspiceWrdataScalePerVector";
+    c.kind = SampledFileKind::Ngspice;
+    for (std::size_t k = 0; k < kRows; ++k) {
+        const std::string time = Format("% .8e", static_cast<double>(k) * 1.25e-5);
+        c.text +=
+            Format("%s % .8e %s % .8e \n", time.c_str(), Sample(k, 0), time.c_str(), Sample(k, 1));
+        c.listedTimes.push_back(Printed(time));
+    }
+    c.format = "ngspice wrdata";
+    c.columns = {{"Spalte 2", ""}, {"Spalte 4", ""}};
+    c.samples = kRows;
+    return c;
+}
+
+VendorCase NgspiceSingleScale() {
+    VendorCase c;
+    c.label = "NgspiceWrdataSingleScaleWithNames";
+    c.kind = SampledFileKind::Ngspice;
+    c.text = Format(" %-15s %-15s %-15s\n", "time", "v(in,out)", "i(vsupply)");
+    for (std::size_t k = 0; k < kRows; ++k) {
+        const std::string time = Format("% .8e", static_cast<double>(k) * 1.25e-5);
+        c.text += Format("%s % .8e % .8e \n", time.c_str(), Sample(k, 0), Sample(k, 1));
+        c.listedTimes.push_back(Printed(time));
+    }
+    c.format = "ngspice wrdata";
+    c.columns = {{"v(in,out)", "V"}, {"i(vsupply)", "A"}};
+    c.voltage = 0;
+    c.current = 1;
+    c.samples = kRows;
+    return c;
+}
+
+std::vector<VendorCase> AllCases() {
+    return {RigolSequence(),         RigolSeconds(), SiglentSampleRate(),
+            SiglentSampleInterval(), Keysight(),     TektronixTds(),
+            TektronixDpo(),          LtSpice(),      NgspiceScalePerVector(),
+            NgspiceSingleScale()};
+}
+
+class VendorLayout : public ::testing::TestWithParam<VendorCase> {};
+
+void ExpectRecord(const VendorCase& c, const SampledRecord& record) {
+    EXPECT_EQ(record.format, c.format);
+    ASSERT_EQ(record.columns.size(), c.columns.size());
+    for (std::size_t i = 0; i < c.columns.size(); ++i) {
+        EXPECT_EQ(record.columns[i].name, c.columns[i].name) << "column " << i;
+        EXPECT_EQ(record.columns[i].unit, c.columns[i].unit) << "column " << i;
+    }
+    EXPECT_EQ(record.voltageColumn, c.voltage);
+    EXPECT_EQ(record.currentColumn, c.current);
+    ASSERT_EQ(record.SampleCount(), c.samples);
+    for (std::size_t i = 0; i < c.columns.size(); ++i) {
+        ASSERT_EQ(record.columns[i].samples.size(), c.samples);
+        for (std::size_t k = 0; k < c.samples; ++k) {
+            const std::size_t channel = c.columns.size() == 1 ? 0 : i;
+            ASSERT_EQ(record.columns[i].samples[k], c.scale * Sample(k + c.firstSample, channel))
+                << "column " << i << ", sample " << k;
+        }
+    }
+    if (c.gridStart) {
+        ASSERT_TRUE(record.time.IsEven());
+        EXPECT_NEAR(record.time.start, *c.gridStart, 1e-9 * c.gridStep);
+        EXPECT_EQ(record.time.step, c.gridStep);
+    } else {
+        ASSERT_FALSE(record.time.IsEven());
+        EXPECT_EQ(record.time.points, c.listedTimes);
+    }
+    EXPECT_EQ(record.notes, c.notes);
+}
+
+TEST_P(VendorLayout, IsRecognisedFromItsContentAndReadExactly) {
+    const VendorCase& c = GetParam();
+    const ReadResult result = measurement::ReadSampledBytes(c.text);
+    ASSERT_TRUE(result.record) << result.error->message;
+    ExpectRecord(c, *result.record);
+}
+
+TEST_P(VendorLayout, ReadsTheSameFromAFileWhateverItsName) {
+    const VendorCase& c = GetParam();
+    reader_test::TempDir dir;
+    const ReadResult result = measurement::ReadSampledFile(dir.Write("messung.dat", c.text));
+    ASSERT_TRUE(result.record) << result.error->message;
+    ExpectRecord(c, *result.record);
+}
+
+TEST_P(VendorLayout, ItsOwnReaderReadsItWhenForced) {
+    const VendorCase& c = GetParam();
+    const ReadResult result = measurement::ReadSampledBytes(c.text, {}, c.kind);
+    ASSERT_TRUE(result.record) << result.error->message;
+    EXPECT_EQ(result.record->format, c.format);
+    EXPECT_EQ(result.record->SampleCount(), c.samples);
+}
+
+INSTANTIATE_TEST_SUITE_P(Readers, VendorLayout, ::testing::ValuesIn(AllCases()),
+                         [](const auto& testCase) { return testCase.param.label; });
+
+TEST(VendorLayout, AForcedReaderRefusesAnotherVendorsFile) {
+    const ReadResult result =
+        measurement::ReadSampledBytes(RigolSequence().text, {}, SampledFileKind::Keysight);
+    ASSERT_TRUE(result.error);
+    EXPECT_EQ(result.error->message,
+              "Die Datei hat nicht den Aufbau einer Datei im Format „Keysight InfiniiVision "
+              "CSV“.");
+}
+
+TEST(VendorLayout, ListedTimesOffTheStatedIntervalAreKeptAsTheyAre) {
+    std::string text = TektronixTdsFile("CH1", "V", 2e-5, 0, 100);
+    // The preamble claims 1e-5 s; the listed times step by 2e-5 s.
+    const std::string claimed = "Sample Interval,2.000000e-05,";
+    text.replace(text.find(claimed), claimed.size(), "Sample Interval,1.000000e-05,");
+    const ReadResult result = measurement::ReadSampledBytes(text);
+    ASSERT_TRUE(result.record) << result.error->message;
+    EXPECT_FALSE(result.record->time.IsEven());
+    EXPECT_EQ(result.record->time.points.size(), 100u);
+    EXPECT_EQ(result.record->notes,
+              std::vector<std::string>{"Die Zeiten der Datei liegen nicht im angegebenen "
+                                       "Abtastintervall (Δt = 1e-05 s); die Zeiten der Datei "
+                                       "gelten."});
+}
+
+TEST(VendorLayout, TwoTektronixChannelFilesMakeOneRecord) {
+    reader_test::TempDir dir;
+    const auto voltage = measurement::ReadSampledFile(
+        dir.Write("F0000CH1.CSV", TektronixTdsFile("CH1", "V", 2e-5, 0, 2500)));
+    const auto current = measurement::ReadSampledFile(
+        dir.Write("F0000CH2.CSV", TektronixTdsFile("CH2", "A", 2e-5, 1, 2500)));
+    ASSERT_TRUE(voltage.record && current.record);
+    const ReadResult combined = measurement::CombineChannelFiles(*voltage.record, *current.record);
+    ASSERT_TRUE(combined.record) << combined.error->message;
+    const SampledRecord& record = *combined.record;
+    EXPECT_EQ(record.format, "Tektronix TDS/TBS CSV");
+    ASSERT_EQ(record.columns.size(), 2u);
+    EXPECT_EQ(record.columns[0].name, "CH1");
+    EXPECT_EQ(record.columns[1].name, "CH2");
+    EXPECT_EQ(record.columns[1].unit, "A");
+    EXPECT_EQ(record.voltageColumn, 0u);
+    EXPECT_EQ(record.currentColumn, 1u);
+    EXPECT_TRUE(record.time.IsEven());
+    EXPECT_EQ(record.time.step, 2e-5);
+    EXPECT_EQ(record.columns[1].samples[7], Sample(7, 1));
+
+    // A capture with another interval is not the same acquisition.
+    const auto other = measurement::ReadSampledBytes(TektronixTdsFile("CH2", "A", 4e-5, 1, 2500));
+    ASSERT_TRUE(other.record);
+    const ReadResult mismatch = measurement::CombineChannelFiles(*voltage.record, *other.record);
+    ASSERT_TRUE(mismatch.error);
+    EXPECT_EQ(mismatch.error->message, "Die beiden Dateien haben verschiedene Zeitachsen; sie "
+                                       "stammen nicht aus derselben Aufzeichnung.");
+    const auto shorter = measurement::ReadSampledBytes(TektronixTdsFile("CH2", "A", 2e-5, 1, 2000));
+    ASSERT_TRUE(shorter.record);
+    const ReadResult unequal = measurement::CombineChannelFiles(*voltage.record, *shorter.record);
+    ASSERT_TRUE(unequal.error);
+    EXPECT_EQ(unequal.error->message,
+              "Die beiden Dateien haben verschieden viele Abtastwerte (2500 und 2000).");
+}
+
+} // namespace
