@@ -1,0 +1,399 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "AnalyzeCommand.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <new>
+#include <optional>
+#include <ostream>
+#include <vector>
+
+#include "measurement/RecordAnalysis.h"
+#include "measurement/readers/SampledFile.h"
+
+namespace measurement {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr int kExitOk = 0;
+constexpr int kExitWrongOption = 2;
+constexpr int kExitUnreadable = 3;
+
+struct CommandOptions {
+    std::vector<std::string> files;
+    std::optional<std::string> currentFile;
+    RecordAnalysisOptions analysis;
+    ReadOptions reading;
+    bool csv = false;
+    bool help = false;
+};
+
+struct OptionError {
+    std::string message;
+};
+
+// A number as the user may type it: decimal point or comma, an exponent; the whole text.
+std::optional<long double> ParseNumber(std::string text) {
+    std::replace(text.begin(), text.end(), ',', '.');
+    if (!text.empty() && text.front() == '+') {
+        text.erase(0, 1);
+    }
+    double value = 0.0;
+    const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || problem != std::errc() || end != text.data() + text.size() ||
+        !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<std::size_t> ParseCount(const std::string& text) {
+    std::size_t value = 0;
+    const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || problem != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<OptionError> ReadOptionValue(const std::string& name, const std::string& value,
+                                           CommandOptions& options) {
+    const auto wrong = [&](const std::string& what) {
+        return OptionError{"--" + name + " " + value + ": " + what};
+    };
+    if (name == "voltage") {
+        options.analysis.voltageColumn = value;
+    } else if (name == "current") {
+        options.analysis.currentColumn = value;
+    } else if (name == "current-file") {
+        options.currentFile = value;
+    } else if (name == "fundamental") {
+        const std::optional<long double> hz = ParseNumber(value);
+        if (!hz || !(*hz > 0.0L)) {
+            return wrong("Die Grundfrequenz muss eine positive Zahl in Hz sein.");
+        }
+        options.analysis.harmonics.fundamentalHz = hz;
+    } else if (name == "harmonics") {
+        const std::optional<std::size_t> count = ParseCount(value);
+        if (!count || *count < 1 || *count > kMostHarmonics) {
+            return wrong("Die Zahl der Harmonischen muss eine ganze Zahl von 1 bis " +
+                         std::to_string(kMostHarmonics) + " sein.");
+        }
+        options.analysis.harmonics.harmonics = *count;
+    } else if (name == "step") {
+        const std::optional<std::size_t> step = ParseCount(value);
+        if (!step || *step < 1) {
+            return wrong("Der Schritt muss eine ganze Zahl ab 1 sein.");
+        }
+        options.reading.step = step;
+    } else if (name == "scale-voltage" || name == "scale-current") {
+        const std::optional<long double> scale = ParseNumber(value);
+        if (!scale || !(*scale > 0.0L)) {
+            return wrong("Der Vollausschlag muss eine positive Zahl sein.");
+        }
+        (name == "scale-voltage" ? options.reading.voltageFullScale
+                                 : options.reading.currentFullScale) = static_cast<double>(*scale);
+    }
+    return std::nullopt;
+}
+
+std::optional<OptionError> ParseArguments(std::span<const std::string> arguments,
+                                          CommandOptions& options) {
+    static const std::vector<std::string> kWithValue = {
+        "voltage", "current",       "fundamental",   "harmonics",
+        "step",    "scale-voltage", "scale-current", "current-file"};
+    bool analyzeSeen = false;
+    bool optionsEnded = false;
+    for (std::size_t k = 0; k < arguments.size(); ++k) {
+        const std::string& argument = arguments[k];
+        if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
+            options.files.push_back(argument);
+            continue;
+        }
+        if (argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (argument == "--analyze" && !analyzeSeen) {
+            analyzeSeen = true;
+            continue;
+        }
+        if (argument == "-h" || argument == "--help") {
+            options.help = true;
+            continue;
+        }
+        if (argument == "--csv") {
+            options.csv = true;
+            continue;
+        }
+        const std::size_t equals = argument.find('=');
+        const std::string name =
+            argument.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
+        if (argument.rfind("--", 0) != 0 ||
+            std::find(kWithValue.begin(), kWithValue.end(), name) == kWithValue.end()) {
+            return OptionError{"Unbekannte Option: " + argument};
+        }
+        std::string value;
+        if (equals != std::string::npos) {
+            value = argument.substr(equals + 1);
+        } else if (k + 1 < arguments.size()) {
+            value = arguments[++k];
+        } else {
+            return OptionError{"Der Option --" + name + " fehlt ihr Wert."};
+        }
+        if (auto error = ReadOptionValue(name, value, options)) {
+            return error;
+        }
+    }
+    if (options.help) {
+        return std::nullopt;
+    }
+    if (options.files.empty()) {
+        return OptionError{"Keine Datei angegeben: tervalonda --analyze DATEI…"};
+    }
+    if (options.currentFile && options.files.size() != 1) {
+        return OptionError{"Mit --current-file wird genau eine Datei der Spannung angegeben."};
+    }
+    return std::nullopt;
+}
+
+// Values beyond double's range (only from samples near ±1e150) are written as null.
+Json Number(long double value) {
+    constexpr auto kLargest = static_cast<long double>(std::numeric_limits<double>::max());
+    if (!std::isfinite(value) || std::fabs(value) > kLargest) {
+        return nullptr;
+    }
+    return static_cast<double>(value);
+}
+
+Json Number(const std::optional<long double>& value) {
+    return value ? Number(*value) : Json(nullptr);
+}
+
+Json Percent(const std::optional<long double>& ratio) {
+    return ratio ? Number(100.0L * *ratio) : Json(nullptr);
+}
+
+Json List(const std::vector<long double>& values) {
+    Json list = Json::array();
+    for (const long double value : values) {
+        list.push_back(Number(value));
+    }
+    return list;
+}
+
+Json Signal(const AnalysedSignal& signal, const std::string& column, long double ratioUH,
+            long double fundamental) {
+    Json json;
+    json["column"] = column;
+    json["rms"] = Number(signal.rms);
+    json["rms_harmonics"] = Number(signal.harmonicRms);
+    json["dc"] = Number(signal.spectrum.A[0]);
+    // Everything but the fundamental, DC included, over the fundamental.
+    json["thd_percent"] =
+        signal.hasFundamental ? Number(100.0L * ratioUH / fundamental) : Json(nullptr);
+    json["amplitude"] = List(signal.spectrum.A);
+    json["phase_deg"] = List(signal.spectrum.Phi);
+    return json;
+}
+
+Json Describe(const std::string& file, const SampledRecord& record, const RecordAnalysis& result) {
+    const HarmonicAnalysis& h = result.harmonics;
+    const analysis::PowerDefinitions& d = result.definitions;
+    const HarmonicPowerDecomposition& p = result.power;
+    Json json;
+    json["file"] = file;
+    json["format"] = record.format;
+    json["samples"] = record.SampleCount();
+    json["fundamental_hz"] = Number(h.fundamentalHz);
+    json["fundamental_given"] = h.fundamentalGiven;
+    json["periods"] = h.periods;
+    json["harmonics"] = h.harmonics;
+    json["window_s"] = Json::array({Number(h.windowStart), Number(h.windowEnd)});
+    json["time_origin_s"] = Number(h.timeOrigin);
+    json["voltage"] = Signal(h.voltage, record.columns[result.voltageColumn].name, d.UH, d.U1);
+    json["current"] = Signal(h.current, record.columns[result.currentColumn].name, d.IH, d.I1);
+    const long double s = std::sqrt(p.S2Total);
+    json["power"] = {{"P", Number(p.PTotal)},
+                     {"Qf", Number(p.QfTotal)},
+                     {"Qd2", Number(p.Qd2Total)},
+                     {"S2", Number(p.S2Total)},
+                     {"S", Number(s)},
+                     {"PF", s == 0.0L ? Json(nullptr) : Number(p.PTotal / s)},
+                     {"valid", p.BalanceValid},
+                     {"P_n", List(p.P)},
+                     {"Qf_n", List(p.Qf)}};
+    json["ieee1459"] = {{"U", Number(d.U)},
+                        {"I", Number(d.I)},
+                        {"U1", Number(d.U1)},
+                        {"I1", Number(d.I1)},
+                        {"UH", Number(d.UH)},
+                        {"IH", Number(d.IH)},
+                        {"THD_U_percent", Percent(d.THD_U)},
+                        {"THD_I_percent", Percent(d.THD_I)},
+                        {"P", Number(d.P)},
+                        {"P1", Number(d.P1)},
+                        {"PH", Number(d.PH)},
+                        {"Q1", Number(d.Q1)},
+                        {"S", Number(d.S)},
+                        {"S1", Number(d.S1)},
+                        {"SN", Number(d.SN)},
+                        {"DI", Number(d.DI)},
+                        {"DV", Number(d.DV)},
+                        {"SH", Number(d.SH)},
+                        {"PF", Number(d.PF)},
+                        {"PF1", Number(d.PF1)},
+                        {"SN_S1", Number(d.SNOverS1)}};
+    json["fryze"] = {{"P", Number(d.P)}, {"N", Number(d.N)}, {"S", Number(d.S)}};
+    json["budeanu"] = {{"QB", Number(d.QB)},
+                       {"DB", Number(d.DB)},
+                       {"SumSn2", Number(d.SumSn2)},
+                       {"Qd2", Number(d.Qd2)},
+                       {"CrossTerm", Number(d.CrossTerm)}};
+    Json notes = Json::array();
+    for (const std::string& note : record.notes) {
+        notes.push_back(note);
+    }
+    for (const std::string& note : h.notes) {
+        notes.push_back(note);
+    }
+    json["notes"] = notes;
+    return json;
+}
+
+// Text of a JSON value; file names that are not UTF-8 keep their other characters.
+std::string Text(const Json& json) {
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// A CSV field: quoted where it holds a separator, a quote or a line break.
+std::string CsvField(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) {
+        return text;
+    }
+    std::string quoted = "\"";
+    for (const char c : text) {
+        quoted += c;
+        if (c == '"') {
+            quoted += '"';
+        }
+    }
+    return quoted + "\"";
+}
+
+std::string CsvNumber(long double value) {
+    const Json number = Number(value);
+    return number.is_null() ? std::string() : Text(number);
+}
+
+void WriteCsvRows(std::ostream& out, const std::string& file, const RecordAnalysis& result) {
+    const HarmonicAnalysis& h = result.harmonics;
+    for (std::size_t n = 0; n <= h.harmonics; ++n) {
+        out << CsvField(file) << ',' << n << ','
+            << CsvNumber(static_cast<long double>(n) * h.fundamentalHz) << ','
+            << CsvNumber(h.voltage.spectrum.A[n]) << ',' << CsvNumber(h.voltage.spectrum.Phi[n])
+            << ',' << CsvNumber(h.current.spectrum.A[n]) << ','
+            << CsvNumber(h.current.spectrum.Phi[n]) << ',' << CsvNumber(result.power.P[n]) << ','
+            << CsvNumber(result.power.Qf[n]) << '\n';
+    }
+}
+
+std::string Located(const std::string& file, const ReadError& error) {
+    std::string where = "tervalonda: " + file + ": ";
+    if (error.line != 0 && error.message.rfind("Zeile ", 0) != 0) {
+        where += "Zeile " + std::to_string(error.line) + ": ";
+    }
+    return where + error.message;
+}
+
+// Reads (and joins, with --current-file) and analyses one file; false after a message.
+bool AnalyzeFile(const std::string& file, const CommandOptions& options, std::ostream& out,
+                 std::ostream& err) {
+    ReadResult read = ReadSampledFile(file, options.reading);
+    if (read.error) {
+        err << Located(file, *read.error) << '\n';
+        return false;
+    }
+    std::string shownName = file;
+    if (options.currentFile) {
+        ReadResult current = ReadSampledFile(*options.currentFile, options.reading);
+        if (current.error) {
+            err << Located(*options.currentFile, *current.error) << '\n';
+            return false;
+        }
+        read = CombineChannelFiles(std::move(*read.record), std::move(*current.record));
+        shownName = file + " + " + *options.currentFile;
+        if (read.error) {
+            err << Located(shownName, *read.error) << '\n';
+            return false;
+        }
+    }
+    const RecordAnalysisResult result = AnalyzeRecord(*read.record, options.analysis);
+    if (result.error) {
+        err << "tervalonda: " << shownName << ": " << result.error->message << '\n';
+        return false;
+    }
+    if (options.csv) {
+        WriteCsvRows(out, shownName, *result.analysis);
+    } else {
+        out << Text(Describe(shownName, *read.record, *result.analysis)) << '\n';
+    }
+    out.flush();
+    return true;
+}
+
+} // namespace
+
+std::string AnalyzeUsageText() {
+    return "  --analyze DATEI…      Analysiert Messdateien ohne Fenster: Grundschwingung,\n"
+           "                        Harmonische und Leistungen, eine JSON-Zeile je Datei.\n"
+           "    --voltage SPALTE    Spalte der Spannung (Nummer ab 1 ohne Zeitspalte oder Name)\n"
+           "    --current SPALTE    Spalte des Stroms\n"
+           "    --fundamental HZ    Grundfrequenz vorgeben, statt sie zu bestimmen\n"
+           "    --harmonics N       Harmonische bis zur N-ten (Vorgabe 50)\n"
+           "    --step K            Schritt K eines LTspice-Laufs mit .step\n"
+           "    --scale-voltage V   WAV: Spannung bei Vollausschlag in V\n"
+           "    --scale-current A   WAV: Strom bei Vollausschlag in A\n"
+           "    --current-file DATEI  der Strom steht in dieser zweiten Datei\n"
+           "    --csv               die Tabelle der Harmonischen als CSV statt JSON\n"
+           "  Rückgabewert: 0 alles analysiert, 3 eine Datei ließ sich nicht analysieren,\n"
+           "  2 falsche Option.\n";
+}
+
+int RunAnalyzeCommand(std::span<const std::string> arguments, std::ostream& out,
+                      std::ostream& err) {
+    CommandOptions options;
+    if (const std::optional<OptionError> error = ParseArguments(arguments, options)) {
+        err << "tervalonda: " << error->message << "\n„tervalonda --help“ zeigt die Optionen.\n";
+        return kExitWrongOption;
+    }
+    if (options.help) {
+        out << "Aufruf: tervalonda --analyze DATEI… [Optionen]\n\n" << AnalyzeUsageText();
+        return kExitOk;
+    }
+    if (options.csv) {
+        out << "file,n,frequency_hz,voltage_amplitude,voltage_phase_deg,current_amplitude,"
+               "current_phase_deg,P,Qf\n";
+    }
+    int exitCode = kExitOk;
+    for (const std::string& file : options.files) {
+        bool analysed = false;
+        try {
+            analysed = AnalyzeFile(file, options, out, err);
+        } catch (const std::bad_alloc&) {
+            err << "tervalonda: " << file
+                << ": Für diese Datei reicht der Arbeitsspeicher nicht.\n";
+        }
+        if (!analysed) {
+            exitCode = kExitUnreadable;
+        }
+    }
+    return exitCode;
+}
+
+} // namespace measurement
