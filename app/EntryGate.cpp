@@ -11,6 +11,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "CoefficientEdit.h"
 #include "MessageDialogs.h"
@@ -70,9 +71,9 @@ bool IsPartOf(const QObject* object, const QObject* ancestor) {
 
 } // namespace
 
-EntryGate::EntryGate(QWidget& window, const std::array<CoefficientEdit*, 14>& edits,
-                     ProgramState& state, MessageDialogs& dialogs)
-    : window_(window), edits_(edits), state_(state), dialogs_(dialogs) {
+EntryGate::EntryGate(QWidget& window, std::vector<CoefficientEdit*> edits, ProgramState& state,
+                     MessageDialogs& dialogs)
+    : window_(window), edits_(std::move(edits)), state_(state), dialogs_(dialogs) {
     QCoreApplication::instance()->installEventFilter(this);
 }
 

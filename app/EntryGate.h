@@ -12,7 +12,7 @@
 #include <QObject>
 #include <QPoint>
 
-#include <array>
+#include <vector>
 
 class QSinglePointEvent;
 class QWidget;
@@ -28,7 +28,7 @@ class EntryGate final : public QObject {
 public:
     // The gate of `window`, whose coefficient edits are `edits`; accepted entries go into
     // `state`, refusals are shown through `dialogs`. Everything must outlive the gate.
-    EntryGate(QWidget& window, const std::array<CoefficientEdit*, 14>& edits, ProgramState& state,
+    EntryGate(QWidget& window, std::vector<CoefficientEdit*> edits, ProgramState& state,
               MessageDialogs& dialogs);
     ~EntryGate() override;
 
@@ -64,7 +64,7 @@ private:
     bool StopsPointer(QObject* watched, QSinglePointEvent* event);
 
     QWidget& window_;
-    std::array<CoefficientEdit*, 14> edits_;
+    std::vector<CoefficientEdit*> edits_;
     ProgramState& state_;
     MessageDialogs& dialogs_;
 

@@ -15,8 +15,6 @@
 #include <QSize>
 #include <QTranslator>
 
-#include <algorithm>
-
 #include "CoefficientEdit.h"
 #include "WindowPlacement.h"
 
@@ -386,10 +384,9 @@ void BuildInputPanels(QWidget* form, InputPanel& voltage, InputPanel& current) {
     BuildInputPanel(current, false);
 }
 
-std::array<CoefficientEdit*, 14> AllEdits(const InputPanel& voltage, const InputPanel& current) {
-    std::array<CoefficientEdit*, 14> edits{};
-    auto next = std::copy(voltage.edits.begin(), voltage.edits.end(), edits.begin());
-    std::copy(current.edits.begin(), current.edits.end(), next);
+std::vector<CoefficientEdit*> AllEdits(const InputPanel& voltage, const InputPanel& current) {
+    std::vector<CoefficientEdit*> edits(voltage.edits.begin(), voltage.edits.end());
+    edits.insert(edits.end(), current.edits.begin(), current.edits.end());
     return edits;
 }
 

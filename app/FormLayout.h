@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <array>
+#include <vector>
 
 class QFrame;
 class QLabel;
@@ -78,7 +79,7 @@ bool InstallQtTranslations();
 void BuildInputPanels(QWidget* form, InputPanel& voltage, InputPanel& current);
 
 // The seven voltage edits, then the seven current edits.
-std::array<CoefficientEdit*, 14> AllEdits(const InputPanel& voltage, const InputPanel& current);
+std::vector<CoefficientEdit*> AllEdits(const InputPanel& voltage, const InputPanel& current);
 
 // The seven command buttons on `form`, created in tab order.
 CommandButtons BuildCommandButtons(QWidget* form);

@@ -66,7 +66,7 @@ WindowCommands::WindowCommands(QWidget& window, ProgramState& state, CommandScre
                        [this] { CopyPicture(); });
     save_ =
         makeAction(QStringLiteral("Speichern unter …"), QKeySequence::Save, [this] { SaveAs(); });
-    print_ = makeAction(QStringLiteral("Drucken …"), QKeySequence::Print, [this] { Print(); });
+    print_ = makeAction(QStringLiteral("Drucken …"), QKeySequence::Print, [this] { PrintPass(); });
     undo_ = makeAction(QStringLiteral("Eingabe rückgängig"), QKeySequence::Undo,
                        [this] { UndoEntry(); });
     redo_ = makeAction(QStringLiteral("Eingabe wiederherstellen"),
@@ -165,7 +165,7 @@ QString WindowCommands::SaveTo(const QString& path) {
     return error;
 }
 
-void WindowCommands::Print() {
+void WindowCommands::PrintPass() {
     if (!screen_.CheckPendingEntry() || !HasShownPass()) {
         return;
     }

@@ -86,7 +86,7 @@ public:
     // The commands. Each checks a pending entry first and does nothing when it is refused.
     void CopyPicture();                  // picture and table to the clipboard
     void SaveAs();                       // asks for a file, then saves the pass
-    void Print();                        // the print dialog, then one page
+    void PrintPass();                    // the print dialog, then one page
     void LoadExample(std::size_t index); // replaces all 14 coefficients
     void UndoEntry();                    // the last coefficient change back
     void RedoEntry();

@@ -11,7 +11,11 @@
 #include <QShortcut>
 #include <QTest>
 
+#include "CoefficientEdit.h"
+#include "EntryGate.h"
 #include "FormTestSupport.h"
+#include "ProgramState.h"
+#include "analysis/NumberFormat.h"
 
 using namespace testing_support;
 
@@ -82,6 +86,8 @@ private slots:
     void checkPendingEntry();
     void windowShortcutChecksTheEntryFirst_data();
     void windowShortcutChecksTheEntryFirst();
+    void gateOfAWindowOfItsOwn_data();
+    void gateOfAWindowOfItsOwn();
 };
 
 // "abc" in EA1u, "5" on the clipboard, a right click into EA2u: the refusal, and neither
@@ -386,6 +392,78 @@ void EntryGateTest::windowShortcutChecksTheEntryFirst() {
         QCOMPARE(edit->text(), typed);
         QCOMPARE(form.State().Voltage().A[1], 50.0L);
     }
+}
+
+// The gate needs no main window: a plain window with two edits and a button, the state, and
+// a follower that writes the edits from the state, as a window showing the state does.
+void EntryGateTest::gateOfAWindowOfItsOwn_data() {
+    QTest::addColumn<QString>("typed"); // into the voltage's amplitude 1; empty: nothing typed
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<double>("stored");
+    QTest::newRow("nothing entered") << "" << false << 50.0;
+    QTest::newRow("accepted") << "-12,5" << false << 12.5;
+    QTest::newRow("refused") << "abc" << true << 50.0;
+}
+
+void EntryGateTest::gateOfAWindowOfItsOwn() {
+    QFETCH(QString, typed);
+    QFETCH(bool, refused);
+    QFETCH(double, stored);
+
+    QWidget window;
+    window.resize(300, 100);
+    auto* amplitude = new app::CoefficientEdit(true, analysis::CoefficientField::A1, &window);
+    auto* phase = new app::CoefficientEdit(false, analysis::CoefficientField::Phi1, &window);
+    auto* button = new QPushButton(QStringLiteral("Los"), &window);
+    amplitude->setGeometry(0, 0, 100, 24);
+    phase->setGeometry(0, 30, 100, 24);
+    button->setGeometry(0, 60, 100, 24);
+    app::ProgramState state;
+    RecordingMessageDialogs dialogs;
+    app::EntryGate gate(window, {amplitude, phase}, state, dialogs);
+    const auto show = [&] {
+        for (app::CoefficientEdit* edit : {amplitude, phase}) {
+            const analysis::SignalSpectrum& signal =
+                edit->IsVoltage() ? state.Voltage() : state.Current();
+            edit->SetProgramText(QString::fromStdString(
+                " " + analysis::FormatNumber(analysis::FieldOf(signal, edit->Field()), ".")));
+        }
+    };
+    show();
+    connect(&state, &app::ProgramState::CoefficientsChanged, &window, show);
+    connect(amplitude, &app::CoefficientEdit::Left, &window,
+            [&gate](app::CoefficientEdit* edit, Qt::FocusReason reason) {
+                gate.EditLeft(*edit, reason);
+            });
+    int clicks = 0;
+    connect(button, &QPushButton::clicked, &window, [&clicks] { ++clicks; });
+    QVERIFY(ShowActive(window));
+    amplitude->setFocus(Qt::TabFocusReason);
+    if (!typed.isEmpty()) {
+        Type(amplitude, typed);
+    }
+    QCOMPARE(gate.PendingEdit(), typed.isEmpty() ? nullptr : amplitude);
+
+    Click(button);
+    QCOMPARE(state.Voltage().A[1], static_cast<long double>(stored));
+    QCOMPARE(state.Current().Phi[1], analysis::DefaultCurrent().Phi[1]);
+    if (refused) {
+        QCOMPARE(clicks, 0);
+        QCOMPARE(dialogs.shown.size(), std::size_t{1});
+        QCOMPARE(dialogs.shown[0].text,
+                 QString::fromUtf8("Ihre Eingabe   abc\renthält unzulässige Zeichen!"));
+        QCOMPARE(QApplication::focusWidget(), amplitude);
+        QCOMPARE(amplitude->text(), typed);
+        QVERIFY(!state.CanUndo());
+        return;
+    }
+    QCOMPARE(clicks, 1);
+    QVERIFY(dialogs.shown.empty());
+    QCOMPARE(QApplication::focusWidget(), button);
+    QCOMPARE(amplitude->text(),
+             QStringLiteral(" %1").arg(stored == 50.0 ? "5.00000E+001" : "1.25000E+001"));
+    QCOMPARE(state.CanUndo(), !typed.isEmpty());
+    QVERIFY(!gate.PendingEdit());
 }
 
 QTEST_MAIN(EntryGateTest)

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "PowerComparisonWindow.h"
+#include "ProgramState.h"
 #include "analysis/SignalCoefficients.h"
 
 namespace {
@@ -37,6 +38,7 @@ private slots:
     void hugeRatiosAreWrittenInExponentForm();
     void valuesCanBeSelected();
     void plotIsDrawn();
+    void followsTheProgramState();
 };
 
 void PowerComparisonWindowTest::startUpFiguresInTheAccessibilityTree_data() {
@@ -130,6 +132,35 @@ void PowerComparisonWindowTest::plotIsDrawn() {
         }
     }
     QVERIFY(purple);
+}
+
+// Made for the program's state, the window shows it and follows every change of the
+// coefficients, the colours and the decimal separator.
+void PowerComparisonWindowTest::followsTheProgramState() {
+    app::ProgramState state;
+    app::PowerComparisonWindow window(state, nullptr);
+    auto* power = window.findChild<QLabel*>(QStringLiteral("value P"));
+    QVERIFY(power);
+    QCOMPARE(power->text(), QStringLiteral("1.85970E+001 W"));
+    const QImage whitePlot = window.PowerPlot();
+
+    // 100 V and 10 A peak, 30 degrees apart: P = 100 · 10 / 2 · cos 30° = 433.013 W.
+    analysis::Coefficients sinusoids;
+    sinusoids.Voltage.A[1] = 100.0L;
+    sinusoids.Current.A[1] = 10.0L;
+    sinusoids.Current.Phi[1] = -30.0L;
+    state.SetCoefficients(sinusoids);
+    QCOMPARE(power->text(), QStringLiteral("4.33013E+002 W"));
+    state.SetDecimalSeparator(",");
+    QCOMPARE(power->text(), QStringLiteral("4,33013E+002 W"));
+    state.Undo();
+    QCOMPARE(power->text(), QStringLiteral("1,85970E+001 W"));
+
+    state.SetWhiteBackground(false);
+    const QImage blackPlot = window.PowerPlot();
+    QCOMPARE(blackPlot.size(), whitePlot.size());
+    QCOMPARE(QColor(blackPlot.pixel(0, 0)), QColor(Qt::black));
+    QCOMPARE(QColor(whitePlot.pixel(0, 0)), QColor(Qt::white));
 }
 
 QTEST_MAIN(PowerComparisonWindowTest)

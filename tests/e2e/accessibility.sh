@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The program as a screen reader meets it: on Xvfb with a window manager and the AT-SPI bus,
-# the accessibility tree is read before and after "Rechnen".
+# the accessibility tree is read before and after "Rechnen", and the context menus are heard
+# as a screen reader hears them, each opened twice in a row.
 #   dbus-run-session -- accessibility.sh <program> <work directory>
 set -euo pipefail
 program=$1
@@ -45,7 +46,8 @@ pids+=("$!")
 
 env -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
     "$program" >"$work/program.log" 2>&1 &
-pids+=("$!")
+program_pid=$!
+pids+=("$program_pid")
 
 main=
 find_main() { main=$(xdotool search --onlyvisible --name 'PROGRAMM +TERVALONDA' 2>/dev/null | head -n 1); [ -n "$main" ]; }
@@ -63,3 +65,4 @@ xdotool windowactivate --sync "$notice" key Return
 notice_gone() { ! xdotool search --onlyvisible --name '^Informationen$' >/dev/null 2>&1; }
 poll 50 notice_gone || fail "the notice did not close"
 echo "ok: accessibility tree before and after Rechnen"
+/usr/bin/python3 "$here/accessibility_tree.py" menus "$main" "$program_pid"
