@@ -4,18 +4,24 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
+#include "measurement/cli/AnalyzeUsage.h"
+
 namespace app {
 
 QString CommandLineHelpText() {
     return QStringLiteral(
-        "Aufruf: tervalonda [Optionen]\n"
-        "\n"
-        "TERVALONDA – Lehrprogramm zur elektrischen Leistung bei nichtsinusförmiger Spannung\n"
-        "und nichtsinusförmigem Strom. Ohne Optionen öffnet sich das Programmfenster.\n"
-        "\n"
-        "Optionen:\n"
-        "  -h, --help     Zeigt diese Hilfe an und beendet das Programm.\n"
-        "  -v, --version  Zeigt die Version an und beendet das Programm.\n");
+               "Aufruf: tervalonda [Optionen]\n"
+               "       tervalonda --analyze DATEI… [Optionen der Analyse]\n"
+               "\n"
+               "TERVALONDA – Lehrprogramm zur elektrischen Leistung bei nichtsinusförmiger "
+               "Spannung\n"
+               "und nichtsinusförmigem Strom. Ohne Optionen öffnet sich das Programmfenster.\n"
+               "\n"
+               "Optionen:\n"
+               "  -h, --help              Zeigt diese Hilfe an und beendet das Programm.\n"
+               "  -v, --version           Zeigt die Version an und beendet das Programm.\n") +
+           QString::fromUtf8(measurement::kAnalyzeUsage.data(),
+                             static_cast<qsizetype>(measurement::kAnalyzeUsage.size()));
 }
 
 QString VersionText() {

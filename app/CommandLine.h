@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The command line: --help and --version print and end the program; nothing else is taken.
+// The command line: --help and --version print and end the program; nothing else is taken
+// here (--analyze goes to the measurement module before the window toolkit starts).
 
 #include <QString>
 #include <QStringList>

@@ -1,19 +1,49 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program: one window, run until it closes. Only --help and --version are read from
-// the command line; no files or settings are read.
+// The program: one window, run until it closes; or, with --analyze, the measurement
+// module's command line, which needs no display and never starts the window toolkit.
 
 #include <QApplication>
 #include <QIcon>
 #include <QStringList>
 
 #include <cstdio>
+#include <cstring>
 
 #include "CommandLine.h"
 #include "FormLayout.h"
 #include "MessageDialogs.h"
 #include "Unit1.h"
+#include "measurement/cli/MeasurementModule.h"
+#include "measurement/cli/ModuleLoader.h"
+
+// Where the installed modules lie, relative to the installed program.
+#ifndef TERVALONDA_MODULE_FOLDER
+#define TERVALONDA_MODULE_FOLDER "../lib/tervalonda"
+#endif
 
 namespace {
+
+bool AsksForAnalysis(int argc, char** argv) {
+    for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
+        if (std::strcmp(argv[i], "--analyze") == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The engine and its libraries are loaded only here, so the window's start pays for none
+// of them.
+int RunAnalysis(int argc, char** argv) {
+    namespace module = measurement::module;
+    const module::LoadedSymbol entry = module::LoadModuleSymbol(
+        module::ProgramFile(), TERVALONDA_MODULE_FOLDER, module::kFileName, module::kAnalyzeEntry);
+    if (entry.address == nullptr) {
+        std::fputs(("tervalonda: " + entry.error + "\n").c_str(), stderr);
+        return 1;
+    }
+    return reinterpret_cast<module::AnalyzeEntry>(entry.address)(argc, argv);
+}
 
 int Finish(const app::CommandLineOutcome& outcome) {
     std::fputs(outcome.standardOutput.toLocal8Bit().constData(), stdout);
@@ -24,6 +54,9 @@ int Finish(const app::CommandLineOutcome& outcome) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (AsksForAnalysis(argc, argv)) {
+        return RunAnalysis(argc, argv);
+    }
     // --help and --version answer without a display.
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {

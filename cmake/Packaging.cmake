@@ -5,6 +5,18 @@ include(GNUInstallDirs)
 set(TERVALONDA_APP_ID io.github.tervalonda.Tervalonda)
 
 install(TARGETS tervalonda RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# The measurement module (--analyze): the program loads it on demand from its own folder
+# in the build tree, and from <libdir>/tervalonda once installed, found relative to itself.
+get_target_property(tervalonda_binary_dir tervalonda BINARY_DIR)
+set_target_properties(tervalonda-measurement PROPERTIES
+  LIBRARY_OUTPUT_DIRECTORY ${tervalonda_binary_dir})
+add_dependencies(tervalonda tervalonda-measurement)
+file(RELATIVE_PATH tervalonda_module_folder ${CMAKE_INSTALL_FULL_BINDIR}
+     ${CMAKE_INSTALL_FULL_LIBDIR}/tervalonda)
+target_compile_definitions(tervalonda PRIVATE
+  TERVALONDA_MODULE_FOLDER="${tervalonda_module_folder}")
+install(TARGETS tervalonda-measurement LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/tervalonda)
 install(FILES ${PROJECT_SOURCE_DIR}/data/${TERVALONDA_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/data/${TERVALONDA_APP_ID}.metainfo.xml
@@ -28,7 +40,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
-# The shared libraries come from dpkg-shlibdeps; the fonts and Qt's German texts are
+# The shared libraries (also the measurement module's) come from dpkg-shlibdeps; the fonts and Qt's German texts are
 # loaded at run time, and so is the SVG icon engine (libqt6svg6), so they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS

@@ -12,6 +12,7 @@
 #include <ostream>
 #include <vector>
 
+#include "AnalyzeUsage.h"
 #include "measurement/RecordAnalysis.h"
 #include "measurement/readers/SampledFile.h"
 
@@ -349,22 +350,6 @@ bool AnalyzeFile(const std::string& file, const CommandOptions& options, std::os
 
 } // namespace
 
-std::string AnalyzeUsageText() {
-    return "  --analyze DATEI…      Analysiert Messdateien ohne Fenster: Grundschwingung,\n"
-           "                        Harmonische und Leistungen, eine JSON-Zeile je Datei.\n"
-           "    --voltage SPALTE    Spalte der Spannung (Nummer ab 1 ohne Zeitspalte oder Name)\n"
-           "    --current SPALTE    Spalte des Stroms\n"
-           "    --fundamental HZ    Grundfrequenz vorgeben, statt sie zu bestimmen\n"
-           "    --harmonics N       Harmonische bis zur N-ten (Vorgabe 50)\n"
-           "    --step K            Schritt K eines LTspice-Laufs mit .step\n"
-           "    --scale-voltage V   WAV: Spannung bei Vollausschlag in V\n"
-           "    --scale-current A   WAV: Strom bei Vollausschlag in A\n"
-           "    --current-file DATEI  der Strom steht in dieser zweiten Datei\n"
-           "    --csv               die Tabelle der Harmonischen als CSV statt JSON\n"
-           "  Rückgabewert: 0 alles analysiert, 3 eine Datei ließ sich nicht analysieren,\n"
-           "  2 falsche Option.\n";
-}
-
 int RunAnalyzeCommand(std::span<const std::string> arguments, std::ostream& out,
                       std::ostream& err) {
     CommandOptions options;
@@ -373,7 +358,7 @@ int RunAnalyzeCommand(std::span<const std::string> arguments, std::ostream& out,
         return kExitWrongOption;
     }
     if (options.help) {
-        out << "Aufruf: tervalonda --analyze DATEI… [Optionen]\n\n" << AnalyzeUsageText();
+        out << "Aufruf: tervalonda --analyze DATEI… [Optionen]\n\n" << kAnalyzeUsage;
         return kExitOk;
     }
     if (options.csv) {

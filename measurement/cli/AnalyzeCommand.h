@@ -16,7 +16,4 @@ namespace measurement {
 // over.
 int RunAnalyzeCommand(std::span<const std::string> arguments, std::ostream& out, std::ostream& err);
 
-// The options of --analyze, as `tervalonda --help` lists them.
-std::string AnalyzeUsageText();
-
 } // namespace measurement

@@ -44,6 +44,15 @@ void DesktopCitizenTest::commandLine_data() {
                             << QStringLiteral("Aufruf: tervalonda [Optionen]") << QString();
     QTest::newRow("-h") << QStringList{program, QStringLiteral("-h")} << false << 0
                         << QStringLiteral("Optionen:") << QString();
+    QTest::newRow("--help names --analyze")
+        << QStringList{program, QStringLiteral("--help")} << false << 0
+        << QStringLiteral("       tervalonda --analyze DATEI… [Optionen der Analyse]\n")
+        << QString();
+    QTest::newRow("--help lists the analysis' options")
+        << QStringList{program, QStringLiteral("--help")} << false << 0
+        << QStringLiteral("    --fundamental HZ      Grundfrequenz vorgeben, statt sie zu "
+                          "bestimmen\n")
+        << QString();
     QTest::newRow("--version") << QStringList{program, QStringLiteral("--version")} << false << 0
                                << QStringLiteral("TERVALONDA 8.1") << QString();
     QTest::newRow("toolkit option before the toolkit took it")

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The options of `tervalonda --analyze`, as `tervalonda --help` and
+// `tervalonda --analyze --help` list them.
+
+#include <string_view>
+
+namespace measurement {
+
+inline constexpr std::string_view kAnalyzeUsage =
+    "  --analyze DATEI…        Analysiert Messdateien ohne Fenster: Grundschwingung,\n"
+    "                          Harmonische und Leistungen, eine JSON-Zeile je Datei.\n"
+    "    --voltage SPALTE      Spalte der Spannung: Nummer ab 1 (ohne die Zeitspalte)\n"
+    "                          oder Name aus der Kopfzeile\n"
+    "    --current SPALTE      Spalte des Stroms\n"
+    "    --fundamental HZ      Grundfrequenz vorgeben, statt sie zu bestimmen\n"
+    "    --harmonics N         Harmonische bis zur N-ten (Vorgabe 50)\n"
+    "    --step K              Schritt K eines LTspice-Laufs mit .step\n"
+    "    --scale-voltage V     WAV: Spannung bei Vollausschlag in V\n"
+    "    --scale-current A     WAV: Strom bei Vollausschlag in A\n"
+    "    --current-file DATEI  Der Strom steht in dieser zweiten Datei.\n"
+    "    --csv                 Die Tabelle der Harmonischen als CSV statt JSON\n"
+    "  Rückgabewert: 0 alles analysiert, 3 eine Datei ließ sich nicht analysieren,\n"
+    "  2 falsche Option.\n";
+
+} // namespace measurement
