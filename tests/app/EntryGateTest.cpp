@@ -431,7 +431,7 @@ void EntryGateTest::gateOfAWindowOfItsOwn() {
     };
     show();
     connect(&state, &app::ProgramState::CoefficientsChanged, &window, show);
-    connect(amplitude, &app::CoefficientEdit::Left, &window,
+    connect(amplitude, &app::CoefficientEdit::Left, &gate,
             [&gate](app::CoefficientEdit* edit, Qt::FocusReason reason) {
                 gate.EditLeft(*edit, reason);
             });
