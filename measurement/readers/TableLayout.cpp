@@ -122,9 +122,9 @@ void AddSignal(TableLayout& layout, std::string name, const UnitInfo& unit, Fiel
     }
     plan.role = FieldRole::Signal;
     plan.column = layout.columns.size();
-    plan.factor = 1.0;
-    if ((unit.base == 'V' || unit.base == 'A') && unit.factor != 1.0) {
-        plan.factor = unit.factor;
+    if ((unit.base == 'V' || unit.base == 'A') && unit.scale != 1.0) {
+        plan.scale = unit.scale;
+        plan.divides = unit.divides;
         layout.notes.push_back("Spalte " + Quoted(column.name) + " steht in " + unit.prefixed +
                                "; sie wird in " + column.unit + " gelesen.");
     }
@@ -134,8 +134,9 @@ void AddSignal(TableLayout& layout, std::string name, const UnitInfo& unit, Fiel
 FieldPlan TimePlan(TableLayout& layout, const UnitInfo& unit, std::string_view name) {
     FieldPlan plan;
     plan.role = FieldRole::Time;
-    if (unit.base == 's' && unit.factor != 1.0) {
-        plan.factor = unit.factor;
+    if (unit.base == 's' && unit.scale != 1.0) {
+        plan.scale = unit.scale;
+        plan.divides = unit.divides;
         layout.notes.push_back("Die Zeitspalte " + Quoted(name) + " steht in " + unit.prefixed +
                                "; sie wird in s gelesen.");
     }
@@ -171,7 +172,7 @@ std::optional<double> PositiveStep(std::optional<double> step) {
 }
 
 // "100000000.0", "1.00E+08", "100MSa/s", "1.000000E-07", "Analog:14000": the number and
-// the factor of a unit prefix written after it.
+// the prefix of a unit written after it.
 std::optional<double> NumberWithPrefix(std::string_view text) {
     text = Unquoted(text);
     const std::size_t colon = text.rfind(':');
@@ -185,35 +186,27 @@ std::optional<double> NumberWithPrefix(std::string_view text) {
         return std::nullopt;
     }
     std::string_view rest = Trim(std::string_view(stop, static_cast<std::size_t>(end - stop)));
-    double factor = 1.0;
-    if (!rest.empty()) {
-        switch (rest.front()) {
-        case 'G':
-            factor = 1e9;
-            break;
-        case 'M':
-            factor = 1e6;
-            break;
-        case 'k':
-            factor = 1e3;
-            break;
-        case 'm':
-            factor = 1e-3;
-            break;
-        case 'u':
-            factor = 1e-6;
-            break;
-        case 'n':
-            factor = 1e-9;
-            break;
-        case 'p':
-            factor = 1e-12;
-            break;
-        default:
-            break;
-        }
+    if (rest.empty()) {
+        return value;
     }
-    return value * factor;
+    switch (rest.front()) {
+    case 'G':
+        return value * 1e9;
+    case 'M':
+        return value * 1e6;
+    case 'k':
+        return value * 1e3;
+    case 'm':
+        return value / 1e3;
+    case 'u':
+        return value / 1e6;
+    case 'n':
+        return value / 1e9;
+    case 'p':
+        return value / 1e12;
+    default:
+        return value;
+    }
 }
 
 struct KeyValues {
@@ -944,28 +937,33 @@ Recognizer RecognizerFor(SampledFileKind kind) {
 UnitInfo UnitFromToken(std::string_view token) {
     token = Unquoted(token);
     if (EqualsAny(token, {"V", "Volt", "Volts", "volt", "volts", "VOLT"})) {
-        return {'V', 1.0, {}};
+        return {'V', 1.0, false, {}};
     }
     if (EqualsAny(token, {"A", "Amp", "Amps", "Ampere", "ampere", "AMP", "Amperes"})) {
-        return {'A', 1.0, {}};
+        return {'A', 1.0, false, {}};
     }
     if (EqualsAny(token, {"s", "S", "sec", "second", "seconds", "Second", "Seconds", "Sekunde",
                           "Sekunden"})) {
-        return {'s', 1.0, {}};
+        return {'s', 1.0, false, {}};
     }
-    static const std::array<std::pair<std::string_view, double>, 6> kPrefixes{{
-        {"m", 1e-3},
-        {"u", 1e-6},
-        {"\xC2\xB5", 1e-6}, // micro sign
-        {"\xCE\xBC", 1e-6}, // Greek mu
-        {"n", 1e-9},
-        {"k", 1e3},
+    struct Prefix {
+        std::string_view text;
+        double scale;
+        bool divides;
+    };
+    static const std::array<Prefix, 6> kPrefixes{{
+        {"m", 1e3, true},
+        {"u", 1e6, true},
+        {"\xC2\xB5", 1e6, true}, // micro sign
+        {"\xCE\xBC", 1e6, true}, // Greek mu
+        {"n", 1e9, true},
+        {"k", 1e3, false},
     }};
-    for (const auto& [prefix, factor] : kPrefixes) {
-        if (token.size() == prefix.size() + 1 && StartsWith(token, prefix)) {
+    for (const Prefix& prefix : kPrefixes) {
+        if (token.size() == prefix.text.size() + 1 && StartsWith(token, prefix.text)) {
             const char base = token.back();
             if (base == 'V' || base == 'A' || base == 's') {
-                return {base, factor, std::string(token)};
+                return {base, prefix.scale, prefix.divides, std::string(token)};
             }
         }
     }
@@ -976,19 +974,19 @@ UnitInfo UnitFromName(std::string_view name) {
     const std::string_view n = Unquoted(name);
     if (n.size() >= 2 && n[1] == '(') {
         if (n[0] == 'V' || n[0] == 'v') {
-            return {'V', 1.0, {}};
+            return {'V', 1.0, false, {}};
         }
         if (n[0] == 'I' || n[0] == 'i') {
-            return {'A', 1.0, {}};
+            return {'A', 1.0, false, {}};
         }
     }
     // LTspice names device pin currents Ix(U1:A), Ib(Q1), Id(M1).
     if (n.size() >= 3 && (n[0] == 'I' || n[0] == 'i') && n[1] >= 'a' && n[1] <= 'z' &&
         n[2] == '(') {
-        return {'A', 1.0, {}};
+        return {'A', 1.0, false, {}};
     }
     if (n.size() > 7 && n.substr(n.size() - 7) == "#branch") { // ngspice's source currents
-        return {'A', 1.0, {}};
+        return {'A', 1.0, false, {}};
     }
     // A unit after the name: "u [V]", "i (mA)", "t/ms", "Zeit in s".
     if (!n.empty() && (n.back() == ']' || n.back() == ')')) {
@@ -1020,13 +1018,13 @@ UnitInfo UnitFromName(std::string_view name) {
         return unit;
     }
     if (EqualsAny(n, {"u", "U", "u(t)", "U(t)", "Spannung", "Voltage", "voltage"})) {
-        return {'V', 1.0, {}};
+        return {'V', 1.0, false, {}};
     }
     if (EqualsAny(n, {"i", "I", "i(t)", "I(t)", "Strom", "Current", "current"})) {
-        return {'A', 1.0, {}};
+        return {'A', 1.0, false, {}};
     }
     if (EqualsAny(n, {"t", "time", "Time", "TIME", "Zeit"})) {
-        return {'s', 1.0, {}};
+        return {'s', 1.0, false, {}};
     }
     return {};
 }

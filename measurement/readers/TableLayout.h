@@ -26,7 +26,12 @@ enum class FieldRole : std::uint8_t {
 struct FieldPlan {
     FieldRole role = FieldRole::Number;
     std::size_t column = 0; // Signal: index into TableLayout::columns
-    double factor = 1.0;    // Time and Signal: the unit's prefix (a column in mV is read in V)
+    // Time and Signal: the unit's prefix (a column in mV is read in V). A prefix below one
+    // divides by a power of ten, which is exact, where multiplying by 1e-3 would round.
+    double scale = 1.0;
+    bool divides = false;
+
+    double ToBase(double value) const { return divides ? value / scale : value * scale; }
 };
 
 struct TableLayout {
@@ -76,7 +81,8 @@ std::optional<ReadError> CheckTextHead(std::string_view head, bool whole);
 // The unit that a header name or a vendor's unit cell states.
 struct UnitInfo {
     char base = 0;        // 'V', 'A', 's', or 0 when none is stated
-    double factor = 1.0;  // from the unit's prefix to the base unit
+    double scale = 1.0;   // the prefix's power of ten
+    bool divides = false; // a prefix below one: divide by scale
     std::string prefixed; // the unit as written when it had a prefix ("mV"), for the note
 };
 UnitInfo UnitFromName(std::string_view name);

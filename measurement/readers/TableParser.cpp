@@ -215,6 +215,12 @@ std::size_t CountNewlines(const char* p, std::size_t n) {
     return count;
 }
 
+struct TimeFault {
+    std::size_t line = 0;
+    double before = 0.0;
+    double after = 0.0;
+};
+
 // One thread's share of the data: a range that starts at a line start.
 struct Part {
     std::uint64_t begin = 0;
@@ -232,6 +238,11 @@ struct Part {
     double firstTime = 0.0;
     double lastTime = 0.0;
     std::size_t firstRowLine = 0;
+    // Where the listed time first stood still and first went back, kept for later when the
+    // file states its sampling interval: times printed with too few digits repeat (never go
+    // back), and the grid holds.
+    std::optional<TimeFault> timeStill;
+    std::optional<TimeFault> timeBack;
     // Rows with empty values (Keysight): how many come before the first complete row and
     // after the last one, and where the trailing run starts.
     bool sawComplete = false;
@@ -407,9 +418,9 @@ private:
                     ++p;
                 }
                 if (plan.role == FieldRole::Time) {
-                    timeValue = value * plan.factor;
+                    timeValue = plan.ToBase(value);
                 } else if (plan.role == FieldRole::Signal) {
-                    signals_[plan.column][slot_] = value * plan.factor;
+                    signals_[plan.column][slot_] = plan.ToBase(value);
                 }
             }
             if (f + 1 < count) {
@@ -447,7 +458,15 @@ private:
         }
         if (time_ != nullptr) {
             if (Rows() > 0 && !(timeValue > previousTime_)) {
-                return timeValue == previousTime_ ? RowStatus::TimeStill : RowStatus::TimeBackwards;
+                if (!layout_.statedStep) {
+                    return timeValue == previousTime_ ? RowStatus::TimeStill
+                                                      : RowStatus::TimeBackwards;
+                }
+                std::optional<TimeFault>& fault =
+                    timeValue == previousTime_ ? part_.timeStill : part_.timeBack;
+                if (!fault) {
+                    fault = TimeFault{line_, previousTime_, timeValue};
+                }
             }
             lastTimeValue_ = timeValue;
             previousTime_ = timeValue;
@@ -588,7 +607,7 @@ private:
         for (std::size_t f = 0; f < std::min(cells.size(), fields_.size()); ++f) {
             if (fields_[f].role == FieldRole::Time) {
                 const auto value = ParseWholeNumber(cells[f], decimalPoint_);
-                return value ? *value * fields_[f].factor : 0.0;
+                return value ? fields_[f].ToBase(*value) : 0.0;
             }
         }
         return 0.0;
@@ -719,11 +738,14 @@ bool FitStatedGrid(const std::vector<double>& points, double step, TimeBase& gri
                      static_cast<long double>(k) * static_cast<long double>(step);
     }
     const long double start = offsetSum / static_cast<long double>(n);
-    const long double tolerance = 0.5L * static_cast<long double>(step);
+    // Half a step, and the rounding of a time printed with seven significant digits.
     for (std::size_t k = 0; k < n; ++k) {
+        const long double point = points[k];
         const long double expected =
             start + static_cast<long double>(k) * static_cast<long double>(step);
-        if (std::fabs(static_cast<long double>(points[k]) - expected) > tolerance) {
+        const long double tolerance =
+            0.5L * static_cast<long double>(step) + 1e-6L * std::fabs(point);
+        if (std::fabs(point - expected) > tolerance) {
             return false;
         }
     }
@@ -759,6 +781,36 @@ ReadResult Fail(ReadError error) {
     ReadResult result;
     result.error = std::move(error);
     return result;
+}
+
+// Gives every column `count` samples. Filling a large column with zeros costs a page fault
+// per 4 KiB; two threads share that work.
+bool AllocateColumns(const std::vector<std::vector<double>*>& columns, std::size_t count,
+                     bool twoThreads) {
+    std::atomic<bool> failed{false};
+    auto allocate = [&](std::size_t first, std::size_t stride) {
+        for (std::size_t c = first; c < columns.size(); c += stride) {
+            try {
+                columns[c]->resize(count);
+            } catch (const std::bad_alloc&) {
+                failed.store(true);
+            }
+        }
+    };
+    std::thread helper;
+    if (twoThreads && columns.size() > 1) {
+        try {
+            helper = std::thread(allocate, 1, 2);
+        } catch (const std::system_error&) {
+        }
+    }
+    if (helper.joinable()) {
+        allocate(0, 2);
+        helper.join();
+    } else {
+        allocate(0, 1);
+    }
+    return !failed.load();
 }
 
 } // namespace
@@ -817,18 +869,20 @@ ReadResult ParseTable(const ByteSource& source, const TableLayout& layout, std::
     record.currentColumn = layout.currentColumn;
     record.notes = layout.notes;
     std::vector<double> times;
-    std::vector<double*> signals;
-    try {
-        if (layout.timeListed) {
-            times.resize(slots);
-        }
-        for (SignalColumn& column : record.columns) {
-            column.samples.resize(slots);
-            signals.push_back(column.samples.data());
-        }
-    } catch (const std::bad_alloc&) {
+    std::vector<std::vector<double>*> columns;
+    if (layout.timeListed) {
+        columns.push_back(&times);
+    }
+    for (SignalColumn& column : record.columns) {
+        columns.push_back(&column.samples);
+    }
+    if (!AllocateColumns(columns, slots, parts.size() > 1)) {
         return Fail(Error("Für " + std::to_string(slots) +
                           " Zeilen mit Messwerten reicht der Arbeitsspeicher nicht."));
+    }
+    std::vector<double*> signals;
+    for (SignalColumn& column : record.columns) {
+        signals.push_back(column.samples.data());
     }
     double* time = layout.timeListed ? times.data() : nullptr;
 
@@ -844,15 +898,27 @@ ReadResult ParseTable(const ByteSource& source, const TableLayout& layout, std::
 
     // The two parts meet: the time goes on increasing, and rows with empty values stay at
     // the edges.
+    std::optional<TimeFault> timeStill = parts[0].timeStill;
+    std::optional<TimeFault> timeBack = parts[0].timeBack;
     if (parts.size() > 1 && parts[0].rows > 0 && parts[1].rows > 0) {
         if (layout.timeListed && !(parts[1].firstTime > parts[0].lastTime)) {
-            return Fail(
-                TimeOrderError(parts[0].lastTime, parts[1].firstTime, parts[1].firstRowLine));
+            const TimeFault seam{parts[1].firstRowLine, parts[0].lastTime, parts[1].firstTime};
+            if (!layout.statedStep) {
+                return Fail(TimeOrderError(seam.before, seam.after, seam.line));
+            }
+            std::optional<TimeFault>& fault = seam.after == seam.before ? timeStill : timeBack;
+            if (!fault) {
+                fault = seam;
+            }
         }
         if (layout.emptyEdges && parts[0].sawComplete && parts[0].trailingIncomplete > 0 &&
             parts[1].sawComplete) {
             return Fail(RowParser::EmptyInside(parts[0].trailingRunLine));
         }
+    }
+    if (parts.size() > 1) {
+        timeStill = timeStill ? timeStill : parts[1].timeStill;
+        timeBack = timeBack ? timeBack : parts[1].timeBack;
     }
     std::size_t rows = 0;
     std::vector<double*> targets = signals;
@@ -917,6 +983,9 @@ ReadResult ParseTable(const ByteSource& source, const TableLayout& layout, std::
             record.notes.push_back("Zeitachse aus dem Abtastintervall der Datei: Δt = " +
                                    NumberText(grid.step) + " s.");
         } else {
+            if (const auto& fault = timeBack ? timeBack : timeStill) {
+                return Fail(TimeOrderError(fault->before, fault->after, fault->line));
+            }
             if (layout.statedStep) {
                 record.notes.push_back(
                     "Die Zeiten der Datei liegen nicht im angegebenen Abtastintervall (Δt = " +

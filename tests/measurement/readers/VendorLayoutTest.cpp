@@ -372,6 +372,34 @@ TEST(VendorLayout, ListedTimesOffTheStatedIntervalAreKeptAsTheyAre) {
                                        "gelten."});
 }
 
+// A Siglent capture at 1 GSa/s whose times have seven significant digits: ten samples share
+// one printed time. Row `back` (if any) states -0.015 s instead.
+std::string CoarseSiglent(std::size_t rows, std::size_t back = 0) {
+    std::string text = "Record Length,Analog:1000,\nSample Interval,1.00E-09,\n"
+                       "Vertical Units,V,\nSource,CH1,\nSecond,Value\n";
+    for (std::size_t k = 0; k < rows; ++k) {
+        const double t = k == back && back > 0 ? -1.5e-2 : -1.4e-2 + static_cast<double>(k) * 1e-9;
+        text += Format("%.6E,%.2E\n", t, Sample(k, 0));
+    }
+    return text;
+}
+
+TEST(VendorLayout, CoarselyPrintedTimesThatRepeatTakeTheStatedGrid) {
+    const ReadResult result = measurement::ReadSampledBytes(CoarseSiglent(1000));
+    ASSERT_TRUE(result.record) << result.error->message;
+    ASSERT_TRUE(result.record->time.IsEven());
+    EXPECT_EQ(result.record->time.step, 1e-9);
+    EXPECT_NEAR(result.record->time.start, -1.4e-2, 1e-8);
+
+    // A time that goes back is no rounding: that file is refused at that line, row 500 on
+    // line 506 below five lines of preamble and header.
+    const ReadResult back = measurement::ReadSampledBytes(CoarseSiglent(1000, 500));
+    ASSERT_TRUE(back.error);
+    EXPECT_EQ(back.error->line, 506u);
+    EXPECT_EQ(back.error->message,
+              "Zeile 506: Die Zeit läuft rückwärts (-0.0139995 s, dann -0.015 s).");
+}
+
 TEST(VendorLayout, TwoTektronixChannelFilesMakeOneRecord) {
     reader_test::TempDir dir;
     const auto voltage = measurement::ReadSampledFile(
