@@ -8,6 +8,7 @@
 
 #include "FundamentalSearch.h"
 #include "HarmonicFit.h"
+#include "VectorLanes.h"
 
 namespace measurement {
 namespace {
@@ -61,7 +62,55 @@ struct Grid {
     std::size_t count = 0;
 };
 
+// Whether every sample lies within ±kLargestSample (NaN does not), four at a time.
+__attribute__((target_clones("avx2", "default"))) bool AllInRange(std::span<const double> samples) {
+    using lanes::Lanes;
+    using lanes::Mask;
+    const double limit = kLargestSample;
+    Mask inside = Mask{} - 1;
+    std::size_t k = 0;
+    for (; k + lanes::kLanes <= samples.size(); k += lanes::kLanes) {
+        const Lanes x = lanes::Load(samples.data() + k);
+        inside &= (x <= limit) & (x >= -limit);
+    }
+    bool tail = true;
+    for (; k < samples.size(); ++k) {
+        tail &= std::fabs(samples[k]) <= limit;
+    }
+    return tail && lanes::AllSet(inside);
+}
+
+// Whether the instants rise, and whether they lie within `slack` of first + k·step.
+__attribute__((target_clones("avx2", "default"))) void ScanInstants(const std::vector<double>& t,
+                                                                    double first, double step,
+                                                                    double slack, bool& rising,
+                                                                    bool& even) {
+    using lanes::Lanes;
+    using lanes::Mask;
+    Mask up = Mask{} - 1;
+    Mask near = Mask{} - 1;
+    Lanes index = {1.0, 2.0, 3.0, 4.0};
+    std::size_t k = 1;
+    for (; k + lanes::kLanes <= t.size(); k += lanes::kLanes) {
+        const Lanes now = lanes::Load(t.data() + k);
+        const Lanes before = lanes::Load(t.data() + k - 1);
+        up &= now > before;
+        const Lanes off = now - (first + step * index);
+        near &= (off <= slack) & (off >= -slack);
+        index += 4.0;
+    }
+    rising = lanes::AllSet(up);
+    even = lanes::AllSet(near);
+    for (; k < t.size(); ++k) {
+        rising &= t[k] > t[k - 1];
+        even &= std::fabs(t[k] - (first + step * static_cast<double>(k))) <= slack;
+    }
+}
+
 std::optional<AnalysisError> CheckSamples(std::span<const double> samples, const char* name) {
+    if (AllInRange(samples)) {
+        return std::nullopt;
+    }
     for (std::size_t k = 0; k < samples.size(); ++k) {
         if (!std::isfinite(samples[k])) {
             return Fail(std::string(name) + ": Abtastwert " + std::to_string(k + 1) +
@@ -90,38 +139,40 @@ std::optional<AnalysisError> MakeGrid(const TimeBase& time, std::size_t count, G
     if (t.size() != count) {
         return Fail("Die Zeitspalte und die Signalspalten sind verschieden lang.");
     }
-    long double largest = 0.0L;
-    for (std::size_t k = 0; k < count; ++k) {
-        if (!std::isfinite(t[k])) {
-            return Fail("Zeitwert " + std::to_string(k + 1) + " ist keine endliche Zahl.");
-        }
-        if (k > 0) {
-            if (!(t[k] > t[k - 1])) {
+    // One pass in double: rising, finite, and how far from the even grid through the first
+    // and the last instant (double's rounding is far below the slack).
+    const double first = t.front();
+    const double step = (t.back() - first) / static_cast<double>(count - 1);
+    const double slack = static_cast<double>(kEvenStepSlack) * step;
+    bool rising = false;
+    bool even = false;
+    ScanInstants(t, first, step, slack, rising, even);
+    if (!rising || !std::isfinite(first) || !std::isfinite(t.back())) {
+        for (std::size_t k = 0; k < count; ++k) {
+            if (!std::isfinite(t[k])) {
+                return Fail("Zeitwert " + std::to_string(k + 1) + " ist keine endliche Zahl.");
+            }
+            if (k > 0 && !(t[k] > t[k - 1])) {
                 return Fail("Die Zeit steigt bei Abtastwert " + std::to_string(k + 1) +
                             " nicht an.");
             }
-            largest = std::max(largest, static_cast<long double>(t[k]) - t[k - 1]);
         }
     }
-    const long double first = t.front();
-    const long double step =
-        (static_cast<long double>(t.back()) - first) / static_cast<long double>(count - 1);
-    long double deviation = 0.0L;
-    for (std::size_t k = 0; k < count; ++k) {
-        deviation =
-            std::max(deviation, std::fabs(t[k] - (first + step * static_cast<long double>(k))));
-    }
-    if (deviation <= kEvenStepSlack * step) {
-        grid.evenTime.start = t.front();
-        grid.evenTime.step = static_cast<double>(step);
+    if (even) {
+        grid.evenTime.start = first;
+        grid.evenTime.step = step;
         grid.time = &grid.evenTime;
         grid.largestStep = step;
-        grid.span = step * static_cast<long double>(count);
-    } else {
-        grid.time = &time;
-        grid.largestStep = largest;
-        grid.span = static_cast<long double>(t.back()) - first;
+        grid.span = static_cast<long double>(step) * static_cast<long double>(count);
+        return std::nullopt;
     }
+    double largest = 0.0;
+    for (std::size_t k = 1; k < count; ++k) {
+        largest = std::max(largest, t[k] - t[k - 1]);
+    }
+    grid.time = &time;
+    grid.largestStep = largest;
+    grid.span = static_cast<long double>(t.back()) - first;
     return std::nullopt;
 }
 
@@ -338,6 +389,24 @@ HarmonicAnalysisResult AnalyzeHarmonics(const TimeBase& time, std::span<const do
     }
 
     const std::array<std::span<const double>, 2> signals = {voltage, current};
+    // Where the record samples the harmonics many times over, one pass forms block moments
+    // and every fit after it costs a small fraction of a pass. A single fit of a few
+    // harmonics is cheaper without them.
+    MomentTable moments;
+    const auto prepareMoments = [&](long double fundamentalHz, bool severalFits) {
+        if (!grid.time->IsEven()) {
+            return;
+        }
+        const std::size_t harmonics =
+            std::min(options.harmonics, HighestHarmonic(grid, fundamentalHz));
+        if (!severalFits && 2 * harmonics < kMomentRows) {
+            return;
+        }
+        const long double cyclesPerSample =
+            fundamentalHz * static_cast<long double>(grid.time->step);
+        moments =
+            ComputeMoments(signals, MomentBlockSize(cyclesPerSample, harmonics), options.threads);
+    };
     Estimate estimate;
     const auto fitWindow = [&](long double fundamentalHz, bool halves, std::size_t harmonics,
                                Estimate& into) -> std::optional<AnalysisError> {
@@ -364,8 +433,10 @@ HarmonicAnalysisResult AnalyzeHarmonics(const TimeBase& time, std::span<const do
             return failed(std::move(error));
         }
         const std::array<SampleStretch, 1> stretches = {estimate.window};
-        HarmonicFitResult fit = FitHarmonics(*grid.time, signals, stretches, given,
-                                             estimate.harmonics, {false, options.threads});
+        prepareMoments(given, false);
+        HarmonicFitResult fit =
+            FitHarmonics(*grid.time, signals, stretches, given, estimate.harmonics,
+                         {false, options.threads, &moments});
         if (!fit.solvable) {
             return failed(UnsolvableError(estimate.harmonics));
         }
@@ -392,6 +463,7 @@ HarmonicAnalysisResult AnalyzeHarmonics(const TimeBase& time, std::span<const do
         // until the halves' phases no longer drift. A whole number of periods keeps the
         // harmonics left out of the first passes from pulling f1 aside.
         long double fundamentalHz = *coarse;
+        prepareMoments(fundamentalHz, true);
         const HarmonicAnalysisOptions firstOptions{
             {}, std::min(options.harmonics, kFirstHarmonics), options.threads};
         bool settled = false;
@@ -405,8 +477,9 @@ HarmonicAnalysisResult AnalyzeHarmonics(const TimeBase& time, std::span<const do
                     return failed(std::move(error));
                 }
                 const std::array<SampleStretch, 2> halves = Halves(grid, estimate.window);
-                HarmonicFitResult fit = FitHarmonics(*grid.time, signals, halves, fundamentalHz,
-                                                     estimate.harmonics, {last, options.threads});
+                HarmonicFitResult fit =
+                    FitHarmonics(*grid.time, signals, halves, fundamentalHz, estimate.harmonics,
+                                 {last, options.threads, &moments});
                 if (!fit.solvable) {
                     return failed(UnsolvableError(estimate.harmonics));
                 }

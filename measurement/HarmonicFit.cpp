@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HarmonicFit.h"
 
+#include "VectorLanes.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -19,6 +21,12 @@ constexpr long double kPi = 3.141592653589793238462643383279502884L;
 // A pivot this small against the largest diagonal entry means two harmonics look alike on
 // the samples: the fit would only amplify rounding.
 constexpr long double kSmallestPivot = 1e-12L;
+
+// Blocks of the moment path: a = n·ω1·step·h at most 3 at the H-th harmonic, where the
+// expansion to T_22 leaves 2·(a/2)^23/23! < 1e-17 (below 4e-18 even at the limit 3.3).
+constexpr long double kMomentReach = 3.0L;
+constexpr std::size_t kSmallestMomentBlock = 256;
+constexpr std::size_t kLargestMomentBlock = 8191;
 
 struct Phasor {
     long double re = 0.0L;
@@ -68,28 +76,44 @@ struct Block {
     std::size_t count;
 };
 
-std::vector<Block> BlocksOf(std::span<const SampleStretch> stretches) {
-    std::vector<Block> blocks;
-    for (std::size_t s = 0; s < stretches.size(); ++s) {
-        for (std::size_t k = 0; k < stretches[s].count; k += kBlock) {
-            blocks.push_back({s, stretches[s].first + k, std::min(kBlock, stretches[s].count - k)});
-        }
+// The direct blocks, of at most kBlock samples, that cover samples first .. end − 1.
+void AddDirectBlocks(std::size_t stretch, std::size_t first, std::size_t end,
+                     std::vector<Block>& blocks) {
+    for (std::size_t k = first; k < end; k += kBlock) {
+        blocks.push_back({stretch, k, std::min(kBlock, end - k)});
     }
-    return blocks;
 }
 
-// Four doubles that the compiler keeps in one AVX register, or two SSE registers. These
-// helpers never leave this file, so how the ABI passes such a vector does not matter.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wpsabi"
-#endif
-using Lanes = double __attribute__((vector_size(32)));
-constexpr std::size_t kLanes = 4;
+// Every stretch as the moment table's whole blocks inside it (when `momentBlock` is not 0)
+// and direct blocks for the rest.
+void PlanBlocks(std::span<const SampleStretch> stretches, std::size_t momentBlock,
+                std::vector<Block>& direct, std::vector<Block>& moments) {
+    for (std::size_t s = 0; s < stretches.size(); ++s) {
+        const std::size_t first = stretches[s].first;
+        const std::size_t end = first + stretches[s].count;
+        if (momentBlock == 0) {
+            AddDirectBlocks(s, first, end, direct);
+            continue;
+        }
+        const std::size_t firstWhole = (first + momentBlock - 1) / momentBlock;
+        const std::size_t endWhole = end / momentBlock;
+        if (firstWhole >= endWhole) {
+            AddDirectBlocks(s, first, end, direct);
+            continue;
+        }
+        AddDirectBlocks(s, first, firstWhole * momentBlock, direct);
+        for (std::size_t b = firstWhole; b < endWhole; ++b) {
+            moments.push_back({s, b, momentBlock});
+        }
+        AddDirectBlocks(s, endWhole * momentBlock, end, direct);
+    }
+}
+
+using lanes::kLanes;
+using lanes::Lanes;
 
 Lanes LoadLanes(const double* from) {
-    Lanes lanes;
-    std::memcpy(&lanes, from, sizeof lanes);
-    return lanes;
+    return lanes::Load(from);
 }
 
 double SumLanes(Lanes a, Lanes b) {
@@ -199,7 +223,7 @@ BlockDotsPair(const double* c, const double* d, const double* e, const double* f
 
 // Σ x and Σ x² of a block.
 __attribute__((target_clones("avx2", "default"))) void
-BlockMoments(const double* x, std::size_t count, double& sum, double& squares) {
+BlockSumAndSquares(const double* x, std::size_t count, double& sum, double& squares) {
     Lanes s0{}, s1{}, q0{}, q1{};
     std::size_t j = 0;
     for (; j + 2 * kLanes <= count; j += 2 * kLanes) {
@@ -227,6 +251,92 @@ void BlockDotsAny(const double* c, const double* d, const double* const* x, std:
     } else {
         BlockDots<false>(c, d, x[0], x[0], count, sumC, sumD);
     }
+}
+
+// A block's sums for harmonics 1..H from its moments, four harmonics a step:
+// re[n] = Σ(m even) even[m/2][n]·μ_m, im[n] = Σ(m odd) odd[(m − 1)/2][n]·μ_m.
+__attribute__((target_clones("avx2", "default"))) void
+CombineMoments(const double* even, const double* odd, std::size_t stride, const double* moments,
+               double* re, double* im) {
+    for (std::size_t g = 0; g < stride; g += kLanes) {
+        Lanes sumRe{};
+        Lanes sumIm{};
+        for (std::size_t m = 0; m <= kMomentOrder; m += 2) {
+            sumRe += LoadLanes(even + (m / 2) * stride + g) * moments[m];
+        }
+        for (std::size_t m = 1; m <= kMomentOrder; m += 2) {
+            sumIm += LoadLanes(odd + (m / 2) * stride + g) * moments[m];
+        }
+        std::memcpy(re + g, &sumRe, sizeof sumRe);
+        std::memcpy(im + g, &sumIm, sizeof sumIm);
+    }
+}
+
+// J_m(a) for 0 ≤ a ≤ 3.3 by its power series, Σ (−1)^k·(a/2)^(2k+m)/(k!·(k+m)!); thirty
+// terms leave less than 1e-25.
+long double BesselJ(std::size_t m, long double a) {
+    const long double half = 0.5L * a;
+    long double term = 1.0L;
+    for (std::size_t k = 1; k <= m; ++k) {
+        term *= half / static_cast<long double>(k);
+    }
+    long double sum = term;
+    for (std::size_t k = 1; k <= 30; ++k) {
+        term *= -half * half / static_cast<long double>(k * (k + m));
+        sum += term;
+    }
+    return sum;
+}
+
+// T_m(s_j) for m = 0..kMomentRows − 1 (the last row 0) across a block, s_j = (j − h)/h.
+std::vector<double> ChebyshevTable(std::size_t blockSize) {
+    std::vector<double> table(kMomentRows * blockSize, 0.0);
+    const long double half = 0.5L * static_cast<long double>(blockSize - 1);
+    for (std::size_t j = 0; j < blockSize; ++j) {
+        const long double s = (static_cast<long double>(j) - half) / half;
+        long double previous = 1.0L;
+        long double current = s;
+        table[j] = 1.0;
+        table[blockSize + j] = static_cast<double>(s);
+        for (std::size_t m = 2; m <= kMomentOrder; ++m) {
+            const long double next = 2.0L * s * current - previous;
+            table[m * blockSize + j] = static_cast<double>(next);
+            previous = current;
+            current = next;
+        }
+    }
+    return table;
+}
+
+// The expansion's coefficients for harmonics 1..H (padded to whole lanes):
+// ε_m·(−j)^m·J_m(a_n), real for even m and imaginary for odd m, a_n = n·2π·f1·step·h.
+struct MomentCoefficients {
+    std::size_t stride = 0;
+    std::vector<double> even; // [m/2][n − 1]
+    std::vector<double> odd;  // [(m − 1)/2][n − 1]
+};
+
+MomentCoefficients MakeMomentCoefficients(long double cyclesPerSample, std::size_t harmonics,
+                                          std::size_t blockSize) {
+    MomentCoefficients c;
+    c.stride = (harmonics + kLanes - 1) / kLanes * kLanes;
+    c.even.assign((kMomentOrder / 2 + 1) * c.stride, 0.0);
+    c.odd.assign((kMomentOrder / 2 + 1) * c.stride, 0.0);
+    const long double half = 0.5L * static_cast<long double>(blockSize - 1);
+    for (std::size_t n = 1; n <= harmonics; ++n) {
+        const long double a = kTwoPi * cyclesPerSample * static_cast<long double>(n) * half;
+        for (std::size_t m = 0; m <= kMomentOrder; ++m) {
+            const long double weight = (m == 0 ? 1.0L : 2.0L) * BesselJ(m, a);
+            // (−j)^m: 1, −j, −1, j, …
+            const long double sign = (m / 2) % 2 == 0 ? 1.0L : -1.0L;
+            if (m % 2 == 0) {
+                c.even[(m / 2) * c.stride + n - 1] = static_cast<double>(sign * weight);
+            } else {
+                c.odd[(m / 2) * c.stride + n - 1] = static_cast<double>(-sign * weight);
+            }
+        }
+    }
+    return c;
 }
 
 // Even steps: the phasors e^(−j·n·θ·j) of one block, the same for every block.
@@ -257,8 +367,41 @@ struct Job {
     long double fundamentalHz;
     long double cyclesPerSample; // even steps only
     std::size_t harmonics;
-    const EvenTable* table; // even steps only
+    const EvenTable* table;               // even steps only
+    const MomentTable* moments = nullptr; // where the moment path reaches
+    const MomentCoefficients* coefficients = nullptr;
 };
+
+// A whole block of the moment table: `block.first` is its index.
+void SumMomentBlock(const Job& job, const Block& block, StretchSums& sums) {
+    const MomentTable& table = *job.moments;
+    const MomentCoefficients& c = *job.coefficients;
+    const std::size_t size = table.blockSize;
+    const long double offset = static_cast<long double>(block.first * size) +
+                               0.5L * static_cast<long double>(size - 1) -
+                               job.centres[block.stretch];
+    // The block's sums of harmonic n turn by start^n, the same for every signal.
+    const Phasor start = TurnBack(job.cyclesPerSample * offset);
+    std::vector<Phasor> turns(job.harmonics + 1);
+    turns[1] = start;
+    for (std::size_t n = 2; n <= job.harmonics; ++n) {
+        turns[n] = Times(turns[n - 1], start);
+    }
+    std::vector<double> re(c.stride);
+    std::vector<double> im(c.stride);
+    for (std::size_t s = 0; s < job.signals.size(); ++s) {
+        const double* moments = &table.moments[s][block.first * kMomentRows];
+        sums.r[s][0].re += moments[0];
+        sums.squares[s] += table.squares[s][block.first];
+        CombineMoments(c.even.data(), c.odd.data(), c.stride, moments, re.data(), im.data());
+        for (std::size_t n = 1; n <= job.harmonics; ++n) {
+            const Phasor term = Times(turns[n], Phasor{re[n - 1], im[n - 1]});
+            sums.r[s][n].re += term.re;
+            sums.r[s][n].im += term.im;
+        }
+    }
+    sums.weight += static_cast<long double>(size);
+}
 
 void SumEvenBlock(const Job& job, const Block& block, StretchSums& sums) {
     const std::size_t signalCount = job.signals.size();
@@ -268,7 +411,7 @@ void SumEvenBlock(const Job& job, const Block& block, StretchSums& sums) {
     for (std::size_t s = 0; s < signalCount; ++s) {
         double sum = 0.0;
         double squares = 0.0;
-        BlockMoments(s == 0 ? x : y, block.count, sum, squares);
+        BlockSumAndSquares(s == 0 ? x : y, block.count, sum, squares);
         sums.r[s][0].re += sum;
         sums.squares[s] += squares;
     }
@@ -386,7 +529,11 @@ void SumUnevenBlock(const Job& job, const Block& block, StretchSums& sums) {
     }
 }
 
-void SumBlocks(const Job& job, std::span<const Block> blocks, std::vector<StretchSums>& sums) {
+void SumBlocks(const Job& job, std::span<const Block> blocks, std::span<const Block> momentBlocks,
+               std::vector<StretchSums>& sums) {
+    for (const Block& block : momentBlocks) {
+        SumMomentBlock(job, block, sums[block.stretch]);
+    }
     for (const Block& block : blocks) {
         if (job.time->IsEven()) {
             SumEvenBlock(job, block, sums[block.stretch]);
@@ -582,21 +729,40 @@ HarmonicFitResult FitHarmonics(const TimeBase& time,
     for (const SampleStretch& stretch : stretches) {
         job.centres.push_back(centreOf(stretch.first, stretch.count));
     }
+    MomentCoefficients coefficients;
+    std::size_t momentBlock = 0;
     if (even) {
         job.cyclesPerSample = fundamentalHz * static_cast<long double>(time.step);
         table = MakeEvenTable(job.cyclesPerSample, harmonics);
         job.table = &table;
+        const MomentTable* moments = options.moments;
+        if (moments != nullptr && moments->blockSize > 0 &&
+            moments->moments.size() == signals.size()) {
+            const long double reach = kTwoPi * job.cyclesPerSample *
+                                      static_cast<long double>(harmonics) * 0.5L *
+                                      static_cast<long double>(moments->blockSize - 1);
+            if (reach <= kMomentReachLimit) {
+                momentBlock = moments->blockSize;
+                coefficients =
+                    MakeMomentCoefficients(job.cyclesPerSample, harmonics, moments->blockSize);
+                job.moments = moments;
+                job.coefficients = &coefficients;
+            }
+        }
     }
 
-    const std::vector<Block> blocks = BlocksOf(stretches);
+    std::vector<Block> blocks;
+    std::vector<Block> momentBlocks;
+    PlanBlocks(stretches, momentBlock, blocks, momentBlocks);
     std::size_t samples = 0;
     for (const SampleStretch& stretch : stretches) {
         samples += stretch.count;
     }
     std::size_t threadCount =
         options.threads != 0 ? options.threads : std::max(1U, std::thread::hardware_concurrency());
-    threadCount = std::max<std::size_t>(
-        1, std::min({threadCount, samples / kSamplesPerThread, blocks.size()}));
+    threadCount =
+        std::max<std::size_t>(1, std::min({threadCount, samples / kSamplesPerThread,
+                                           std::max(blocks.size(), momentBlocks.size())}));
 
     const auto emptySums = [&] {
         return std::vector<StretchSums>(stretches.size(),
@@ -606,14 +772,19 @@ HarmonicFitResult FitHarmonics(const TimeBase& time,
     {
         std::vector<std::thread> workers;
         for (std::size_t w = 0; w < threadCount; ++w) {
-            const std::size_t begin = blocks.size() * w / threadCount;
-            const std::size_t end = blocks.size() * (w + 1) / threadCount;
-            const std::span<const Block> share(blocks.data() + begin, end - begin);
+            const auto shareOf = [&](const std::vector<Block>& all) {
+                const std::size_t begin = all.size() * w / threadCount;
+                const std::size_t end = all.size() * (w + 1) / threadCount;
+                return std::span<const Block>(all.data() + begin, end - begin);
+            };
+            const std::span<const Block> share = shareOf(blocks);
+            const std::span<const Block> momentShare = shareOf(momentBlocks);
             if (w + 1 == threadCount) {
-                SumBlocks(job, share, partial[w]);
+                SumBlocks(job, share, momentShare, partial[w]);
             } else {
-                workers.emplace_back(
-                    [&job, share, &sums = partial[w]] { SumBlocks(job, share, sums); });
+                workers.emplace_back([&job, share, momentShare, &sums = partial[w]] {
+                    SumBlocks(job, share, momentShare, sums);
+                });
             }
         }
         for (std::thread& worker : workers) {
@@ -660,6 +831,74 @@ HarmonicFitResult FitHarmonics(const TimeBase& time,
         result.stretches.push_back(std::move(fit));
     }
     return result;
+}
+
+std::size_t MomentBlockSize(long double cyclesPerSample, std::size_t harmonics) {
+    const long double radians =
+        kTwoPi * cyclesPerSample * static_cast<long double>(std::max<std::size_t>(harmonics, 1));
+    if (!(radians > 0.0L)) {
+        return 0;
+    }
+    const long double halfWidth = std::floor(kMomentReach / radians);
+    if (!(halfWidth < static_cast<long double>(kLargestMomentBlock / 2))) {
+        return kLargestMomentBlock;
+    }
+    const std::size_t size = 2 * static_cast<std::size_t>(halfWidth) + 1;
+    return size < kSmallestMomentBlock ? 0 : size;
+}
+
+MomentTable ComputeMoments(std::span<const std::span<const double>> signals, std::size_t blockSize,
+                           unsigned threads) {
+    MomentTable table;
+    if (blockSize == 0 || signals.empty() || signals.size() > 2) {
+        return table;
+    }
+    table.blockSize = blockSize;
+    table.blockCount = signals.front().size() / blockSize;
+    table.moments.assign(signals.size(), std::vector<double>(table.blockCount * kMomentRows));
+    table.squares.assign(signals.size(), std::vector<double>(table.blockCount));
+    const std::vector<double> chebyshev = ChebyshevTable(blockSize);
+    const bool two = signals.size() == 2;
+    const auto work = [&](std::size_t begin, std::size_t end) {
+        for (std::size_t b = begin; b < end; ++b) {
+            const double* x = signals.front().data() + b * blockSize;
+            const double* y = signals.back().data() + b * blockSize;
+            for (std::size_t m = 0; m < kMomentRows; m += 4) {
+                double dots[8];
+                const double* row = &chebyshev[m * blockSize];
+                if (two) {
+                    BlockDotsPair<true>(row, row + blockSize, row + 2 * blockSize,
+                                        row + 3 * blockSize, x, y, blockSize, dots);
+                } else {
+                    BlockDotsPair<false>(row, row + blockSize, row + 2 * blockSize,
+                                         row + 3 * blockSize, x, x, blockSize, dots);
+                }
+                for (std::size_t s = 0; s < signals.size(); ++s) {
+                    for (std::size_t k = 0; k < 4; ++k) {
+                        table.moments[s][b * kMomentRows + m + k] = dots[4 * s + k];
+                    }
+                }
+            }
+            for (std::size_t s = 0; s < signals.size(); ++s) {
+                double sum = 0.0;
+                BlockSumAndSquares(s == 0 ? x : y, blockSize, sum, table.squares[s][b]);
+            }
+        }
+    };
+    std::size_t threadCount =
+        threads != 0 ? threads : std::max(1U, std::thread::hardware_concurrency());
+    threadCount = std::max<std::size_t>(
+        1, std::min(threadCount, table.blockCount * blockSize / kSamplesPerThread));
+    std::vector<std::thread> workers;
+    for (std::size_t w = 0; w + 1 < threadCount; ++w) {
+        workers.emplace_back(work, table.blockCount * w / threadCount,
+                             table.blockCount * (w + 1) / threadCount);
+    }
+    work(table.blockCount * (threadCount - 1) / threadCount, table.blockCount);
+    for (std::thread& worker : workers) {
+        worker.join();
+    }
+    return table;
 }
 
 } // namespace measurement

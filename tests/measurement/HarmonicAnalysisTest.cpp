@@ -92,7 +92,9 @@ TEST(HarmonicAnalysis, WholePeriodsWithGivenFundamental) {
     for (const Case& c :
          {Case{"50 Hz, 200 per period", 50.0L, 10000.0, 10, 25, 0.0L},
           Case{"60 Hz, 128 per period, u1 at 37°", 60.0L, 7680.0, 3, 50, 37.0L},
-          Case{"400 Hz, 103 per period, one period", 400.0L, 41200.0, 1, 50, -120.5L}}) {
+          Case{"400 Hz, 103 per period, one period", 400.0L, 41200.0, 1, 50, -120.5L},
+          // 20000 samples a period: the sums come from block moments.
+          Case{"50 Hz at 1 MHz", 50.0L, 1e6, 3, 50, 95.0L}}) {
         SCOPED_TRACE(c.name);
         HarmonicSpectrum u = RichSpectrum(c.harmonics, 3.5L, 325.0L, 1);
         u.Phi[1] = c.voltagePhase;
@@ -134,6 +136,14 @@ TEST(HarmonicAnalysis, FindsTheFundamentalOfAnUnevenlyCutRecord) {
     EXPECT_GE(a.timeOrigin, a.windowStart);
     EXPECT_LT(a.timeOrigin, a.windowStart + 1.0L / f1);
     EXPECT_LD_NEAR(std::sin(kTwoPi * f1 * a.timeOrigin + u.Phi[1] / 360.0L * kTwoPi), 0.0L, 1e-9L);
+
+    // The same at 500 kHz, where the fit's sums come from block moments.
+    const Record fine = EvenRecord(u, i, f1, 500000.0, 73045, 0.0123);
+    const HarmonicAnalysis b = Analyze(fine, {});
+    EXPECT_LD_LE(std::fabs(b.fundamentalHz / f1 - 1.0L), 1e-7L);
+    EXPECT_EQ(b.periods, 7U);
+    ExpectSpectrum(b.voltage, u, u.Phi[1], 1e-6L, 1e-4L, 0.01L);
+    ExpectSpectrum(b.current, i, u.Phi[1], 1e-6L, 1e-4L, 0.01L);
 }
 
 // Uneven steps between T/2000 and T/500, as a simulator writes them, harmonics up to the
