@@ -54,6 +54,10 @@ done
 
 if [ -z "$program" ] || [ -z "$bare" ] || [ -z "$watch" ]; then
     "$root/scripts/install-deps.sh"
+    if [ -z "$watch" ] && ! pkg-config --exists xcb-damage xcb-xtest; then
+        echo "startup_watch needs the Debian packages libxcb-damage0-dev and libxcb-xtest0-dev" >&2
+        exit 1
+    fi
     build=$("$root/scripts/build.sh" --target tervalonda --target startup_bare_window \
         --target startup_watch)
     program=${program:-$build/app/tervalonda}
@@ -111,8 +115,16 @@ paths=("$program" "${extra_paths[@]}" "$bare")
 program_env=(env -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
     XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config")
 
-run_once() { # <path>: one line from startup_watch
-    "${program_env[@]}" "$watch" -- "$1" 2>>"$work/programs.log"
+run_once() { # <path>: one line from startup_watch; a failed run is told and tried again
+    local try line
+    for try in 1 2 3; do
+        if line=$("${program_env[@]}" "$watch" -- "$1" 2>"$work/run.log") && [ -n "$line" ]; then
+            echo "$line"
+            return 0
+        fi
+        echo "a run of $1 failed (try $try of 3): $(grep startup_watch "$work/run.log")" >&2
+    done
+    return 1
 }
 
 echo "display $DISPLAY with openbox; load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
