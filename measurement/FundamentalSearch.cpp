@@ -37,12 +37,22 @@ std::vector<double> CellAverages(const TimeBase& time, std::span<const double> s
         const std::size_t group = (count + kMostCells - 1) / kMostCells;
         const std::size_t cellCount = count / group;
         cells.resize(cellCount);
+        // Four running sums in double: a coarse spectrum needs no more, and they keep the
+        // processor's adders busy.
         for (std::size_t c = 0; c < cellCount; ++c) {
-            long double sum = 0.0L;
-            for (std::size_t k = c * group; k < (c + 1) * group; ++k) {
-                sum += samples[k];
+            const double* x = samples.data() + c * group;
+            double sums[4] = {0.0, 0.0, 0.0, 0.0};
+            std::size_t k = 0;
+            for (; k + 4 <= group; k += 4) {
+                sums[0] += x[k];
+                sums[1] += x[k + 1];
+                sums[2] += x[k + 2];
+                sums[3] += x[k + 3];
             }
-            cells[c] = static_cast<double>(sum / static_cast<long double>(group));
+            for (; k < group; ++k) {
+                sums[0] += x[k];
+            }
+            cells[c] = ((sums[0] + sums[1]) + (sums[2] + sums[3])) / static_cast<double>(group);
         }
         cellSeconds = time.step * static_cast<double>(group);
         return cells;
