@@ -59,14 +59,14 @@ std::vector<double> CellAverages(const TimeBase& time, std::span<const double> s
     }
     const std::vector<double>& t = time.points;
     const std::size_t cellCount = std::min(kMostCells, count - 1);
-    const long double start = t.front();
+    const long double start = static_cast<long double>(t.front());
     const long double width =
         (static_cast<long double>(t.back()) - start) / static_cast<long double>(cellCount);
     std::vector<long double> integrals(cellCount, 0.0L);
     for (std::size_t k = 0; k + 1 < count; ++k) {
-        const long double a = t[k];
-        const long double b = t[k + 1];
-        const long double slope = (samples[k + 1] - samples[k]) / (b - a);
+        const long double a = static_cast<long double>(t[k]);
+        const long double b = static_cast<long double>(t[k + 1]);
+        const long double slope = static_cast<long double>(samples[k + 1] - samples[k]) / (b - a);
         auto cell = static_cast<std::size_t>((a - start) / width);
         while (cell < cellCount) {
             const long double cellEnd = start + width * static_cast<long double>(cell + 1);
@@ -74,7 +74,8 @@ std::vector<double> CellAverages(const TimeBase& time, std::span<const double> s
             const long double to = cell + 1 == cellCount ? b : std::min(b, cellEnd);
             if (to > from) {
                 const long double middle = 0.5L * (from + to);
-                integrals[cell] += (to - from) * (samples[k] + slope * (middle - a));
+                integrals[cell] +=
+                    (to - from) * (static_cast<long double>(samples[k]) + slope * (middle - a));
             }
             if (b <= cellEnd) {
                 break;
@@ -103,13 +104,14 @@ CoarseSpectrum FindSpectralPeaks(const TimeBase& time, std::span<const double> s
 
     long double mean = 0.0L;
     for (const double value : cells) {
-        mean += value;
+        mean += static_cast<long double>(value);
     }
     mean /= static_cast<long double>(cellCount);
     long double spread = 0.0L;
     long double magnitude = 0.0L;
     for (const double value : cells) {
-        spread += (value - mean) * (value - mean);
+        spread +=
+            (static_cast<long double>(value) - mean) * (static_cast<long double>(value) - mean);
         magnitude = std::max(magnitude, std::fabs(static_cast<long double>(value)));
     }
     spread = std::sqrt(spread / static_cast<long double>(cellCount));
@@ -138,7 +140,8 @@ CoarseSpectrum FindSpectralPeaks(const TimeBase& time, std::span<const double> s
             const long double window =
                 0.5L - 0.5L * std::cos(kTwoPi * (static_cast<long double>(c) + 0.5L) /
                                        static_cast<long double>(cellCount));
-            input.get()[c] = static_cast<double>(window * (cells[c] - mean));
+            input.get()[c] =
+                static_cast<double>(window * (static_cast<long double>(cells[c]) - mean));
         } else {
             input.get()[c] = 0.0;
         }

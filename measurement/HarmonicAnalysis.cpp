@@ -131,7 +131,7 @@ std::optional<AnalysisError> MakeGrid(const TimeBase& time, std::size_t count, G
             return Fail("Der Zeitschritt ist keine positive endliche Zahl.");
         }
         grid.time = &time;
-        grid.largestStep = time.step;
+        grid.largestStep = static_cast<long double>(time.step);
         grid.span = static_cast<long double>(time.step) * static_cast<long double>(count);
         return std::nullopt;
     }
@@ -162,7 +162,7 @@ std::optional<AnalysisError> MakeGrid(const TimeBase& time, std::size_t count, G
         grid.evenTime.start = first;
         grid.evenTime.step = step;
         grid.time = &grid.evenTime;
-        grid.largestStep = step;
+        grid.largestStep = static_cast<long double>(step);
         grid.span = static_cast<long double>(step) * static_cast<long double>(count);
         return std::nullopt;
     }
@@ -171,8 +171,8 @@ std::optional<AnalysisError> MakeGrid(const TimeBase& time, std::size_t count, G
         largest = std::max(largest, t[k] - t[k - 1]);
     }
     grid.time = &time;
-    grid.largestStep = largest;
-    grid.span = static_cast<long double>(t.back()) - first;
+    grid.largestStep = static_cast<long double>(largest);
+    grid.span = static_cast<long double>(t.back()) - static_cast<long double>(first);
     return std::nullopt;
 }
 
@@ -198,18 +198,20 @@ std::size_t WholePeriods(const Grid& grid, long double fundamentalHz) {
 SampleStretch Window(const Grid& grid, long double fundamentalHz, std::size_t periods) {
     const long double duration = static_cast<long double>(periods) / fundamentalHz;
     if (grid.time->IsEven()) {
-        const long double samples = std::nearbyint(duration / grid.time->step);
+        const long double samples =
+            std::nearbyint(duration / static_cast<long double>(grid.time->step));
         const auto count = static_cast<std::size_t>(
             std::clamp(samples, 1.0L, static_cast<long double>(grid.count)));
         return {0, count};
     }
     const std::vector<double>& t = grid.time->points;
-    const long double end = t.front() + duration;
+    const long double end = static_cast<long double>(t.front()) + duration;
     auto last = static_cast<std::size_t>(
         std::lower_bound(t.begin(), t.end(), static_cast<double>(end)) - t.begin());
     if (last >= t.size()) {
         last = t.size() - 1;
-    } else if (last > 0 && end - t[last - 1] < t[last] - end) {
+    } else if (last > 0 && end - static_cast<long double>(t[last - 1]) <
+                               static_cast<long double>(t[last]) - end) {
         --last;
     }
     return {0, last + 1};
@@ -224,7 +226,8 @@ std::array<SampleStretch, 2> Halves(const Grid& grid, SampleStretch window) {
     }
     const std::vector<double>& t = grid.time->points;
     const std::size_t last = window.first + window.count - 1;
-    const long double middle = 0.5L * (static_cast<long double>(t[window.first]) + t[last]);
+    const long double middle =
+        0.5L * (static_cast<long double>(t[window.first]) + static_cast<long double>(t[last]));
     auto mid = static_cast<std::size_t>(
         std::lower_bound(t.begin() + static_cast<std::ptrdiff_t>(window.first),
                          t.begin() + static_cast<std::ptrdiff_t>(last),
@@ -516,8 +519,9 @@ HarmonicAnalysisResult AnalyzeHarmonics(const TimeBase& time, std::span<const do
             analysis.windowStart + static_cast<long double>(grid.time->step) *
                                        static_cast<long double>(estimate.window.count);
     } else {
-        analysis.windowStart = grid.time->points[estimate.window.first];
-        analysis.windowEnd = grid.time->points[estimate.window.first + estimate.window.count - 1];
+        analysis.windowStart = static_cast<long double>(grid.time->points[estimate.window.first]);
+        analysis.windowEnd = static_cast<long double>(
+            grid.time->points[estimate.window.first + estimate.window.count - 1]);
     }
     analysis.voltage = Describe(estimate.fit.signals[0]);
     analysis.current = Describe(estimate.fit.signals[1]);

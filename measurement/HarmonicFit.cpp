@@ -33,6 +33,11 @@ struct Phasor {
     long double im = 0.0L;
 };
 
+// A block's double sums, widened for the long double totals.
+Phasor Wide(double re, double im) {
+    return {static_cast<long double>(re), static_cast<long double>(im)};
+}
+
 Phasor Times(Phasor a, Phasor b) {
     return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re};
 }
@@ -112,37 +117,29 @@ void PlanBlocks(std::span<const SampleStretch> stretches, std::size_t momentBloc
 using lanes::kLanes;
 using lanes::Lanes;
 
-Lanes LoadLanes(const double* from) {
-    return lanes::Load(from);
-}
-
-double SumLanes(Lanes a, Lanes b) {
-    return ((a[0] + b[0]) + (a[1] + b[1])) + ((a[2] + b[2]) + (a[3] + b[3]));
-}
-
 // Σ c[j]·x[j] and Σ d[j]·x[j] for one or two signals, eight samples a step in two
 // independent sets of lanes held in registers. The order of the additions is fixed, so
 // every build sums alike.
 template <bool Two>
-__attribute__((target_clones("avx2", "default"))) void
-BlockDots(const double* c, const double* d, const double* x, const double* y, std::size_t count,
-          double* sumC, double* sumD) {
+TERVALONDA_LANES_HELPER void BlockDotsBody(const double* c, const double* d, const double* x,
+                                           const double* y, std::size_t count, double* sumC,
+                                           double* sumD) {
     Lanes xc0{}, xc1{}, xd0{}, xd1{}, yc0{}, yc1{}, yd0{}, yd1{};
     std::size_t j = 0;
     for (; j + 2 * kLanes <= count; j += 2 * kLanes) {
-        const Lanes c0 = LoadLanes(c + j);
-        const Lanes c1 = LoadLanes(c + j + kLanes);
-        const Lanes d0 = LoadLanes(d + j);
-        const Lanes d1 = LoadLanes(d + j + kLanes);
-        const Lanes x0 = LoadLanes(x + j);
-        const Lanes x1 = LoadLanes(x + j + kLanes);
+        const Lanes c0 = lanes::Load(c + j);
+        const Lanes c1 = lanes::Load(c + j + kLanes);
+        const Lanes d0 = lanes::Load(d + j);
+        const Lanes d1 = lanes::Load(d + j + kLanes);
+        const Lanes x0 = lanes::Load(x + j);
+        const Lanes x1 = lanes::Load(x + j + kLanes);
         xc0 += c0 * x0;
         xc1 += c1 * x1;
         xd0 += d0 * x0;
         xd1 += d1 * x1;
         if constexpr (Two) {
-            const Lanes y0 = LoadLanes(y + j);
-            const Lanes y1 = LoadLanes(y + j + kLanes);
+            const Lanes y0 = lanes::Load(y + j);
+            const Lanes y1 = lanes::Load(y + j + kLanes);
             yc0 += c0 * y0;
             yc1 += c1 * y1;
             yd0 += d0 * y0;
@@ -161,34 +158,34 @@ BlockDots(const double* c, const double* d, const double* x, const double* y, st
             tailYd += d[j] * y[j];
         }
     }
-    sumC[0] = SumLanes(xc0, xc1) + tailXc;
-    sumD[0] = SumLanes(xd0, xd1) + tailXd;
+    sumC[0] = lanes::Sum(xc0, xc1) + tailXc;
+    sumD[0] = lanes::Sum(xd0, xd1) + tailXd;
     if constexpr (Two) {
-        sumC[1] = SumLanes(yc0, yc1) + tailYc;
-        sumD[1] = SumLanes(yd0, yd1) + tailYd;
+        sumC[1] = lanes::Sum(yc0, yc1) + tailYc;
+        sumD[1] = lanes::Sum(yd0, yd1) + tailYd;
     }
 }
 
 // The same for two harmonics at once, c/d and e/f: each sample is loaded once for both,
 // which halves the loads per product. One set of lanes per sum, eight sums in flight.
 template <bool Two>
-__attribute__((target_clones("avx2", "default"))) void
-BlockDotsPair(const double* c, const double* d, const double* e, const double* f, const double* x,
-              const double* y, std::size_t count, double* sums) {
+TERVALONDA_LANES_HELPER void BlockDotsPairBody(const double* c, const double* d, const double* e,
+                                               const double* f, const double* x, const double* y,
+                                               std::size_t count, double* sums) {
     Lanes xc{}, xd{}, xe{}, xf{}, yc{}, yd{}, ye{}, yf{};
     std::size_t j = 0;
     for (; j + kLanes <= count; j += kLanes) {
-        const Lanes cj = LoadLanes(c + j);
-        const Lanes dj = LoadLanes(d + j);
-        const Lanes ej = LoadLanes(e + j);
-        const Lanes fj = LoadLanes(f + j);
-        const Lanes xj = LoadLanes(x + j);
+        const Lanes cj = lanes::Load(c + j);
+        const Lanes dj = lanes::Load(d + j);
+        const Lanes ej = lanes::Load(e + j);
+        const Lanes fj = lanes::Load(f + j);
+        const Lanes xj = lanes::Load(x + j);
         xc += cj * xj;
         xd += dj * xj;
         xe += ej * xj;
         xf += fj * xj;
         if constexpr (Two) {
-            const Lanes yj = LoadLanes(y + j);
+            const Lanes yj = lanes::Load(y + j);
             yc += cj * yj;
             yd += dj * yj;
             ye += ej * yj;
@@ -209,16 +206,42 @@ BlockDotsPair(const double* c, const double* d, const double* e, const double* f
         }
     }
     const Lanes zero{};
-    sums[0] = SumLanes(xc, zero) + tail[0];
-    sums[1] = SumLanes(xd, zero) + tail[1];
-    sums[2] = SumLanes(xe, zero) + tail[2];
-    sums[3] = SumLanes(xf, zero) + tail[3];
+    sums[0] = lanes::Sum(xc, zero) + tail[0];
+    sums[1] = lanes::Sum(xd, zero) + tail[1];
+    sums[2] = lanes::Sum(xe, zero) + tail[2];
+    sums[3] = lanes::Sum(xf, zero) + tail[3];
     if constexpr (Two) {
-        sums[4] = SumLanes(yc, zero) + tail[4];
-        sums[5] = SumLanes(yd, zero) + tail[5];
-        sums[6] = SumLanes(ye, zero) + tail[6];
-        sums[7] = SumLanes(yf, zero) + tail[7];
+        sums[4] = lanes::Sum(yc, zero) + tail[4];
+        sums[5] = lanes::Sum(yd, zero) + tail[5];
+        sums[6] = lanes::Sum(ye, zero) + tail[6];
+        sums[7] = lanes::Sum(yf, zero) + tail[7];
     }
+}
+
+// The kernels for one and for two signals, each built for AVX2 and for any x86-64 and
+// chosen when the library loads.
+__attribute__((target_clones("avx2", "default"))) void
+BlockDotsPairOne(const double* c, const double* d, const double* e, const double* f,
+                 const double* x, std::size_t count, double* sums) {
+    BlockDotsPairBody<false>(c, d, e, f, x, x, count, sums);
+}
+
+__attribute__((target_clones("avx2", "default"))) void
+BlockDotsPairTwo(const double* c, const double* d, const double* e, const double* f,
+                 const double* x, const double* y, std::size_t count, double* sums) {
+    BlockDotsPairBody<true>(c, d, e, f, x, y, count, sums);
+}
+
+__attribute__((target_clones("avx2", "default"))) void
+BlockDotsOne(const double* c, const double* d, const double* x, std::size_t count, double* sumC,
+             double* sumD) {
+    BlockDotsBody<false>(c, d, x, x, count, sumC, sumD);
+}
+
+__attribute__((target_clones("avx2", "default"))) void
+BlockDotsTwo(const double* c, const double* d, const double* x, const double* y, std::size_t count,
+             double* sumC, double* sumD) {
+    BlockDotsBody<true>(c, d, x, y, count, sumC, sumD);
 }
 
 // Σ x and Σ x² of a block.
@@ -227,8 +250,8 @@ BlockSumAndSquares(const double* x, std::size_t count, double& sum, double& squa
     Lanes s0{}, s1{}, q0{}, q1{};
     std::size_t j = 0;
     for (; j + 2 * kLanes <= count; j += 2 * kLanes) {
-        const Lanes x0 = LoadLanes(x + j);
-        const Lanes x1 = LoadLanes(x + j + kLanes);
+        const Lanes x0 = lanes::Load(x + j);
+        const Lanes x1 = lanes::Load(x + j + kLanes);
         s0 += x0;
         s1 += x1;
         q0 += x0 * x0;
@@ -240,16 +263,16 @@ BlockSumAndSquares(const double* x, std::size_t count, double& sum, double& squa
         tailSum += x[j];
         tailSquares += x[j] * x[j];
     }
-    sum = SumLanes(s0, s1) + tailSum;
-    squares = SumLanes(q0, q1) + tailSquares;
+    sum = lanes::Sum(s0, s1) + tailSum;
+    squares = lanes::Sum(q0, q1) + tailSquares;
 }
 
 void BlockDotsAny(const double* c, const double* d, const double* const* x, std::size_t signalCount,
                   std::size_t count, double* sumC, double* sumD) {
     if (signalCount == 2) {
-        BlockDots<true>(c, d, x[0], x[1], count, sumC, sumD);
+        BlockDotsTwo(c, d, x[0], x[1], count, sumC, sumD);
     } else {
-        BlockDots<false>(c, d, x[0], x[0], count, sumC, sumD);
+        BlockDotsOne(c, d, x[0], count, sumC, sumD);
     }
 }
 
@@ -262,10 +285,10 @@ CombineMoments(const double* even, const double* odd, std::size_t stride, const 
         Lanes sumRe{};
         Lanes sumIm{};
         for (std::size_t m = 0; m <= kMomentOrder; m += 2) {
-            sumRe += LoadLanes(even + (m / 2) * stride + g) * moments[m];
+            sumRe += lanes::Load(even + (m / 2) * stride + g) * moments[m];
         }
         for (std::size_t m = 1; m <= kMomentOrder; m += 2) {
-            sumIm += LoadLanes(odd + (m / 2) * stride + g) * moments[m];
+            sumIm += lanes::Load(odd + (m / 2) * stride + g) * moments[m];
         }
         std::memcpy(re + g, &sumRe, sizeof sumRe);
         std::memcpy(im + g, &sumIm, sizeof sumIm);
@@ -391,11 +414,11 @@ void SumMomentBlock(const Job& job, const Block& block, StretchSums& sums) {
     std::vector<double> im(c.stride);
     for (std::size_t s = 0; s < job.signals.size(); ++s) {
         const double* moments = &table.moments[s][block.first * kMomentRows];
-        sums.r[s][0].re += moments[0];
-        sums.squares[s] += table.squares[s][block.first];
+        sums.r[s][0].re += static_cast<long double>(moments[0]);
+        sums.squares[s] += static_cast<long double>(table.squares[s][block.first]);
         CombineMoments(c.even.data(), c.odd.data(), c.stride, moments, re.data(), im.data());
         for (std::size_t n = 1; n <= job.harmonics; ++n) {
-            const Phasor term = Times(turns[n], Phasor{re[n - 1], im[n - 1]});
+            const Phasor term = Times(turns[n], Wide(re[n - 1], im[n - 1]));
             sums.r[s][n].re += term.re;
             sums.r[s][n].im += term.im;
         }
@@ -412,8 +435,8 @@ void SumEvenBlock(const Job& job, const Block& block, StretchSums& sums) {
         double sum = 0.0;
         double squares = 0.0;
         BlockSumAndSquares(s == 0 ? x : y, block.count, sum, squares);
-        sums.r[s][0].re += sum;
-        sums.squares[s] += squares;
+        sums.r[s][0].re += static_cast<long double>(sum);
+        sums.squares[s] += static_cast<long double>(squares);
     }
     sums.weight += static_cast<long double>(block.count);
 
@@ -423,7 +446,7 @@ void SumEvenBlock(const Job& job, const Block& block, StretchSums& sums) {
     const Phasor start = TurnBack(job.cyclesPerSample * offset);
     Phasor turn = start;
     const auto add = [&](std::size_t n, std::size_t s, double re, double im) {
-        const Phasor term = Times(turn, Phasor{re, im});
+        const Phasor term = Times(turn, Wide(re, im));
         sums.r[s][n].re += term.re;
         sums.r[s][n].im += term.im;
     };
@@ -434,11 +457,11 @@ void SumEvenBlock(const Job& job, const Block& block, StretchSums& sums) {
         double dots[8];
         const std::size_t row = (n - 1) * kBlock;
         if (two) {
-            BlockDotsPair<true>(&re[row], &im[row], &re[row + kBlock], &im[row + kBlock], x, y,
-                                block.count, dots);
+            BlockDotsPairTwo(&re[row], &im[row], &re[row + kBlock], &im[row + kBlock], x, y,
+                             block.count, dots);
         } else {
-            BlockDotsPair<false>(&re[row], &im[row], &re[row + kBlock], &im[row + kBlock], x, x,
-                                 block.count, dots);
+            BlockDotsPairOne(&re[row], &im[row], &re[row + kBlock], &im[row + kBlock], x,
+                             block.count, dots);
         }
         for (std::size_t s = 0; s < signalCount; ++s) {
             add(n, s, dots[4 * s], dots[4 * s + 1]);
@@ -496,11 +519,11 @@ void SumUnevenBlock(const Job& job, const Block& block, StretchSums& sums) {
             squares[s] += w * value * value;
         }
     }
-    sums.weight += weightSum;
-    sums.t[0].re += weightSum;
+    sums.weight += static_cast<long double>(weightSum);
+    sums.t[0].re += static_cast<long double>(weightSum);
     for (std::size_t s = 0; s < signalCount; ++s) {
-        sums.r[s][0].re += plain[s];
-        sums.squares[s] += squares[s];
+        sums.r[s][0].re += static_cast<long double>(plain[s]);
+        sums.squares[s] += static_cast<long double>(squares[s]);
     }
     const double* x[2] = {weighted[0], weighted[1]};
     double dotRe[2];
@@ -512,13 +535,13 @@ void SumUnevenBlock(const Job& job, const Block& block, StretchSums& sums) {
             weightRe += weights[j] * turnRe[j];
             weightIm += weights[j] * turnIm[j];
         }
-        sums.t[p].re += weightRe;
-        sums.t[p].im += weightIm;
+        sums.t[p].re += static_cast<long double>(weightRe);
+        sums.t[p].im += static_cast<long double>(weightIm);
         if (p <= job.harmonics) {
             BlockDotsAny(turnRe, turnIm, x, signalCount, block.count, dotRe, dotIm);
             for (std::size_t s = 0; s < signalCount; ++s) {
-                sums.r[s][p].re += dotRe[s];
-                sums.r[s][p].im += dotIm[s];
+                sums.r[s][p].re += static_cast<long double>(dotRe[s]);
+                sums.r[s][p].im += static_cast<long double>(dotIm[s]);
             }
         }
         for (std::size_t j = 0; j < block.count; ++j) {
@@ -867,11 +890,11 @@ MomentTable ComputeMoments(std::span<const std::span<const double>> signals, std
                 double dots[8];
                 const double* row = &chebyshev[m * blockSize];
                 if (two) {
-                    BlockDotsPair<true>(row, row + blockSize, row + 2 * blockSize,
-                                        row + 3 * blockSize, x, y, blockSize, dots);
+                    BlockDotsPairTwo(row, row + blockSize, row + 2 * blockSize, row + 3 * blockSize,
+                                     x, y, blockSize, dots);
                 } else {
-                    BlockDotsPair<false>(row, row + blockSize, row + 2 * blockSize,
-                                         row + 3 * blockSize, x, x, blockSize, dots);
+                    BlockDotsPairOne(row, row + blockSize, row + 2 * blockSize, row + 3 * blockSize,
+                                     x, blockSize, dots);
                 }
                 for (std::size_t s = 0; s < signals.size(); ++s) {
                     for (std::size_t k = 0; k < 4; ++k) {

@@ -2,8 +2,9 @@
 #pragma once
 // Four doubles that the compiler keeps in one AVX register, or two SSE registers, for the
 // loops over millions of samples. The order of every sum over lanes is written out, so a
-// build with AVX and one without give the same results. Only functions inside this
-// library's own files take or return them, so how the ABI would pass one does not matter.
+// build with AVX and one without give the same results. The helpers are always inlined:
+// called, they would pass a vector one way from an AVX function and expect it another way
+// in a plain one (even without optimisation, as in the sanitizer build).
 
 #include <cstddef>
 #include <cstring>
@@ -18,14 +19,21 @@ using Lanes = double __attribute__((vector_size(32)));
 using Mask = long long __attribute__((vector_size(32)));
 inline constexpr std::size_t kLanes = 4;
 
-inline Lanes Load(const double* from) {
+#define TERVALONDA_LANES_HELPER inline __attribute__((always_inline))
+
+TERVALONDA_LANES_HELPER Lanes Load(const double* from) {
     Lanes lanes;
     std::memcpy(&lanes, from, sizeof lanes);
     return lanes;
 }
 
-inline bool AllSet(Mask mask) {
+TERVALONDA_LANES_HELPER bool AllSet(Mask mask) {
     return (mask[0] & mask[1] & mask[2] & mask[3]) != 0;
+}
+
+// ((a0 + b0) + (a1 + b1)) + ((a2 + b2) + (a3 + b3)).
+TERVALONDA_LANES_HELPER double Sum(Lanes a, Lanes b) {
+    return ((a[0] + b[0]) + (a[1] + b[1])) + ((a[2] + b[2]) + (a[3] + b[3]));
 }
 
 } // namespace measurement::lanes
