@@ -534,10 +534,12 @@ HarmonicAnalysisResult AnalyzeHarmonics(const TimeBase& time, std::span<const do
         const AnalysedSignal& reference =
             analysis.voltage.hasFundamental ? analysis.voltage : analysis.current;
         shiftDegrees = reference.spectrum.Phi[1];
-        // centre − Ø1/(360°·f1), then whole periods on into the first analysed period.
+        // centre − Ø1/(360°·f1), then whole periods back into the first analysed period; an
+        // origin that rounding puts a hair before the window's start is its start.
         long double origin = centre - shiftDegrees / (360.0L * fundamentalHz);
-        origin += std::ceil((analysis.windowStart - origin) * fundamentalHz) / fundamentalHz;
-        analysis.timeOrigin = origin;
+        const long double periodsIn = (origin - analysis.windowStart) * fundamentalHz;
+        origin -= std::floor(periodsIn + kWholePeriodSlack) / fundamentalHz;
+        analysis.timeOrigin = std::max(origin, analysis.windowStart);
     } else {
         shiftDegrees = 360.0L * fundamentalHz * (centre - analysis.windowStart);
         analysis.timeOrigin = analysis.windowStart;

@@ -113,6 +113,10 @@ TEST(HarmonicAnalysis, WholePeriodsWithGivenFundamental) {
         ExpectSpectrum(a.voltage, u, u.Phi[1], 1e-9L, 1e-6L);
         ExpectSpectrum(a.current, i, u.Phi[1], 1e-9L, 1e-6L);
         EXPECT_LD_EQ(a.voltage.spectrum.Phi[1], 0.0L);
+        // The origin: where u1 rises through 0 within the first period, t = 0 for Ø1u = 0.
+        const long double risesAt =
+            (-c.voltagePhase / 360.0L - std::floor(-c.voltagePhase / 360.0L)) / c.f1;
+        EXPECT_LD_NEAR(a.timeOrigin, risesAt, 1e-9L / c.f1);
     }
 }
 
