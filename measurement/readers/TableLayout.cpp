@@ -464,8 +464,10 @@ bool IsNgspiceNumber(std::string_view text) {
     return digits >= 2 && i == text.size();
 }
 
+// printf's "% .8e" puts a blank before a value that is not negative, so a line of ngspice's
+// starts with one: the time of a transient analysis never is.
 bool IsNgspiceDataLine(std::string_view line) {
-    if (line.empty() || (line.front() != ' ' && line.front() != '-')) {
+    if (line.empty() || line.front() != ' ') {
         return false;
     }
     const std::vector<std::string_view> cells = SplitFields(line, ' ');

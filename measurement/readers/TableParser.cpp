@@ -24,7 +24,8 @@ namespace {
 constexpr std::size_t kSpanBytes = std::size_t{2} << 20;         // read and parsed at a time
 constexpr std::size_t kMappedWindow = std::size_t{8} << 20;      // more than the longest line
 constexpr std::uint64_t kParallelBytes = std::uint64_t{8} << 20; // two threads from here on
-constexpr double kCountShare = 0.2; // of the progress: the counting pass, then the parsing
+constexpr double kCountShare = 0.2;         // of the progress: the counting pass, then the parsing
+constexpr std::size_t kStepTextBytes = 200; // of a step's description, kept for the user
 
 ReadError Error(std::string message, std::size_t line = 0) {
     return ReadError{std::move(message), line, false};
@@ -738,9 +739,12 @@ bool FitStatedGrid(const std::vector<double>& points, double step, TimeBase& gri
                      static_cast<long double>(k) * static_cast<long double>(step);
     }
     const long double start = offsetSum / static_cast<long double>(n);
+    if (!(std::fabs(start) <= static_cast<long double>(DBL_MAX))) {
+        return false;
+    }
     // Half a step, and the rounding of a time printed with seven significant digits.
     for (std::size_t k = 0; k < n; ++k) {
-        const long double point = points[k];
+        const auto point = static_cast<long double>(points[k]);
         const long double expected =
             start + static_cast<long double>(k) * static_cast<long double>(step);
         const long double tolerance =
@@ -1023,7 +1027,8 @@ StepScan FindSteps(const ByteSource& source, std::uint64_t begin, std::size_t fi
                     return scan;
                 }
                 StepLine step;
-                step.description = ToDisplayText(Trim(text.substr(kMarker.size())));
+                step.description =
+                    ToDisplayText(Trim(text.substr(kMarker.size())).substr(0, kStepTextBytes));
                 step.offset = offset + at;
                 step.next = offset + (newline == std::string_view::npos ? stop : stop + 1);
                 step.line = line;
