@@ -21,9 +21,6 @@ public:
                                bool& failed) const = 0;
     // The whole content when it lies in memory, so it can be parsed in place.
     virtual std::optional<std::string_view> InMemory() const { return std::nullopt; }
-    // An open file's descriptor, so that pieces of it can be mapped instead of copied; -1 when
-    // there is none.
-    virtual int Descriptor() const { return -1; }
 };
 
 class MemorySource final : public ByteSource {
@@ -45,7 +42,6 @@ public:
     std::uint64_t Size() const override { return size_; }
     std::size_t ReadAt(std::uint64_t offset, char* buffer, std::size_t count,
                        bool& failed) const override;
-    int Descriptor() const override { return descriptor_; }
 
 private:
     int descriptor_;

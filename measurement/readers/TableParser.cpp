@@ -13,16 +13,12 @@
 #include <thread>
 #include <utility>
 
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include "ReaderText.h"
 
 namespace measurement::detail {
 namespace {
 
 constexpr std::size_t kSpanBytes = std::size_t{2} << 20;         // read and parsed at a time
-constexpr std::size_t kMappedWindow = std::size_t{8} << 20;      // more than the longest line
 constexpr std::uint64_t kParallelBytes = std::uint64_t{8} << 20; // two threads from here on
 constexpr double kCountShare = 0.2;         // of the progress: the counting pass, then the parsing
 constexpr std::size_t kStepTextBytes = 200; // of a step's description, kept for the user
@@ -46,25 +42,16 @@ ReadError LineTooLong(std::size_t line) {
                  line);
 }
 
-// Spans of whole lines from [begin, end): in place when the source lies in memory, in a
-// mapped window of a file, or else through a buffer that holds a span and the unfinished
-// line before it.
+// Spans of whole lines from [begin, end): in place when the source lies in memory, else
+// through a buffer that holds a span and the unfinished line before it. (A file is read, not
+// mapped: a mapped file that another program cuts short kills the reader with SIGBUS.)
 class SpanReader {
 public:
     SpanReader(const ByteSource& source, std::uint64_t begin, std::uint64_t end)
-        : source_(source), position_(begin), end_(end), memory_(source.InMemory()),
-          descriptor_(source.Descriptor()) {}
-    ~SpanReader() { Unmap(); }
-    SpanReader(const SpanReader&) = delete;
-    SpanReader& operator=(const SpanReader&) = delete;
+        : source_(source), position_(begin), end_(end), memory_(source.InMemory()) {}
 
     // The next span; false at the end, on a read error or at a line longer than the limit.
-    bool Next(std::string_view& span) {
-        if (memory_) {
-            return NextInMemory(span);
-        }
-        return descriptor_ >= 0 && !mappingFailed_ ? NextMapped(span) : NextFromFile(span);
-    }
+    bool Next(std::string_view& span) { return memory_ ? NextInMemory(span) : NextFromFile(span); }
     bool ReadError() const { return readError_; }
     bool LineTooLong() const { return lineTooLong_; }
 
@@ -93,48 +80,6 @@ private:
         }
         span = std::string_view(data + start, cut - start);
         position_ = cut;
-        return true;
-    }
-
-    void Unmap() {
-        if (mapping_ != nullptr) {
-            ::munmap(mapping_, mappedLength_);
-            mapping_ = nullptr;
-        }
-    }
-
-    // A window of the file mapped with its pages filled at once: no copy, no fault per page,
-    // and unmapped again before the next, so the file's pages do not pile up in memory.
-    bool NextMapped(std::string_view& span) {
-        Unmap();
-        if (position_ >= end_) {
-            return false;
-        }
-        static const auto page = static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
-        const std::uint64_t aligned = position_ - position_ % page;
-        const auto length = static_cast<std::size_t>(std::min<std::uint64_t>(
-            kMappedWindow, std::max<std::uint64_t>(end_, source_.Size()) - aligned));
-        void* mapping = ::mmap(nullptr, length, PROT_READ, MAP_PRIVATE | MAP_POPULATE, descriptor_,
-                               static_cast<off_t>(aligned));
-        if (mapping == MAP_FAILED) {
-            mappingFailed_ = true; // read it piece by piece instead
-            return NextFromFile(span);
-        }
-        mapping_ = mapping;
-        mappedLength_ = length;
-        const char* data = static_cast<const char*>(mapping) + (position_ - aligned);
-        std::size_t size =
-            static_cast<std::size_t>(std::min<std::uint64_t>(aligned + length, end_) - position_);
-        if (position_ + size < end_) {
-            const void* newline = memrchr(data, '\n', size);
-            if (newline == nullptr) {
-                lineTooLong_ = true;
-                return false;
-            }
-            size = static_cast<std::size_t>(static_cast<const char*>(newline) - data) + 1;
-        }
-        span = std::string_view(data, size);
-        position_ += size;
         return true;
     }
 
@@ -181,10 +126,6 @@ private:
     std::uint64_t position_;
     std::uint64_t end_;
     std::optional<std::string_view> memory_;
-    int descriptor_;
-    void* mapping_ = nullptr;
-    std::size_t mappedLength_ = 0;
-    bool mappingFailed_ = false;
     std::vector<char> buffer_;
     std::size_t filled_ = 0;
     std::size_t given_ = 0;
