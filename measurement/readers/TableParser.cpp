@@ -163,8 +163,9 @@ struct TimeFault {
     double after = 0.0;
 };
 
-// One thread's share of the data: a range that starts at a line start.
-struct Part {
+// One thread's share of the data: a range that starts at a line start. Each on its own
+// cache lines, as two threads write to two of them.
+struct alignas(64) Part {
     std::uint64_t begin = 0;
     std::uint64_t end = 0;
     std::size_t firstLine = 1;
@@ -253,7 +254,11 @@ public:
         : layout_(layout), fields_(layout.fields), part_(part), time_(time), signals_(signals),
           separator_(layout.separator), blankSeparated_(layout.separator == ' '),
           decimalPoint_(layout.decimalPoint), slot_(part.firstSlot),
-          slotEnd_(part.firstSlot + part.lines), line_(part.firstLine) {}
+          slotEnd_(part.firstSlot + part.lines), line_(part.firstLine) {
+        for (const FieldPlan& plan : fields_) {
+            targets_.push_back(plan.role == FieldRole::Signal ? signals_[plan.column] : nullptr);
+        }
+    }
 
     // Parses the whole lines of `span`; false after an error (in part_.error).
     bool Parse(std::string_view span) {
@@ -298,6 +303,7 @@ public:
     }
 
     std::size_t Rows() const { return slot_ - part_.firstSlot; }
+    double LastTime() const { return previousTime_; }
 
 private:
     static bool IsBlankText(const char* p, const char* end) {
@@ -362,7 +368,7 @@ private:
                 if (plan.role == FieldRole::Time) {
                     timeValue = plan.ToBase(value);
                 } else if (plan.role == FieldRole::Signal) {
-                    signals_[plan.column][slot_] = plan.ToBase(value);
+                    targets_[f][slot_] = plan.ToBase(value);
                 }
             }
             if (f + 1 < count) {
@@ -410,7 +416,6 @@ private:
                     fault = TimeFault{line_, previousTime_, timeValue};
                 }
             }
-            lastTimeValue_ = timeValue;
             previousTime_ = timeValue;
             time_[slot_] = timeValue;
         }
@@ -418,7 +423,6 @@ private:
             part_.firstTime = timeValue;
             part_.firstRowLine = line_;
         }
-        part_.lastTime = timeValue;
         if (layout_.emptyEdges && !TrackEmptyEdges(incomplete)) {
             return RowStatus::EmptyInside;
         }
@@ -473,12 +477,12 @@ private:
             lineStart, static_cast<std::size_t>((newline == nullptr ? end : newline) - lineStart)));
         const std::string at = "Zeile " + std::to_string(line_);
         if (status == RowStatus::TimeBackwards) {
-            return Error(at + ": Die Zeit läuft rückwärts (" + NumberText(lastTimeValue_) +
+            return Error(at + ": Die Zeit läuft rückwärts (" + NumberText(previousTime_) +
                              " s, dann " + NumberText(RowTime(text)) + " s).",
                          line_);
         }
         if (status == RowStatus::TimeStill) {
-            return Error(at + ": Die Zeit steht still (" + NumberText(lastTimeValue_) +
+            return Error(at + ": Die Zeit steht still (" + NumberText(previousTime_) +
                              " s wie in der Zeile davor).",
                          line_);
         }
@@ -560,6 +564,7 @@ private:
     Part& part_;
     double* time_;
     const std::vector<double*>& signals_;
+    std::vector<double*> targets_; // per field: where its samples go
     char separator_;
     bool blankSeparated_;
     char decimalPoint_;
@@ -567,7 +572,6 @@ private:
     std::size_t slotEnd_;
     std::size_t line_;
     double previousTime_ = 0.0;
-    double lastTimeValue_ = 0.0;
 };
 
 void ParsePart(const ByteSource& source, const TableLayout& layout, Part& part, double* time,
@@ -578,6 +582,7 @@ void ParsePart(const ByteSource& source, const TableLayout& layout, Part& part, 
     while (reader.Next(span)) {
         if (!parser.Parse(span)) {
             part.rows = parser.Rows();
+            part.lastTime = parser.LastTime();
             return;
         }
         part.done.fetch_add(span.size(), std::memory_order_relaxed);
@@ -586,6 +591,7 @@ void ParsePart(const ByteSource& source, const TableLayout& layout, Part& part, 
         }
     }
     part.rows = parser.Rows();
+    part.lastTime = parser.LastTime();
     if (!part.error && reader.ReadError()) {
         part.error = ReadFailed();
     }
