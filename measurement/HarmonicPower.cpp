@@ -59,6 +59,19 @@ HarmonicEffectiveValues ComputeHarmonicEffectiveValues(const HarmonicSpectrum& s
         sum = sum + eff.Xeff[n] * eff.Xeff[n];
     }
     eff.XeffTotal = std::sqrt(sum);
+    // Both sums start at 0 and take the harmonics in ascending order.
+    long double numerator = 0.0L;
+    long double denominator = 0.0L;
+    for (std::size_t n = 1; n < eff.Xeff.size(); ++n) {
+        const long double square = eff.Xeff[n] * eff.Xeff[n];
+        if (n >= 2) {
+            numerator = numerator + square;
+        }
+        denominator = denominator + square;
+    }
+    if (denominator != 0.0L) {
+        eff.DistortionFactor = std::sqrt(numerator / denominator);
+    }
     return eff;
 }
 

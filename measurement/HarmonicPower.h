@@ -6,6 +6,7 @@
 // in the same order.
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "analysis/PowerDefinitions.h"
@@ -21,10 +22,13 @@ struct HarmonicSpectrum {
     std::size_t Harmonics() const { return A.empty() ? 0 : A.size() - 1; }
 };
 
-// Effective values: Xeff[0] = A[0] (signed), Xeff[n] = A[n]/√2, and √(Σ Xeff²).
+// Effective values: Xeff[0] = A[0] (signed), Xeff[n] = A[n]/√2, and √(Σ Xeff²); the
+// distortion factor √(Σ(n≥2) Xeff²/Σ(n≥1) Xeff²) as the window's (the DC part in neither
+// sum), a fraction, empty when the signal has no harmonic at all.
 struct HarmonicEffectiveValues {
     std::vector<long double> Xeff;
     long double XeffTotal = 0.0L;
+    std::optional<long double> DistortionFactor;
 };
 
 HarmonicEffectiveValues ComputeHarmonicEffectiveValues(const HarmonicSpectrum& signal);

@@ -198,6 +198,9 @@ Json Signal(const AnalysedSignal& signal, const std::string& column, long double
     // Everything but the fundamental, DC included, over the fundamental.
     json["thd_percent"] =
         signal.hasFundamental ? Number(100.0L * ratioUH / fundamental) : Json(nullptr);
+    // The window's distortion factor: the harmonics above the fundamental over all of them.
+    json["distortion_factor_percent"] =
+        Percent(ComputeHarmonicEffectiveValues(signal.spectrum).DistortionFactor);
     json["amplitude"] = List(signal.spectrum.A);
     json["phase_deg"] = List(signal.spectrum.Phi);
     return json;

@@ -102,6 +102,8 @@ TEST(AnalyzeCommand, OneJsonLinePerFile) {
     EXPECT_NEAR(u["rms"].get<double>(), std::sqrt(230.0 * 230.0 + 50.0), 1e-7);
     // THD: √(U0² + U2² + …)/U1, the DC part counted.
     EXPECT_NEAR(u["thd_percent"].get<double>(), 100.0 * (10.0 / 325.26911934581187), 1e-8);
+    EXPECT_NEAR(u["distortion_factor_percent"].get<double>(),
+                100.0 * 10.0 / std::hypot(10.0, 325.26911934581187), 1e-8);
     const auto& i = j["current"];
     EXPECT_NEAR(i["dc"].get<double>(), 2.0, 1e-9);
     EXPECT_NEAR(i["phase_deg"][1].get<double>(), -30.0, 1e-6);

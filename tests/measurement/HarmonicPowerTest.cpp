@@ -65,6 +65,19 @@ void ForEachOptional(const analysis::PowerDefinitions& window,
 }
 
 void ExpectSameAsWindow(const analysis::SignalSpectrum& u, const analysis::SignalSpectrum& i) {
+    for (const analysis::SignalSpectrum& signal : {u, i}) {
+        const analysis::EffectiveValues window = analysis::ComputeEffectiveValues(signal);
+        const measurement::HarmonicEffectiveValues ours =
+            measurement::ComputeHarmonicEffectiveValues(FromWindow(signal));
+        for (std::size_t n = 0; n <= 3; ++n) {
+            EXPECT_LD_EQ(ours.Xeff[n], window.Xeff[n]) << n;
+        }
+        EXPECT_LD_EQ(ours.XeffTotal, window.XeffTotal);
+        ASSERT_EQ(ours.DistortionFactor.has_value(), window.DistortionFactor.has_value());
+        if (window.DistortionFactor) {
+            EXPECT_LD_EQ(*ours.DistortionFactor, *window.DistortionFactor);
+        }
+    }
     const analysis::PowerDecomposition window = analysis::ComputePowerDecomposition(
         u, i, analysis::ComputeEffectiveValues(u), analysis::ComputeEffectiveValues(i));
     const measurement::HarmonicPowerDecomposition ours =
