@@ -739,6 +739,9 @@ HarmonicFitResult FitHarmonics(const TimeBase& time,
                                std::span<const std::span<const double>> signals,
                                std::span<const SampleStretch> stretches, long double fundamentalHz,
                                std::size_t harmonics, const FitOptions& options) {
+    if (signals.empty() || signals.size() > 2 || harmonics == 0) {
+        return {{}, false};
+    }
     const bool even = time.IsEven();
     Job job{&time, signals, stretches, {}, fundamentalHz, 0.0L, harmonics, nullptr};
     EvenTable table;
