@@ -18,7 +18,8 @@
 namespace measurement::detail {
 namespace {
 
-constexpr std::size_t kSpanBytes = std::size_t{2} << 20;         // read and parsed at a time
+constexpr std::size_t kSpanBytes = std::size_t{2} << 20;         // parsed at a time, from memory
+constexpr std::size_t kReadBytes = std::size_t{128} << 10;       // read and parsed at a time
 constexpr std::uint64_t kParallelBytes = std::uint64_t{8} << 20; // two threads from here on
 constexpr double kCountShare = 0.2;         // of the progress: the counting pass, then the parsing
 constexpr std::size_t kStepTextBytes = 200; // of a step's description, kept for the user
@@ -83,43 +84,55 @@ private:
         return true;
     }
 
+    // Reads in pieces that stay in the processor's cache while they are parsed, and more
+    // as long as the buffer holds no whole line.
     bool NextFromFile(std::string_view& span) {
         if (buffer_.empty()) {
-            buffer_.resize(kSpanBytes + kMaxLineBytes + 2);
+            buffer_.resize(kReadBytes + kMaxLineBytes + 2);
         }
         if (given_ > 0) {
             std::memmove(buffer_.data(), buffer_.data() + given_, filled_ - given_);
             filled_ -= given_;
             given_ = 0;
         }
-        const std::uint64_t wanted =
-            std::min<std::uint64_t>(buffer_.size() - filled_, end_ - position_);
-        if (wanted > 0) {
-            bool failed = false;
-            const std::size_t got = source_.ReadAt(position_, buffer_.data() + filled_,
-                                                   static_cast<std::size_t>(wanted), failed);
-            if (failed || got != wanted) {
-                readError_ = true;
+        std::size_t searched = 0; // bytes at the buffer's start known to hold no line end
+        for (;;) {
+            const std::uint64_t wanted =
+                std::min<std::uint64_t>({kReadBytes, buffer_.size() - filled_, end_ - position_});
+            if (wanted > 0) {
+                bool failed = false;
+                const std::size_t got = source_.ReadAt(position_, buffer_.data() + filled_,
+                                                       static_cast<std::size_t>(wanted), failed);
+                if (failed || got != wanted) {
+                    readError_ = true;
+                    return false;
+                }
+                filled_ += got;
+                position_ += got;
+            }
+            if (filled_ == 0) {
                 return false;
             }
-            filled_ += got;
-            position_ += got;
-        }
-        if (filled_ == 0) {
-            return false;
-        }
-        std::size_t cut = filled_;
-        if (position_ < end_) {
-            const void* newline = memrchr(buffer_.data(), '\n', filled_);
-            if (newline == nullptr) {
+            if (position_ >= end_) {
+                span = std::string_view(buffer_.data(), filled_);
+                given_ = filled_;
+                return true;
+            }
+            const void* newline = memrchr(buffer_.data() + searched, '\n', filled_ - searched);
+            if (newline != nullptr) {
+                const auto cut =
+                    static_cast<std::size_t>(static_cast<const char*>(newline) - buffer_.data()) +
+                    1;
+                span = std::string_view(buffer_.data(), cut);
+                given_ = cut;
+                return true;
+            }
+            if (filled_ == buffer_.size()) {
                 lineTooLong_ = true;
                 return false;
             }
-            cut = static_cast<std::size_t>(static_cast<const char*>(newline) - buffer_.data()) + 1;
+            searched = filled_;
         }
-        span = std::string_view(buffer_.data(), cut);
-        given_ = cut;
-        return true;
     }
 
     const ByteSource& source_;
