@@ -69,6 +69,9 @@ std::variant<StepChoice, ReadError> ChooseStep(const ByteSource& source,
     }
     const std::vector<detail::StepLine>& steps = scan.steps;
     const std::size_t count = steps.size();
+    if (count == 0) {
+        return Error("Die Datei enthält keine Zeile „Step Information:“.");
+    }
     std::size_t chosen = 1;
     if (options.step) {
         chosen = *options.step;

@@ -227,7 +227,13 @@ KeyValues SplitKeyValues(std::string_view line) {
     return result;
 }
 
+LayoutResult Failed(ReadError error);
+
 LayoutResult Done(TableLayout layout) {
+    if (layout.columns.empty()) {
+        const std::size_t header = layout.dataLine > 1 ? layout.dataLine - 1 : 1;
+        return Failed(Error(LineError(header, "Die Kopfzeile nennt keine Signalspalte."), header));
+    }
     AssignVoltageAndCurrent(layout);
     LayoutResult result;
     result.layout = std::move(layout);

@@ -83,6 +83,8 @@ std::vector<BadCase> Cases() {
          "Zeile 5: Werte fehlen mitten in der Aufzeichnung (leere Felder gibt es nur am Anfang "
          "und am Ende).",
          5},
+        {"KeysightWithoutChannels", "x-axis,\nsecond,\n0\n1\n",
+         "Zeile 2: Die Kopfzeile nennt keine Signalspalte.", 2},
         {"TektronixEnvelope",
          "Record Length,2.5e+03,,-0.025,0.008,\nSample Interval,2e-05,,-0.02498,0.008,\n"
          "Pt Fmt,ENV,,-0.02498,0.01,\n",
