@@ -671,8 +671,41 @@ std::vector<long double> UnevenGram(const std::vector<Phasor>& t, std::size_t ha
 }
 
 // The fit of one stretch from its sums; false when the normal equations are singular.
+// The same for a G that pairs no row below `split` with one at or above it: each diagonal
+// block is factorised alone, at an eighth of the work for two equal halves.
+bool CholeskySolveBlocks(const std::vector<long double>& g, std::size_t size, std::size_t split,
+                         std::vector<std::vector<long double>>& rightHandSides) {
+    for (const auto& [begin, end] : {std::pair{std::size_t{0}, split}, std::pair{split, size}}) {
+        const std::size_t part = end - begin;
+        if (part == 0) {
+            continue;
+        }
+        std::vector<long double> block(part * part);
+        for (std::size_t i = 0; i < part; ++i) {
+            for (std::size_t j = 0; j < part; ++j) {
+                block[i * part + j] = g[(begin + i) * size + begin + j];
+            }
+        }
+        std::vector<std::vector<long double>> parts;
+        for (const std::vector<long double>& b : rightHandSides) {
+            parts.emplace_back(b.begin() + static_cast<std::ptrdiff_t>(begin),
+                               b.begin() + static_cast<std::ptrdiff_t>(end));
+        }
+        if (!CholeskySolve(block, part, parts)) {
+            return false;
+        }
+        for (std::size_t k = 0; k < rightHandSides.size(); ++k) {
+            std::copy(parts[k].begin(), parts[k].end(),
+                      rightHandSides[k].begin() + static_cast<std::ptrdiff_t>(begin));
+        }
+    }
+    return true;
+}
+
+// `split`: the size of the cosine block where the sines pair with no cosine (even steps),
+// else the whole size.
 bool SolveStretch(const StretchSums& sums, std::vector<long double> g, std::size_t harmonics,
-                  StretchFit& fit) {
+                  std::size_t split, StretchFit& fit) {
     const std::size_t size = 2 * harmonics + 1;
     // Right-hand sides: Σ w·x·cos(n·φ) = Re r[n], Σ w·x·sin(n·φ) = −Im r[n].
     std::vector<std::vector<long double>> solutions;
@@ -687,7 +720,7 @@ bool SolveStretch(const StretchSums& sums, std::vector<long double> g, std::size
         solutions.push_back(std::move(b));
     }
     const std::vector<std::vector<long double>> rightHandSides = solutions;
-    if (!CholeskySolve(g, size, solutions)) {
+    if (!CholeskySolveBlocks(g, size, split, solutions)) {
         return false;
     }
     for (std::size_t k = 0; k < sums.r.size(); ++k) {
@@ -850,7 +883,8 @@ HarmonicFitResult FitHarmonics(const TimeBase& time,
         std::vector<long double> g = even
                                          ? EvenGram(solved[s].count, job.cyclesPerSample, harmonics)
                                          : UnevenGram(sums[s].t, harmonics);
-        if (!SolveStretch(sums[s], std::move(g), harmonics, fit)) {
+        if (!SolveStretch(sums[s], std::move(g), harmonics,
+                          even ? harmonics + 1 : 2 * harmonics + 1, fit)) {
             result.solvable = false;
             return result;
         }
