@@ -135,7 +135,9 @@ results="$work/runs"
 # clicks, times the window that appears (or the file written) and closes it again.
 first_use_once() { # <label> <path> <round>
     local label=$1 path=$2 round=$3 pid main=
-    "${program_env[@]}" "$path" >>"$work/programs.log" 2>&1 &
+    # Started in the folder the file is saved to: the save dialog opens there, and the bare
+    # name typed into it has nothing to complete.
+    (cd "$work/out" && exec "${program_env[@]}" "$path" >>"$work/programs.log" 2>&1) &
     pid=$!
     main_window() {
         main=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1 || true)
@@ -147,9 +149,23 @@ first_use_once() { # <label> <path> <round>
         poll 100 no_popup || { echo "a window of the program stayed open" >&2; exit 1; }
         xdotool windowactivate --sync "$main" 2>/dev/null || true
         poll 100 main_active || { echo "the main window did not become active" >&2; exit 1; }
+        # Qt takes a shortcut only once it has seen the activation itself.
+        sleep 0.2
+    }
+    timed() { # <what> <startup_watch options...>: the figures, pressing again if nothing came
+        local what=$1 try figures
+        shift
+        for try in 1 2 3; do
+            if figures=$("$watch" --timeout 5 "$@" 2>/dev/null); then
+                echo "$label $round $what $figures" >>"$results"
+                return 0
+            fi
+            echo "$label, round $round: nothing came of the press for \"$what\" (try $try of 3)" >&2
+        done
+        exit 1
     }
     time_window() { # <what> <keys>: times the next window of the program
-        echo "$label $round $1 $("$watch" --window-of "$pid" --press "$2")" >>"$results"
+        timed "$1" --window-of "$pid" --press "$2"
     }
     poll 100 main_window || { echo "the program's window did not appear" >&2; exit 1; }
     settle
@@ -164,9 +180,8 @@ first_use_once() { # <label> <path> <round>
     time_window "save dialog" ctrl+s
     rm -f "$work/out/first-use.svg"
     xdotool key --clearmodifiers ctrl+a
-    xdotool type --delay 2 "$work/out/first-use.svg"
-    echo "$label $round SVG written $("$watch" --file "$work/out/first-use.svg" --press Return) -" \
-        >>"$results"
+    xdotool type --delay 2 first-use.svg
+    timed "SVG written" --file "$work/out/first-use.svg" --press Return
     settle
     xdotool mousemove --window "$main" 600 300
     time_window "context menu" button3
@@ -193,11 +208,13 @@ if [ -n "$first_use" ]; then
 import statistics
 import sys
 
-# label round what... first second: rounds below 1 are the warm-up; the second figure of a
-# written file is "-"
+# label round what... first [second]: rounds below 1 are the warm-up; a written file has
+# one figure, a window two
 figures = {}
 for line in open(sys.argv[1]):
     words = line.split()
+    if words[2] == "SVG":
+        words.append("-")
     label, round_, first, second = words[0], int(words[1]), words[-2], words[-1]
     if round_ >= 1:
         figures.setdefault((label, " ".join(words[2:-2])), []).append((float(first), second))

@@ -485,16 +485,28 @@ private:
                     created_[create->window] = now;
                 }
             } else if (type == XCB_REPARENT_NOTIFY) {
+                const auto* reparent = reinterpret_cast<xcb_reparent_notify_event_t*>(event.get());
                 // In case the window was created before this listener saw it.
-                Candidate(reinterpret_cast<xcb_reparent_notify_event_t*>(event.get())->window);
+                Candidate(reparent->window);
+                if (reparent->parent != display_.Root()) {
+                    framed_[reparent->parent] = reparent->window;
+                }
             } else if (type == XCB_MAP_NOTIFY && window_ == XCB_NONE) {
                 const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event.get());
-                // A managed window reports its own mapping; a popup is mapped on the root.
-                const bool own = map->event == map->window && candidates_.count(map->window);
-                const bool popup = map->event == display_.Root() && map->override_redirect;
-                if ((own || popup) && display_.WindowPid(map->window, pidAtom_) ==
-                                          static_cast<std::uint32_t>(target_)) {
-                    Mapped(map->window, now);
+                // A window reports its own mapping once this listener has selected it; the
+                // mapping of its frame (or of a popup) is reported on the root, which was
+                // selected before anything started, so a listener that comes late to a new
+                // window still sees it on the screen.
+                xcb_window_t window = XCB_NONE;
+                if (map->event == map->window && candidates_.count(map->window)) {
+                    window = map->window;
+                } else if (map->event == display_.Root()) {
+                    const auto frame = framed_.find(map->window);
+                    window = frame != framed_.end() ? frame->second : map->window;
+                }
+                if (window != XCB_NONE &&
+                    display_.WindowPid(window, pidAtom_) == static_cast<std::uint32_t>(target_)) {
+                    Mapped(window, now);
                 }
             } else if (type == damageEvent_ && window_ != XCB_NONE && timings_.painted < 0) {
                 const auto* damage = reinterpret_cast<xcb_damage_notify_event_t*>(event.get());
@@ -551,6 +563,7 @@ private:
     pid_t target_ = -1;
     std::set<xcb_window_t> candidates_;
     std::map<xcb_window_t, Clock::time_point> created_;
+    std::map<xcb_window_t, xcb_window_t> framed_; // a window manager's frame: the window in it
     xcb_window_t window_ = XCB_NONE;
     long mappedArea_ = 0;
     Clock::duration stopped_{};
