@@ -507,9 +507,12 @@ void SumUnevenBlock(const Job& job, const Block& block, StretchSums& sums) {
         const double w = 0.5 * (next - previous);
         weights[j] = w;
         weightSum += w;
-        const Phasor z = TurnBack(job.fundamentalHz * (static_cast<long double>(t[k]) - centre));
-        baseRe[j] = static_cast<double>(z.re);
-        baseIm[j] = static_cast<double>(z.im);
+        // The turn in long double, its sine and cosine in double: what is kept of them is
+        // double anyway, and double's are many times faster.
+        const long double cycles = job.fundamentalHz * (static_cast<long double>(t[k]) - centre);
+        const auto angle = static_cast<double>(kTwoPi * (cycles - std::nearbyint(cycles)));
+        baseRe[j] = std::cos(angle);
+        baseIm[j] = -std::sin(angle);
         turnRe[j] = baseRe[j];
         turnIm[j] = baseIm[j];
         for (std::size_t s = 0; s < signalCount; ++s) {
