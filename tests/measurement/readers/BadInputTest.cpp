@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "measurement/readers/SampledBytes.h"
@@ -94,6 +95,11 @@ std::vector<BadCase> Cases() {
         {"GarbageInTheMiddle", "0,1\n1,2\n\x80\xFF\xFE,3\n2,4\n",
          "Zeile 3, Spalte 1 (Zeit): „?ÿþ“ ist keine Zahl.", 3},
     };
+}
+
+// gtest names a case by its label, not by its bytes.
+void PrintTo(const BadCase& c, std::ostream* out) {
+    *out << c.label;
 }
 
 class BadInput : public ::testing::TestWithParam<BadCase> {};

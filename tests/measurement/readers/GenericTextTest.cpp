@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,11 @@ std::vector<TextCase> Cases() {
                      {{1.0, 2.0}},
                      {}});
     return cases;
+}
+
+// gtest names a case by its label, not by its bytes.
+void PrintTo(const TextCase& c, std::ostream* out) {
+    *out << c.label;
 }
 
 class GenericText : public ::testing::TestWithParam<TextCase> {};

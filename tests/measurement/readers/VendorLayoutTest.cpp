@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -289,6 +290,11 @@ std::vector<VendorCase> AllCases() {
             SiglentSampleInterval(), Keysight(),     TektronixTds(),
             TektronixDpo(),          LtSpice(),      NgspiceScalePerVector(),
             NgspiceSingleScale()};
+}
+
+// gtest names a case by its label, not by its bytes.
+void PrintTo(const VendorCase& c, std::ostream* out) {
+    *out << c.label;
 }
 
 class VendorLayout : public ::testing::TestWithParam<VendorCase> {};
