@@ -15,6 +15,7 @@ packages=(
   dbus-daemon at-spi2-core python3-pyatspi
   libsndfile1-dev libfftw3-dev libfast-float-dev nlohmann-json3-dev
   ngspice python3-numpy python3-pandas sox time
+  libxcb1-dev libxcb-damage0-dev libxcb-xtest0-dev
 )
 
 missing=()
