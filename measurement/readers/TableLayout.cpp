@@ -1068,8 +1068,8 @@ std::optional<ReadError> CheckTextHead(std::string_view head, bool whole) {
             std::string code = "0x";
             code += kHex[c >> 4];
             code += kHex[c & 0xF];
-            return Error("Die Datei ist keine Textdatei (Zeile " + std::to_string(line) +
-                             " enthält das Steuerzeichen " + code + ").",
+            return Error("Zeile " + std::to_string(line) + " enthält das Steuerzeichen " + code +
+                             "; die Datei ist keine Textdatei.",
                          line);
         }
         if (c != ' ' && c != '\t' && c != '\r') {

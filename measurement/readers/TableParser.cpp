@@ -931,9 +931,12 @@ ReadResult ParseTable(const ByteSource& source, const TableLayout& layout, std::
         return Fail(Error("Die Datei enthält keine Messwerte."));
     }
     if (rows < 2) {
-        return Fail(Error("Die Datei enthält nur eine Zeile mit Messwerten; gebraucht werden "
-                          "mindestens zwei.",
-                          parts[0].rows > 0 ? parts[0].firstRowLine : parts.back().firstRowLine));
+        const std::size_t line =
+            parts[0].rows > 0 ? parts[0].firstRowLine : parts.back().firstRowLine;
+        return Fail(Error("Zeile " + std::to_string(line) +
+                              ": Die Datei enthält nur diese eine Zeile mit Messwerten; "
+                              "gebraucht werden mindestens zwei.",
+                          line));
     }
     for (SignalColumn& column : record.columns) {
         column.samples.resize(rows);
@@ -981,8 +984,10 @@ StepScan FindSteps(const ByteSource& source, std::uint64_t begin, std::size_t fi
             const std::string_view text = span.substr(at, stop - at);
             if (text.substr(0, kMarker.size()) == kMarker) {
                 if (scan.steps.size() == kMaxSteps) {
-                    scan.error = Error("Die Datei enthält mehr als " + std::to_string(kMaxSteps) +
-                                           " Schritte (Step Information).",
+                    scan.error = Error("Zeile " + std::to_string(line) + ": mehr als " +
+                                           std::to_string(kMaxSteps) +
+                                           " Schritte (Step Information) liest das Programm "
+                                           "nicht.",
                                        line);
                     return scan;
                 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What cannot be read is refused with a German message that names the line and what is
-// wrong there, never with a record.
+// wrong there, never with a record. A message with a line starts with "Zeile N", so the
+// caller only adds the file's name.
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,9 @@ std::vector<BadCase> Cases() {
          "Dezimalkomma).",
          3},
         {"OneRow", "t,u\n0,1\n",
-         "Die Datei enthält nur eine Zeile mit Messwerten; gebraucht werden mindestens zwei.", 2},
+         "Zeile 2: Die Datei enthält nur diese eine Zeile mit Messwerten; gebraucht werden "
+         "mindestens zwei.",
+         2},
         {"HeaderOnly", "time\tV(n001)\tI(R1)\r\n", "Die Datei enthält keine Messwerte.", 0},
         {"LongFirstLine", LongLine(),
          "Zeile 1 ist länger als 1 MiB; eine Tabelle mit Messwerten hat keine so langen Zeilen.",
@@ -65,9 +68,9 @@ std::vector<BadCase> Cases() {
          std::string("\x7F"
                      "ELF\x02\x01\x01\0\0\0",
                      10),
-         "Die Datei ist keine Textdatei (Zeile 1 enthält das Steuerzeichen 0x02).", 1},
+         "Zeile 1 enthält das Steuerzeichen 0x02; die Datei ist keine Textdatei.", 1},
         {"BinaryAfterTextLines", std::string("t,u\n0,1\n\x01\x02garbage", 17),
-         "Die Datei ist keine Textdatei (Zeile 3 enthält das Steuerzeichen 0x01).", 3},
+         "Zeile 3 enthält das Steuerzeichen 0x01; die Datei ist keine Textdatei.", 3},
         {"Utf16", std::string("\xFF\xFEt\0,\0u\0", 8),
          "Die Datei ist in UTF-16 geschrieben; bitte als UTF-8- oder ANSI-Text speichern.", 0},
         {"ExcelWorkbook", std::string("PK\x03\x04\x14\0\x06\0", 8),
