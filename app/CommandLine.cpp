@@ -3,6 +3,9 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QUrl>
+
+#include "RecentFiles.h"
 
 #include "measurement/cli/AnalyzeUsage.h"
 
@@ -10,12 +13,23 @@ namespace app {
 
 QString CommandLineHelpText() {
     return QStringLiteral(
-               "Aufruf: tervalonda [Optionen]\n"
+               "Aufruf: tervalonda [Optionen] [DATEI…]\n"
                "       tervalonda --analyze DATEI… [Optionen der Analyse]\n"
                "\n"
                "TERVALONDA – Lehrprogramm zur elektrischen Leistung bei nichtsinusförmiger "
                "Spannung\n"
                "und nichtsinusförmigem Strom. Ohne Optionen öffnet sich das Programmfenster.\n"
+               "\n"
+               "Dateien:\n"
+               "  DATEI…                  Öffnet die Dateien im Programmfenster wie „Öffnen …“ "
+               "(Strg+O):\n"
+               "                          eine Signaldatei (.tervalonda) übernimmt ihre 14 "
+               "Koeffizienten\n"
+               "                          in die Eingabefelder. Der Inhalt entscheidet, nicht "
+               "die Endung.\n"
+               "                          Eigene Beispiele: Signaldateien im Ordner\n"
+               "                          ~/.local/share/tervalonda/Beispiele stehen im Menü "
+               "„Beispiele“.\n"
                "\n"
                "Optionen:\n"
                "  -h, --help              Zeigt diese Hilfe an und beendet das Programm.\n"
@@ -29,11 +43,35 @@ QString VersionText() {
                           "Lizenz: GPL-3.0-or-later\n");
 }
 
+namespace {
+
+// The parser of the window's command line: --help and --version, and files.
+void SetUp(QCommandLineParser& parser) {
+    // "-reverse" or "-stylesheet" are Qt's own words, not runs of one-letter options.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addPositionalArgument(QStringLiteral("DATEI"), QStringLiteral("Zu öffnende Datei"),
+                                 QStringLiteral("[DATEI…]"));
+}
+
+} // namespace
+
+QStringList FilesToOpen(const QStringList& arguments) {
+    QCommandLineParser parser;
+    SetUp(parser);
+    parser.parse(arguments);
+    QStringList files;
+    for (const QString& argument : parser.positionalArguments()) {
+        const QUrl url(argument);
+        const bool fileUrl = argument.startsWith(QStringLiteral("file:")) && url.isLocalFile();
+        files << AbsoluteFilePath(fileUrl ? url.toLocalFile() : argument);
+    }
+    return files;
+}
+
 std::optional<CommandLineOutcome> ReadCommandLine(const QStringList& arguments,
                                                   bool toolkitOptionsRemoved) {
     QCommandLineParser parser;
-    // "-reverse" or "-stylesheet" are Qt's own words, not runs of one-letter options.
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    SetUp(parser);
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Zeigt diese Hilfe an."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
@@ -53,9 +91,6 @@ std::optional<CommandLineOutcome> ReadCommandLine(const QStringList& arguments,
     QString problem;
     if (!parser.unknownOptionNames().isEmpty()) {
         problem = QStringLiteral("Unbekannte Option: %1").arg(parser.unknownOptionNames().first());
-    } else if (!parser.positionalArguments().isEmpty()) {
-        problem =
-            QStringLiteral("Unerwartetes Argument: %1").arg(parser.positionalArguments().first());
     } else if (!understood) {
         problem = parser.errorText();
     }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The command line: --help and --version print and end the program; nothing else is taken
-// here (--analyze goes to the measurement module before the window toolkit starts).
+// The command line: --help and --version print and end the program; files named on it are
+// opened in the window, as "Öffnen" opens them (--analyze goes to the measurement module
+// before the window toolkit starts).
 
 #include <QString>
 #include <QStringList>
@@ -22,6 +23,11 @@ struct CommandLineOutcome {
 // when `toolkitOptionsRemoved` is false, and are then let through.
 std::optional<CommandLineOutcome> ReadCommandLine(const QStringList& arguments,
                                                   bool toolkitOptionsRemoved);
+
+// The files to open in the window, as absolute paths in their order: the arguments that are
+// no options, after the window toolkit took its own (a file: URL, as a desktop may pass
+// it, becomes its path). `arguments` starts with the program name.
+QStringList FilesToOpen(const QStringList& arguments);
 
 QString CommandLineHelpText();
 QString VersionText();

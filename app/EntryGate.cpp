@@ -3,6 +3,7 @@
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QDropEvent>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QString>
@@ -16,6 +17,7 @@
 #include "CoefficientEdit.h"
 #include "MessageDialogs.h"
 #include "ProgramState.h"
+#include "SignalFileCommands.h"
 #include "analysis/EntryReader.h"
 
 namespace app {
@@ -171,9 +173,11 @@ bool EntryGate::StopsInput(QObject* watched, QEvent* event) {
     }
     case QEvent::Drop: {
         // Text dropped into an edit is that edit's entry: it takes the focus first, as a
-        // click would, after the entry being left has been checked.
+        // click would, after the entry being left has been checked. Files dropped anywhere
+        // are opened, which checks the entry itself.
         auto* edit = qobject_cast<CoefficientEdit*>(watched);
-        if (!edit || edit->window() != &window_ || edit == window_.focusWidget()) {
+        if (!edit || edit->window() != &window_ || edit == window_.focusWidget() ||
+            !DroppedFiles(static_cast<QDropEvent*>(event)->mimeData()).isEmpty()) {
             return false;
         }
         if (!CheckPendingEntry()) {

@@ -6,7 +6,8 @@
 // error once, keeps its text and the focus, and stops the action that ran into it.
 //
 // The gate watches every input event of the application before Qt moves the focus for it:
-// presses that move the focus, context menus, drops and shortcuts of the window. A command
+// presses that move the focus, context menus, text dropped into an edit and shortcuts of the
+// window. A command
 // that input does not reach that way calls CheckPendingEntry first itself.
 
 #include <QObject>

@@ -41,6 +41,8 @@ sie.</li>
 Text)</td></tr>
 <tr><td>Strg+S</td><td>Speichern unter … (PNG, SVG, PDF, CSV)</td></tr>
 <tr><td>Strg+P</td><td>Drucken …</td></tr>
+<tr><td>Strg+O</td><td>Öffnen … (Signaldatei oder Messung)</td></tr>
+<tr><td>Strg+Umschalt+S</td><td>Signal speichern … (die 14 Koeffizienten als Datei)</td></tr>
 <tr><td>Strg+1 … Strg+6</td><td>Beispiel laden</td></tr>
 <tr><td>Strg+Z / Strg+Umschalt+Z</td><td>Eingabe rückgängig / wiederherstellen (im Eingabefeld
 zuerst das Tippen)</td></tr>
@@ -49,11 +51,31 @@ zuerst das Tippen)</td></tr>
 <tr><td>Tab / Umschalt+Tab</td><td>nächstes / voriges Feld</td></tr>
 </table>
 
+<h3>Dateien</h3>
+<ul>
+<li><b>Signal speichern …</b> schreibt die 14 Koeffizienten in eine Signaldatei
+(<code>.tervalonda</code>) mit Titel und Kommentar; ohne eigenen Titel gilt der Dateiname.
+Die Datei ist Text (JSON) und lässt sich auch von Hand schreiben.</li>
+<li><b>Öffnen …</b> übernimmt die Koeffizienten einer Signaldatei in die Eingabefelder;
+Strg+Z nimmt das zurück. Ist an der Datei etwas falsch, bleibt alles, wie es war, und eine
+Meldung sagt, was und wo. Welche Art Datei es ist, entscheidet ihr Inhalt.</li>
+<li>Ebenso öffnet eine Datei, die auf das Programmfenster gezogen wird, und
+<code>tervalonda DATEI</code> auf der Kommandozeile.</li>
+<li><b>Zuletzt geöffnet</b> bietet die letzten acht Dateien an. Eine Datei, die es nicht mehr
+gibt, wird mit einer Meldung aus der Liste genommen.</li>
+<li><b>Eigene Beispiele</b>: Jede Signaldatei im Ordner
+<code>~/.local/share/tervalonda/Beispiele</code> steht im Menü „Beispiele“ nach den sechs
+eingebauten, mit ihrem Titel; ihr Kommentar erscheint als Erklärung. Die eingebauten
+Beispiele liegen als Signaldateien unter <code>/usr/share/tervalonda/Beispiele</code> zum
+Kopieren und Ändern bereit.</li>
+</ul>
+
 <h3>Kontextmenüs</h3>
 <p>Ein Rechtsklick auf die Zeichenfläche (oder die Menütaste, Umschalt+F10) öffnet das Menü
-mit Kopieren, Speichern, Drucken, den Beispielen, dem Vergleich der Leistungsbegriffe, dieser
-Hilfe und „Über TERVALONDA“. Die Beispiele stehen auch im Kontextmenü der beiden
-Eingabebereiche und oben im Kontextmenü jedes Eingabefelds.</p>
+mit Kopieren, Speichern, Drucken, den Beispielen, Öffnen, den zuletzt geöffneten Dateien,
+Signal speichern, dem Vergleich der Leistungsbegriffe, dieser Hilfe und „Über TERVALONDA“.
+Die Beispiele und die Dateibefehle stehen auch im Kontextmenü der beiden Eingabebereiche,
+die Beispiele außerdem oben im Kontextmenü jedes Eingabefelds.</p>
 <p>Kopieren, Speichern und Drucken beziehen sich auf die zuletzt gezeichnete Darstellung;
 vor dem ersten „Rechnen“ gibt es nichts auszugeben.</p>)");
 }

@@ -3,12 +3,15 @@
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 #include <QWindow>
 
 #include <cstddef>
@@ -18,6 +21,8 @@
 #include "MessageDialogs.h"
 #include "RemarksTexts.h"
 #include "SaveAndPrintDialogs.h"
+#include "SignalFileCommands.h"
+#include "SignalFileDialogs.h"
 #include "WindowKeys.h"
 #include "WindowPlacement.h"
 #include "analysis/NumberFormat.h"
@@ -50,6 +55,13 @@ TForm1::TForm1(MessageDialogs& dialogs, QWidget* parent)
     commands_ = std::make_unique<WindowCommands>(*this, state_, screen);
     ChooseSaveFile = [this] { return AskForSaveFile(this); };
     ChoosePrinter = [this](QPrinter& printer) { return AskForPrinter(this, printer); };
+    ChooseOpenFiles = [this](const QString& folder) { return AskForFilesToOpen(this, folder); };
+    ChooseSignalSaveFile = [this](const QString& suggested) {
+        return AskForSignalFile(this, suggested);
+    };
+    AskTitleAndComment = [this](const SignalDetails& suggested) {
+        return AskForSignalDetails(this, suggested);
+    };
     ConnectHandlers();
     FormCreate();
 }
@@ -61,6 +73,7 @@ TForm1::~TForm1() {
     keys_.reset();
     for (CoefficientEdit* edit : AllEdits(voltagePanel_, currentPanel_)) {
         disconnect(edit, nullptr, this, nullptr);
+        edit->removeEventFilter(this);
     }
     for (QPushButton* button : buttons_.inTabOrder) {
         disconnect(button, nullptr, this, nullptr);
@@ -81,6 +94,12 @@ void TForm1::BuildControls() {
     surface_->setFocusPolicy(Qt::NoFocus);
     surface_->setAccessibleName(QStringLiteral("Zeichenfläche"));
     surface_->lower();
+
+    setAcceptDrops(true);
+    // An edit takes dropped text as its entry; dropped files are the window's.
+    for (CoefficientEdit* edit : AllEdits(voltagePanel_, currentPanel_)) {
+        edit->installEventFilter(this);
+    }
 }
 
 void TForm1::ConnectHandlers() {
@@ -267,8 +286,76 @@ bool TForm1::ChoosePrinterFor(QPrinter& printer) {
     return ChoosePrinter && ChoosePrinter(printer);
 }
 
+QStringList TForm1::ChooseFilesToOpen(const QString& folder) {
+    return ChooseOpenFiles ? ChooseOpenFiles(folder) : QStringList();
+}
+
+QString TForm1::ChooseSignalFileToSave(const QString& suggested) {
+    return ChooseSignalSaveFile ? ChooseSignalSaveFile(suggested) : QString();
+}
+
+std::optional<SignalDetails> TForm1::AskSignalDetails(const SignalDetails& suggested) {
+    return AskTitleAndComment ? AskTitleAndComment(suggested) : std::nullopt;
+}
+
 void TForm1::ShowMessage(const QString& text) {
     dialogs_.ShowInformation(text, DialogPosition());
+}
+
+void TForm1::ShowError(const QString& text) {
+    dialogs_.ShowError(QString(), [text](const QString&) { return text; });
+}
+
+void TForm1::OpenFiles(const QStringList& paths) {
+    commands_->Files().OpenFiles(paths);
+}
+
+bool TForm1::TakeFileDrag(QEvent* event) {
+    auto* drag = static_cast<QDropEvent*>(event);
+    const QStringList files = DroppedFiles(drag->mimeData());
+    if (files.isEmpty()) {
+        return false;
+    }
+    drag->acceptProposedAction();
+    if (event->type() == QEvent::Drop) {
+        // The program that the files come from waits for the drop to end: a dialog of the
+        // opening (a refused entry, a damaged file) must not keep it waiting.
+        QTimer::singleShot(0, this, [this, files] { OpenFiles(files); });
+    }
+    return true;
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    if (!TakeFileDrag(event)) {
+        QWidget::dragEnterEvent(event);
+    }
+}
+
+void TForm1::dragMoveEvent(QDragMoveEvent* event) {
+    if (!TakeFileDrag(event)) {
+        QWidget::dragMoveEvent(event);
+    }
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+    if (!TakeFileDrag(event)) {
+        QWidget::dropEvent(event);
+    }
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        if (qobject_cast<CoefficientEdit*>(watched) && TakeFileDrag(event)) {
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent* event) {

@@ -3,15 +3,18 @@
 // The program's one window: the two input panels on the left, the drawing surface to their
 // right and the row of command buttons along the bottom. It owns the program's state,
 // shows it, paints the picture of the last pass and runs the buttons' commands; the entry
-// gate (EntryGate) and the commands of its menus and keys (WindowCommands) are units of
-// their own that it wires up.
+// gate (EntryGate) and the commands of its menus and keys (WindowCommands, with the file
+// commands of SignalFileCommands) are units of their own that it wires up. Files dropped onto
+// the window are opened as "Öffnen" opens them.
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "FormLayout.h"
@@ -62,6 +65,16 @@ public:
     // their own.
     std::function<QString()> ChooseSaveFile;
     std::function<bool(QPrinter&)> ChoosePrinter;
+    // The files "Öffnen" opens (starting in the folder given), the file "Signal speichern"
+    // writes (the suggested one given) and the title and comment it asks for after that;
+    // empty or nothing when the user cancels. The real dialogs by default.
+    std::function<QStringList(const QString& folder)> ChooseOpenFiles;
+    std::function<QString(const QString& suggested)> ChooseSignalSaveFile;
+    std::function<std::optional<SignalDetails>(const SignalDetails& suggested)> AskTitleAndComment;
+
+    // Opens the files as "Öffnen" does (the command line, a drop): signal files into the
+    // edits, the others to the measurements' opener (SignalFileCommands::OpenMeasurements).
+    void OpenFiles(const QStringList& paths);
 
     // The window's commands as actions, with their shortcuts, and its context menus.
     WindowCommands& Commands() { return *commands_; }
@@ -82,6 +95,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildControls();
@@ -107,7 +124,15 @@ private:
     // What the commands need from the screen.
     QString ChooseSaveFileName() override;
     bool ChoosePrinterFor(QPrinter& printer) override;
+    QStringList ChooseFilesToOpen(const QString& folder) override;
+    QString ChooseSignalFileToSave(const QString& suggested) override;
+    std::optional<SignalDetails> AskSignalDetails(const SignalDetails& suggested) override;
     void ShowMessage(const QString& text) override;
+    void ShowError(const QString& text) override;
+
+    // A drag that carries files: taken by the window wherever it is dragged to, an edit
+    // included; dropped, they are opened once the drop is over. False for other drags.
+    bool TakeFileDrag(QEvent* event);
 
     MessageDialogs& dialogs_;
     ProgramState state_;

@@ -16,6 +16,7 @@
 #include "HelpWindow.h"
 #include "PowerComparisonWindow.h"
 #include "ProgramState.h"
+#include "SignalFileCommands.h"
 #include "analysis/ExampleSignals.h"
 #include "export/PictureExport.h"
 
@@ -89,6 +90,8 @@ WindowCommands::WindowCommands(QWidget& window, ProgramState& state, CommandScre
     }
     FollowHistory();
     connect(&state_, &ProgramState::CoefficientsChanged, this, &WindowCommands::FollowHistory);
+    files_ = std::make_unique<SignalFileCommands>(window_, state_, screen_);
+    files_->FollowTeacherExamples(*examplesMenu_);
 
     surfaceMenu_ = MakeMenu(&window_);
     surfaceMenu_->addAction(copy_);
@@ -99,6 +102,10 @@ WindowCommands::WindowCommands(QWidget& window, ProgramState& state, CommandScre
     surfaceMenu_->addAction(undo_);
     surfaceMenu_->addAction(redo_);
     surfaceMenu_->addSeparator();
+    surfaceMenu_->addAction(files_->Open());
+    surfaceMenu_->addMenu(files_->NewRecentMenu(surfaceMenu_));
+    surfaceMenu_->addAction(files_->SaveSignal());
+    surfaceMenu_->addSeparator();
     surfaceMenu_->addAction(comparison_);
     surfaceMenu_->addAction(help_);
     surfaceMenu_->addAction(about_);
@@ -107,6 +114,10 @@ WindowCommands::WindowCommands(QWidget& window, ProgramState& state, CommandScre
     panelMenu_->addMenu(NewExamplesMenu(*panelMenu_));
     AddEntry(*panelMenu_, undo_);
     AddEntry(*panelMenu_, redo_);
+    panelMenu_->addSeparator();
+    AddEntry(*panelMenu_, files_->Open());
+    panelMenu_->addMenu(files_->NewRecentMenu(panelMenu_));
+    AddEntry(*panelMenu_, files_->SaveSignal());
 }
 
 WindowCommands::~WindowCommands() = default;
@@ -116,6 +127,7 @@ QMenu* WindowCommands::NewExamplesMenu(QMenu& owner) const {
     for (QAction* example : examples_) {
         AddEntry(*menu, example);
     }
+    files_->FollowTeacherExamples(*menu);
     return menu;
 }
 

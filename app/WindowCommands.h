@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's commands beyond its buttons: copy, save, print, the examples, undo and redo,
-// help, about and the comparison of power definitions. Each is an action with its shortcut
-// in the window, and each works on the program's state and on the little it needs from the
-// screen (CommandScreen). The context menus are made of them, each menu once.
+// opening and saving files (SignalFileCommands), help, about and the comparison of power
+// definitions. Each is an action with its shortcut in the window, and each works on the
+// program's state and on the little it needs from the screen (CommandScreen). The context
+// menus are made of them, each menu once.
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -24,6 +27,14 @@ namespace app {
 class HelpWindow;
 class PowerComparisonWindow;
 class ProgramState;
+class SignalFileCommands;
+
+// The title and the one-line comment written into a signal file.
+struct SignalDetails {
+    QString title;
+    QString comment;
+    friend bool operator==(const SignalDetails&, const SignalDetails&) = default;
+};
 
 // What the commands need from the screen they run on.
 class CommandScreen {
@@ -37,8 +48,18 @@ public:
     virtual QString ChooseSaveFileName() = 0;
     // Sets `printer` up as the user chooses; false when the user cancels.
     virtual bool ChoosePrinterFor(QPrinter& printer) = 0;
+    // The files to open, chosen starting in `folder`; empty when the user cancels.
+    virtual QStringList ChooseFilesToOpen(const QString& folder) = 0;
+    // The signal file to save to, `suggested` filled in; empty when the user cancels.
+    virtual QString ChooseSignalFileToSave(const QString& suggested) = 0;
+    // Title and comment for the file about to be written, `suggested` filled in; nothing
+    // when the user cancels.
+    virtual std::optional<SignalDetails> AskSignalDetails(const SignalDetails& suggested) = 0;
     // An information dialog at the dialogs' place beside the window.
     virtual void ShowMessage(const QString& text) = 0;
+    // An error dialog ("Fehler"): a file could not be opened or saved. Lines separated by a
+    // bare CR.
+    virtual void ShowError(const QString& text) = 0;
     // The drawing surface as it stands, at the screen's resolution.
     virtual const QImage& Picture() = 0;
 
@@ -68,17 +89,24 @@ public:
     QAction* Help() const { return help_; }
     QAction* About() const { return about_; }
     const std::vector<QAction*>& Examples() const { return examples_; }
+    // Opening and saving files, the recent files and the teacher's own examples.
+    SignalFileCommands& Files() const { return *files_; }
 
     // The context menus. A screen reader finds an entry in the one menu that holds it, so
     // no entry stands in two menus: where a command appears again, the menu has an entry
     // of its own that runs it, enabled when the command is.
     //
-    // The drawing surface's menu: copy, save, print, the examples, undo and redo, the
-    // comparison of power definitions, help and about.
+    // Menus whose entries change (the recent files, the teacher's examples) are updated in
+    // place, never made anew, so a screen reader keeps what it found.
+    //
+    // The drawing surface's menu: copy, save, print; the examples, undo and redo; open, the
+    // recent files, save the signal; the comparison of power definitions, help and about.
     QMenu* SurfaceMenu() const { return surfaceMenu_; }
-    // The examples' submenu of the surface's menu, the examples' own actions.
+    // The examples' submenu of the surface's menu: the built-in examples' own actions, then
+    // the teacher's examples.
     QMenu* ExamplesMenu() const { return examplesMenu_.get(); }
-    // An input panel's menu: the examples, undo and redo.
+    // An input panel's menu: the examples, undo and redo; open, the recent files, save the
+    // signal.
     QMenu* PanelMenu() const { return panelMenu_; }
     // "Beispiele" for one opening of an edit's menu, a child of `owner` that goes with it.
     QMenu* NewExamplesMenu(QMenu& owner) const;
@@ -119,6 +147,7 @@ private:
     std::unique_ptr<QMenu> examplesMenu_;
     QMenu* surfaceMenu_;
     QMenu* panelMenu_;
+    std::unique_ptr<SignalFileCommands> files_;
     QPointer<HelpWindow> helpWindow_;
     QPointer<PowerComparisonWindow> comparisonWindow_;
 };

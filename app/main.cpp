@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program: one window, run until it closes; or, with --analyze, the measurement
-// module's command line, which needs no display and never starts the window toolkit.
+// The program: one window, run until it closes, with the files named on the command line
+// opened in it; or, with --analyze, the measurement module's command line, which needs no
+// display and never starts the window toolkit.
 
 #include <QApplication>
 #include <QIcon>
 #include <QStringList>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstring>
@@ -79,5 +81,10 @@ int main(int argc, char** argv) {
     app::TForm1 form(dialogs);
     dialogs.SetParentWindow(&form);
     form.show();
+    // Opened once the window is up, so that a message about a file stands over it.
+    const QStringList files = app::FilesToOpen(QApplication::arguments());
+    if (!files.isEmpty()) {
+        QTimer::singleShot(0, &form, [&form, files] { form.OpenFiles(files); });
+    }
     return QApplication::exec();
 }

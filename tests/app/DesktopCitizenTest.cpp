@@ -65,8 +65,12 @@ void DesktopCitizenTest::commandLine_data() {
         << -1 << QString() << QString();
     QTest::newRow("unknown option") << QStringList{program, QStringLiteral("--farbe")} << true << 2
                                     << QString() << QStringLiteral("Unbekannte Option: farbe");
-    QTest::newRow("argument") << QStringList{program, QStringLiteral("datei.txt")} << true << 2
-                              << QString() << QStringLiteral("Unerwartetes Argument: datei.txt");
+    QTest::newRow("files to open")
+        << QStringList{program, QStringLiteral("datei.tervalonda"), QStringLiteral("messung.csv")}
+        << true << -1 << QString() << QString();
+    QTest::newRow("--help names the files")
+        << QStringList{program, QStringLiteral("--help")} << false << 0
+        << QStringLiteral("Aufruf: tervalonda [Optionen] [DATEI…]\n") << QString();
 }
 
 void DesktopCitizenTest::commandLine() {

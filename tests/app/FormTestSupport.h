@@ -4,11 +4,14 @@
 // boxes, and access to the window's controls by name.
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QColor>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QObject>
 #include <QPoint>
@@ -18,6 +21,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -133,6 +137,52 @@ inline void Type(QLineEdit* edit, const QString& text) {
 inline void Enter(QLineEdit* edit, const QString& text) {
     Type(edit, text);
     QTest::keyClick(edit, Qt::Key_Tab);
+}
+
+// A screen reader reads a menu through accessible objects of its entries, which Qt makes
+// once for each action and ties to the menu that first showed it. Every entry of `menu`
+// must be a visible child of the menu it stands in, with its text, and in no other menu.
+// Fails the running test otherwise (check QTest::currentTestFailed()).
+inline void ExpectMenuReadAsShown(QMenu& menu, const QString& where) {
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&menu);
+    QVERIFY2(reader, qPrintable(where));
+    QCOMPARE(reader->childCount(), menu.actions().size());
+    for (int i = 0; i < reader->childCount(); ++i) {
+        QAction* action = menu.actions()[i];
+        QAccessibleInterface* entry = reader->child(i);
+        const QString what = where + ", entry " + QString::number(i) + " " + action->text();
+        QVERIFY2(entry, qPrintable(what));
+        QVERIFY2(entry->parent() == reader, qPrintable(what + ": read in another menu"));
+        QVERIFY2(!entry->state().invisible, qPrintable(what + ": read as invisible"));
+        if (!action->isSeparator()) {
+            // An entry marks its access key with "&", which is not read; "&&" is an "&".
+            QString spoken = action->text();
+            spoken.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+            spoken.remove(QLatin1Char('&'));
+            spoken.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+            QCOMPARE(entry->text(QAccessible::Name), spoken);
+        }
+        const auto menus = action->associatedObjects();
+        QVERIFY2(std::count_if(menus.begin(), menus.end(),
+                               [](const QObject* object) {
+                                   return qobject_cast<const QMenu*>(object) != nullptr;
+                               }) == 1,
+                 qPrintable(what + ": in more than one menu"));
+    }
+}
+
+// The submenu of `menu` with that title, opened from the keyboard as a user opens it; null
+// when it does not open.
+inline QMenu* OpenSubmenu(QMenu& menu, const QString& title) {
+    for (QAction* action : menu.actions()) {
+        if (action->menu() && action->text() == title) {
+            menu.setActiveAction(action);
+            QTest::keyClick(&menu, Qt::Key_Right);
+            auto* submenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            return submenu == action->menu() ? submenu : nullptr;
+        }
+    }
+    return nullptr;
 }
 
 inline QColor Pixel(app::TForm1& form, int x, int y) {

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -64,7 +65,10 @@ QPoint CentreIn(QWidget& form, const QWidget* widget) {
     return widget->mapTo(&form, widget->rect().center());
 }
 
+// A right click with the mouse pointer where it clicks, as a user clicks: a menu that does
+// not fit below the pointer opens above it.
 void RightClickAt(app::TForm1& form, QPoint at) {
+    QCursor::setPos(form.mapToGlobal(at));
     QTest::mouseClick(form.windowHandle(), Qt::RightButton, Qt::NoModifier, at);
 }
 
@@ -814,12 +818,20 @@ void TeachingMaterialTest::contextMenus_data() {
                               QString::fromUtf8("Eingabe rückgängig | Ctrl+Z"),
                               QString::fromUtf8("Eingabe wiederherstellen | Ctrl+Shift+Z"),
                               QString::fromUtf8("—"),
+                              QString::fromUtf8("Öffnen … | Ctrl+O"),
+                              QString::fromUtf8("Zuletzt geöffnet"),
+                              QString::fromUtf8("Signal speichern … | Ctrl+Shift+S"),
+                              QString::fromUtf8("—"),
                               QString::fromUtf8("Leistungsbegriffe im Vergleich | F2"),
                               QString::fromUtf8("Hilfe | F1"),
                               QString::fromUtf8("Über TERVALONDA")};
     const QStringList panel{QString::fromUtf8("Beispiele"),
                             QString::fromUtf8("Eingabe rückgängig | Ctrl+Z"),
-                            QString::fromUtf8("Eingabe wiederherstellen | Ctrl+Shift+Z")};
+                            QString::fromUtf8("Eingabe wiederherstellen | Ctrl+Shift+Z"),
+                            QString::fromUtf8("—"),
+                            QString::fromUtf8("Öffnen … | Ctrl+O"),
+                            QString::fromUtf8("Zuletzt geöffnet"),
+                            QString::fromUtf8("Signal speichern … | Ctrl+Shift+S")};
     // The edit's own entries follow (undo, cut, copy, paste ... in Qt's words).
     const QStringList edit{QStringLiteral("Beispiele"), QString::fromUtf8("—")};
     // From the keyboard, the surface's menu opens 20 pixels into the surface.
@@ -912,60 +924,26 @@ void TeachingMaterialTest::menusReadTheSameEveryOpening() {
     const QPoint surface(600, 300);
     const QPoint panel(10, 150);
     const QPoint edit = CentreIn(form, Edit(form, "EA2i"));
-    const auto checkTree = [](const QMenu& menu, const QString& where) {
-        QAccessibleInterface* reader =
-            QAccessible::queryAccessibleInterface(const_cast<QMenu*>(&menu));
-        QVERIFY2(reader, qPrintable(where));
-        QCOMPARE(reader->childCount(), menu.actions().size());
-        for (int i = 0; i < reader->childCount(); ++i) {
-            QAction* action = menu.actions()[i];
-            QAccessibleInterface* entry = reader->child(i);
-            const QString what = where + ", entry " + QString::number(i) + " " + action->text();
-            QVERIFY2(entry, qPrintable(what));
-            QVERIFY2(entry->parent() == reader, qPrintable(what + ": read in another menu"));
-            QVERIFY2(!entry->state().invisible, qPrintable(what + ": read as invisible"));
-            if (!action->isSeparator()) {
-                // Qt's own entries mark their access key with "&", which is not read.
-                QCOMPARE(entry->text(QAccessible::Name), action->text().remove(QLatin1Char('&')));
-            }
-            const auto menus = action->associatedObjects();
-            QVERIFY2(std::count_if(menus.begin(), menus.end(),
-                                   [](const QObject* object) {
-                                       return qobject_cast<const QMenu*>(object) != nullptr;
-                                   }) == 1,
-                     qPrintable(what + ": in more than one menu"));
-        }
-    };
-
     QPointer<QMenu> firstSurfaceMenu;
     for (const QPoint at : {surface, surface, panel, edit, edit, panel, surface}) {
         RightClickAt(form, at);
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(menu);
         const QString where = QStringLiteral("menu at %1,%2").arg(at.x()).arg(at.y());
-        checkTree(*menu, where);
+        ExpectMenuReadAsShown(*menu, where);
         if (QTest::currentTestFailed()) {
             return;
         }
         // The examples' submenu, opened from the keyboard.
-        QAction* examples = nullptr;
-        for (QAction* action : menu->actions()) {
-            if (action->menu()) {
-                examples = action;
-            }
-        }
-        QVERIFY(examples);
-        menu->setActiveAction(examples);
-        QTest::keyClick(menu, Qt::Key_Right);
-        auto* submenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QCOMPARE(submenu, examples->menu());
-        checkTree(*submenu, where + " > Beispiele");
+        QMenu* submenu = OpenSubmenu(*menu, QStringLiteral("Beispiele"));
+        QVERIFY(submenu);
+        ExpectMenuReadAsShown(*submenu, where + " > Beispiele");
         if (QTest::currentTestFailed()) {
             return;
         }
         QCOMPARE(QAccessible::queryAccessibleInterface(submenu)->parent(),
                  QAccessible::queryAccessibleInterface(menu)->child(
-                     static_cast<int>(menu->actions().indexOf(examples))));
+                     static_cast<int>(menu->actions().indexOf(submenu->menuAction()))));
         submenu->close();
         menu->close();
         QTRY_VERIFY(!QApplication::activePopupWidget());

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "ProgramState.h"
+#include "SignalFileCommands.h"
 #include "WindowCommands.h"
 #include "analysis/ExampleSignals.h"
 
@@ -36,7 +37,19 @@ public:
         ++printerChoices;
         return false;
     }
+    QStringList ChooseFilesToOpen(const QString&) override {
+        ++openChoices;
+        return {};
+    }
+    QString ChooseSignalFileToSave(const QString&) override {
+        ++saveChoices;
+        return {};
+    }
+    std::optional<app::SignalDetails> AskSignalDetails(const app::SignalDetails&) override {
+        return std::nullopt;
+    }
     void ShowMessage(const QString& text) override { messages << text; }
+    void ShowError(const QString& text) override { messages << text; }
     const QImage& Picture() override { return picture; }
 
     bool entryAccepted = true;
@@ -44,6 +57,7 @@ public:
     int checks = 0;
     int saveChoices = 0;
     int printerChoices = 0;
+    int openChoices = 0;
     QStringList messages;
     QImage picture{1024, 740, QImage::Format_RGB32};
 };
@@ -84,8 +98,8 @@ void WindowCommandsTest::init() {
 
 void WindowCommandsTest::nothingRunsPastARefusedEntry_data() {
     QTest::addColumn<QString>("command");
-    for (const char* command :
-         {"copy", "save", "print", "example", "undo", "redo", "help", "about", "comparison"}) {
+    for (const char* command : {"copy", "save", "print", "example", "undo", "redo", "help", "about",
+                                "comparison", "open", "save signal"}) {
         QTest::newRow(command) << QString::fromLatin1(command);
     }
 }
@@ -101,10 +115,17 @@ void WindowCommandsTest::nothingRunsPastARefusedEntry() {
     screen_->entryAccepted = false;
 
     app::WindowCommands& c = *commands_;
-    const std::map<QString, QAction*> actions{
-        {"copy", c.Copy()},           {"save", c.Save()},   {"print", c.Print()},
-        {"example", c.Examples()[3]}, {"undo", c.Undo()},   {"redo", c.Redo()},
-        {"help", c.Help()},           {"about", c.About()}, {"comparison", c.Comparison()}};
+    const std::map<QString, QAction*> actions{{"copy", c.Copy()},
+                                              {"save", c.Save()},
+                                              {"print", c.Print()},
+                                              {"example", c.Examples()[3]},
+                                              {"undo", c.Undo()},
+                                              {"redo", c.Redo()},
+                                              {"help", c.Help()},
+                                              {"about", c.About()},
+                                              {"comparison", c.Comparison()},
+                                              {"open", c.Files().Open()},
+                                              {"save signal", c.Files().SaveSignal()}};
     QVERIFY(actions.at(command)->isEnabled());
     actions.at(command)->trigger();
 
@@ -112,7 +133,7 @@ void WindowCommandsTest::nothingRunsPastARefusedEntry() {
     QVERIFY(state_->Coefficients() == before);
     QVERIFY(state_->ShownPass());
     QVERIFY(screen_->messages.isEmpty());
-    QCOMPARE(screen_->saveChoices + screen_->printerChoices, 0);
+    QCOMPARE(screen_->saveChoices + screen_->printerChoices + screen_->openChoices, 0);
     QCOMPARE(QGuiApplication::clipboard()->text(), kUntouched);
     QVERIFY(!window_->findChild<QWidget*>(QStringLiteral("Help")));
     QVERIFY(!window_->findChild<QWidget*>(QStringLiteral("PowerComparison")));
@@ -143,7 +164,12 @@ void WindowCommandsTest::examplesUndoAndRedoGoThroughTheState() {
     // The panels' menu offers undo and redo by entries of its own that follow the commands.
     QMenu* panel = c.PanelMenu();
     const QList<QAction*> entries = panel->actions();
-    QCOMPARE(entries.size(), 3);
+    QStringList texts;
+    for (const QAction* entry : entries) {
+        texts << entry->text();
+    }
+    QCOMPARE(texts, QStringList({"Beispiele", "Eingabe rückgängig", "Eingabe wiederherstellen", "",
+                                 "Öffnen …", "Zuletzt geöffnet", "Signal speichern …"}));
     QCOMPARE(entries[1]->text(), c.Undo()->text());
     QVERIFY(entries[1] != c.Undo());
     QVERIFY(!entries[1]->isEnabled() && entries[2]->isEnabled());
