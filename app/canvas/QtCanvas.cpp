@@ -62,6 +62,10 @@ QtCanvas::QtCanvas(QImage& image) : image_(image) {
     TakeImageGeometry();
 }
 
+QtCanvas::QtCanvas(QImage& image, QSize logicalSize) : image_(image), pendingSize_(logicalSize) {
+    TakeImageGeometry();
+}
+
 QtCanvas::~QtCanvas() {
     Finish();
 }
@@ -78,22 +82,62 @@ void QtCanvas::Finish() {
     fontOnPainter_ = false;
 }
 
+bool QtCanvas::ImagePending() const {
+    return image_.isNull() && !pendingSize_.isEmpty();
+}
+
+bool QtCanvas::LeavesPendingImageAsItIs(std::initializer_list<diagrams::Color> colors) const {
+    return ImagePending() && fill_ &&
+           std::all_of(colors.begin(), colors.end(),
+                       [this](const diagrams::Color& color) { return color == *fill_; });
+}
+
+void QtCanvas::TakeRatio(qreal ratio) {
+    ratio_ = ratio;
+    wholeRatio_ = ratio_ == std::floor(ratio_) ? static_cast<int>(ratio_) : 0;
+}
+
+bool QtCanvas::MakeImage() {
+    if (!ImagePending()) {
+        return !image_.isNull();
+    }
+    const QSize deviceSize(static_cast<int>(std::ceil(pendingSize_.width() * ratio_)),
+                           static_cast<int>(std::ceil(pendingSize_.height() * ratio_)));
+    QImage made(deviceSize, QImage::Format_RGB32);
+    if (made.isNull()) {
+        return false;
+    }
+    made.fill(fill_ ? ToQColor(*fill_) : QColor(Qt::white));
+    made.setDevicePixelRatio(ratio_);
+    image_ = std::move(made);
+    logicalSize_ = pendingSize_;
+    knownDeviceSize_ = deviceSize;
+    return true;
+}
+
 void QtCanvas::TakeImageGeometry() {
+    if (ImagePending()) {
+        // The ratio stays the one set for the image to be made.
+        logicalSize_ = pendingSize_;
+        knownDeviceSize_ = QSize();
+        return;
+    }
     // An image that SetDevicePixelRatio made keeps the logical size it was made for; any
     // other image is taken as its ratio says.
     if (image_.size() == knownDeviceSize_ && image_.devicePixelRatio() == ratio_) {
         return;
     }
-    ratio_ = image_.devicePixelRatio();
+    TakeRatio(image_.devicePixelRatio());
     const QSizeF logical = image_.deviceIndependentSize();
     logicalSize_ = QSize(qRound(logical.width()), qRound(logical.height()));
     knownDeviceSize_ = image_.size();
-    wholeRatio_ = ratio_ == std::floor(ratio_) ? static_cast<int>(ratio_) : 0;
 }
 
 void QtCanvas::Fill(diagrams::Color color) {
     Finish();
-    image_.fill(ToQColor(color));
+    if (!ImagePending()) {
+        image_.fill(ToQColor(color));
+    }
     fill_ = color;
     operations_.clear();
 }
@@ -104,6 +148,10 @@ void QtCanvas::SetDevicePixelRatio(qreal ratio) {
     }
     Finish();
     TakeImageGeometry();
+    if (ImagePending()) {
+        TakeRatio(ratio);
+        return;
+    }
     if (ratio == ratio_ || image_.isNull()) {
         return;
     }
@@ -118,9 +166,8 @@ void QtCanvas::SetDevicePixelRatio(qreal ratio) {
     }
     next.setDevicePixelRatio(ratio);
     image_ = std::move(next);
-    ratio_ = ratio;
+    TakeRatio(ratio);
     knownDeviceSize_ = deviceSize;
-    wholeRatio_ = ratio_ == std::floor(ratio_) ? static_cast<int>(ratio_) : 0;
     for (const Operation& operation : operations_) {
         Draw(operation);
     }
@@ -165,7 +212,7 @@ bool QtCanvas::BeginIfNeeded() {
     if (painter_.isActive()) {
         return true;
     }
-    if (image_.isNull()) {
+    if (!MakeImage()) {
         return false;
     }
     TakeImageGeometry();
@@ -310,7 +357,7 @@ void QtCanvas::Draw(const Operation& operation) {
 }
 
 void QtCanvas::DrawLine(diagrams::Point from, diagrams::Point to) {
-    if (from == to || !BeginIfNeeded()) {
+    if (from == to || LeavesPendingImageAsItIs({Pen().color}) || !BeginIfNeeded()) {
         return;
     }
     const diagrams::PenState& pen = Pen();
@@ -474,7 +521,10 @@ void QtCanvas::PaintLogicalPixels(const diagrams::PenState& pen, const QRect& bo
 }
 
 void QtCanvas::DrawRectangle(int left, int top, int right, int bottom) {
-    if (right <= left || bottom <= top || !BeginIfNeeded()) {
+    const diagrams::Color inside =
+        Brush().style == diagrams::BrushStyle::Solid ? Brush().color : Pen().color;
+    if (right <= left || bottom <= top || LeavesPendingImageAsItIs({Pen().color, inside}) ||
+        !BeginIfNeeded()) {
         return;
     }
     const auto drawn = diagrams::RectangleWithinSafeBox({left, top, right, bottom}, imageSize_);
@@ -552,7 +602,7 @@ void QtCanvas::DrawRectangleIn(const diagrams::PenState& pen, const diagrams::Br
 }
 
 void QtCanvas::DrawText(int x, int y, std::string_view text) {
-    if (text.empty() || !BeginIfNeeded()) {
+    if (text.empty() || LeavesPendingImageAsItIs({Font().color}) || !BeginIfNeeded()) {
         return;
     }
     // A text cannot reach the image from beyond the safe margin to its left or above it.

@@ -30,6 +30,11 @@
 // The canvas keeps what it drew since the image was last filled, so it can draw it again
 // at another ratio (SetDevicePixelRatio). What a later filled rectangle covers is dropped,
 // so a window that clears its surface before each pass keeps one pass.
+//
+// A canvas given a size makes its image itself, on the first drawing operation that changes
+// a pixel: until then the image stays null, and a fill, a ratio and whatever is drawn in the
+// fill's colour alone are only remembered. A window that shows nothing but its colour at
+// start (and clears it in its paint event anyway) then holds no picture until it draws.
 
 #include <QColor>
 #include <QFont>
@@ -40,6 +45,7 @@
 #include <QSize>
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,6 +64,10 @@ public:
     // `image` must outlive the canvas. It must not be read, painted or replaced while a
     // drawing is in progress: call Finish() first.
     explicit QtCanvas(QImage& image);
+    // While `image` is null it stands for an RGB32 image of `logicalSize` that the canvas
+    // makes when it is first drawn on (or MakeImage is called), filled with the last Fill's
+    // colour (white before any) at the ratio last set.
+    QtCanvas(QImage& image, QSize logicalSize);
     ~QtCanvas() override;
 
     QtCanvas(const QtCanvas&) = delete;
@@ -78,6 +88,10 @@ public:
     // drawn since (what came before, or an image never filled, is scaled up). Does nothing
     // when the image has that ratio already.
     void SetDevicePixelRatio(qreal ratio);
+
+    // Makes the image now if it is still to be made, for a reader of its pixels. False when
+    // there is no image and none could be made.
+    bool MakeImage();
 
     // How many drawing operations SetDevicePixelRatio would draw again.
     std::size_t KeptOperations() const { return operations_.size(); }
@@ -108,6 +122,11 @@ private:
 
     bool BeginIfNeeded();
     void TakeImageGeometry();
+    void TakeRatio(qreal ratio);
+    // The image is null and the canvas is to make it.
+    bool ImagePending() const;
+    // The image is still to be made and drawing in `colors` would leave it the fill alone.
+    bool LeavesPendingImageAsItIs(std::initializer_list<diagrams::Color> colors) const;
     void Keep(Operation operation);
     void Draw(const Operation& operation);
 
@@ -135,6 +154,7 @@ private:
                             const std::function<void(QPainter&)>& paint);
 
     QImage& image_;
+    QSize pendingSize_; // the logical size of an image the canvas makes; invalid if none
     QPainter painter_;
     diagrams::ImageSize imageSize_; // logical, taken when the painter begins
     QSize logicalSize_;

@@ -19,12 +19,16 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/ExampleSignals.h"
 #include "canvas/QtCanvas.h"
+#include "diagrams/DiagramPass.h"
 
 using diagrams::Color;
 using diagrams::PenStyle;
 
 Q_DECLARE_METATYPE(diagrams::Point)
+using CanvasDrawing = std::function<void(app::QtCanvas&)>;
+Q_DECLARE_METATYPE(CanvasDrawing)
 
 namespace {
 
@@ -144,6 +148,11 @@ private slots:
     void digitsAtRatioTwoDifferWhereTheyShould();
     void redrawAtAnotherRatio();
     void filledRectangleDropsWhatItCovers();
+    void madeImageAppearsWithTheFirstPass_data();
+    void madeImageAppearsWithTheFirstPass();
+    void eachDrawingThatShowsMakesTheImage_data();
+    void eachDrawingThatShowsMakesTheImage();
+    void makeImageForAReader();
 };
 
 void QtCanvasTest::thinLineCoversStartToEndExclusive_data() {
@@ -977,6 +986,148 @@ void QtCanvasTest::filledRectangleDropsWhatItCovers() {
     QCOMPARE(canvas.KeptOperations(), std::size_t{2});
     canvas.Fill(diagrams::kWhite);
     QCOMPARE(canvas.KeptOperations(), std::size_t{0});
+}
+
+void QtCanvasTest::madeImageAppearsWithTheFirstPass_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("1") << 1.0;
+    QTest::newRow("2") << 2.0;
+    QTest::newRow("1.5") << 1.5;
+}
+
+// A window's start: filled with its colour, the surface cleared in it, shown at the screen's
+// ratio. No picture is held until the first pass, which then looks as on a picture held
+// from the start.
+void QtCanvasTest::madeImageAppearsWithTheFirstPass() {
+    QFETCH(qreal, ratio);
+    const diagrams::ColorScheme colors = diagrams::MakeColorScheme(true);
+    const QSize window(1024, 740);
+    const auto pass = [&colors](app::QtCanvas& canvas) {
+        const analysis::ExampleSignal& example = analysis::ExampleSignals()[1];
+        diagrams::DrawClearedPass(canvas, example.Voltage, example.Current, colors, {}, ".");
+    };
+
+    QImage image;
+    app::QtCanvas canvas(image, window);
+    canvas.Fill(colors.WindowColor);
+    diagrams::ClearDrawingSurface(canvas, colors);
+    canvas.SetDevicePixelRatio(ratio);
+    canvas.Finish();
+    QVERIFY(image.isNull());
+    QVERIFY(!canvas.IsPainting());
+    QCOMPARE(canvas.KeptOperations(), std::size_t{0});
+
+    pass(canvas);
+    canvas.Finish();
+
+    QImage held(window, QImage::Format_RGB32);
+    app::QtCanvas heldCanvas(held);
+    heldCanvas.Fill(colors.WindowColor);
+    diagrams::ClearDrawingSurface(heldCanvas, colors);
+    heldCanvas.SetDevicePixelRatio(ratio);
+    pass(heldCanvas);
+    heldCanvas.Finish();
+
+    QCOMPARE(image.devicePixelRatio(), ratio);
+    QCOMPARE(image.size(), held.size());
+    QCOMPARE(image, held);
+
+    // From then on it is the image of a canvas like any other: filled, it stays.
+    canvas.Fill(colors.WindowColor);
+    QVERIFY(!image.isNull());
+    QCOMPARE(image.pixelColor(0, 0), app::ToQColor(colors.WindowColor));
+}
+
+void QtCanvasTest::eachDrawingThatShowsMakesTheImage_data() {
+    QTest::addColumn<CanvasDrawing>("draw");
+    QTest::addColumn<bool>("shows");
+    constexpr Color kWindow{192, 192, 192};
+    constexpr Color kRed{255, 0, 0};
+    const auto row = [](const char* name, bool shows, CanvasDrawing draw) {
+        QTest::newRow(name) << std::move(draw) << shows;
+    };
+    row("line in the window colour", false, [](app::QtCanvas& canvas) {
+        canvas.SetPenColor(kWindow);
+        canvas.SetPenWidth(3);
+        canvas.Line(1, 1, 30, 20);
+    });
+    row("line in ink", true, [](app::QtCanvas& canvas) { canvas.Line(1, 1, 30, 20); });
+    row("outline in ink around a fill in the window colour", true, [](app::QtCanvas& canvas) {
+        canvas.SetBrushStyle(diagrams::BrushStyle::Solid);
+        canvas.SetBrushColor(kWindow);
+        canvas.Rectangle(2, 2, 20, 20);
+    });
+    row("red fill in a window-coloured outline", true, [](app::QtCanvas& canvas) {
+        canvas.SetPenColor(kWindow);
+        canvas.SetBrushStyle(diagrams::BrushStyle::Solid);
+        canvas.SetBrushColor(kRed);
+        canvas.Rectangle(2, 2, 20, 20);
+    });
+    row("window-coloured outline, red brush but clear", false, [](app::QtCanvas& canvas) {
+        canvas.SetPenColor(kWindow);
+        canvas.SetBrushStyle(diagrams::BrushStyle::Clear);
+        canvas.SetBrushColor(kRed);
+        canvas.Rectangle(2, 2, 20, 20);
+    });
+    row("text in ink", true, [](app::QtCanvas& canvas) { canvas.TextOut(2, 2, "U"); });
+    row("text in the window colour", false, [](app::QtCanvas& canvas) {
+        canvas.SetFontColor(kWindow);
+        canvas.TextOut(2, 2, "U");
+    });
+}
+
+void QtCanvasTest::eachDrawingThatShowsMakesTheImage() {
+    QFETCH(CanvasDrawing, draw);
+    QFETCH(bool, shows);
+    constexpr QRgb kWindow = qRgb(192, 192, 192);
+    QImage image;
+    app::QtCanvas canvas(image, QSize(64, 48));
+    canvas.SetPenColor(kInk);
+    canvas.SetFontColor(kInk);
+    canvas.SetFont("Liberation Sans", 13);
+    canvas.Fill({192, 192, 192});
+    draw(canvas);
+    canvas.Finish();
+    QCOMPARE(!image.isNull(), shows);
+    if (shows) {
+        QCOMPARE(image.size(), QSize(64, 48));
+        QVERIFY(!Ink(image, kWindow).isEmpty());
+        QCOMPARE(image.pixel(63, 47), kWindow);
+    }
+}
+
+void QtCanvasTest::makeImageForAReader() {
+    // Never filled: white, at the ratio set.
+    QImage white;
+    app::QtCanvas whiteCanvas(white, QSize(10, 7));
+    whiteCanvas.SetDevicePixelRatio(2.0);
+    QVERIFY(whiteCanvas.MakeImage());
+    QCOMPARE(white.size(), QSize(20, 14));
+    QCOMPARE(white.devicePixelRatio(), 2.0);
+    QVERIFY(Ink(white).isEmpty());
+
+    // Filled: the last fill's colour, and drawing goes on on it.
+    QImage image;
+    app::QtCanvas canvas(image, QSize(64, 48));
+    canvas.Fill({0, 0, 255});
+    canvas.Fill({255, 255, 0});
+    QVERIFY(canvas.MakeImage());
+    QCOMPARE(image.size(), QSize(64, 48));
+    QVERIFY(Ink(image, qRgb(255, 255, 0)).isEmpty());
+    canvas.Line(0, 0, 5, 0);
+    canvas.Finish();
+    QCOMPARE(Ink(image, qRgb(255, 255, 0)), Block(0, 0, 4, 0));
+
+    // An image handed over is left as it is; a null one without a size has nothing to make.
+    QImage paper = Paper();
+    app::QtCanvas paperCanvas(paper);
+    QVERIFY(paperCanvas.MakeImage());
+    QCOMPARE(paper.size(), QSize(64, 48));
+    QImage none;
+    app::QtCanvas noneCanvas(none);
+    QVERIFY(!noneCanvas.MakeImage());
+    noneCanvas.Line(0, 0, 5, 5);
+    QVERIFY(none.isNull());
 }
 
 QTEST_MAIN(QtCanvasTest)
