@@ -1,0 +1,231 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "MeasurementExport.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QMimeData>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+#include <algorithm>
+#include <cstddef>
+
+#include "analysis/NumberFormat.h"
+#include "canvas/QtCanvas.h"
+#include "export/VectorCanvas.h"
+
+namespace app {
+
+namespace {
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void DrawCaption(diagrams::Canvas& canvas, const MeasurementPicture& picture) {
+    const diagrams::ColorScheme& colors = picture.style.colors;
+    canvas.SetBrushColor(colors.WindowColor);
+    canvas.SetBrushStyle(diagrams::BrushStyle::Solid);
+    canvas.SetPenColor(colors.WindowColor);
+    canvas.Rectangle(0, 0, picture.size.width(), kCaptionHeight);
+    canvas.SetBrushStyle(diagrams::BrushStyle::Clear);
+    canvas.SetFont(kFigureFont, kFigureFontHeight);
+    canvas.SetFontColor(colors.ForegroundColor);
+    canvas.TextOut(6, 4, picture.caption);
+}
+
+QString SaveFailure(const QString& kind, const QSaveFile& file) {
+    return QStringLiteral("%1 konnte nicht geschrieben werden: %2").arg(kind, file.errorString());
+}
+
+} // namespace
+
+std::string PictureCaption(const MeasurementView& view, const std::string& decimalSeparator) {
+    const MeasurementFacts& facts = view.facts;
+    return "Messung – " + facts.fileName + " (" + facts.format +
+           "): f1 = " + analysis::FormatExponent(facts.fundamentalHz, decimalSeparator) + " Hz, " +
+           std::to_string(facts.periods) + (facts.periods == 1 ? " Periode" : " Perioden") +
+           ", H = " + std::to_string(facts.harmonics);
+}
+
+void PaintMeasurement(QPainter& painter, const MeasurementPicture& picture) {
+    {
+        painter.save();
+        painter.setClipRect(QRect(0, 0, picture.size.width(), kCaptionHeight));
+        VectorCanvas canvas(painter);
+        DrawCaption(canvas, picture);
+        painter.restore();
+    }
+    for (const PlacedFigure& placed : picture.figures) {
+        painter.save();
+        painter.translate(placed.place.topLeft());
+        painter.setClipRect(QRect(QPoint(0, 0), placed.place.size()));
+        VectorCanvas canvas(painter);
+        placed.figure->Draw(canvas, placed.place.width(), placed.place.height());
+        painter.restore();
+    }
+}
+
+QImage RenderMeasurement(const MeasurementPicture& picture) {
+    qreal ratio = 1.0;
+    for (const PlacedFigure& placed : picture.figures) {
+        ratio = std::max(ratio, placed.shown.devicePixelRatio());
+    }
+    QImage image((QSizeF(picture.size) * ratio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(ToQColor(picture.style.colors.WindowColor));
+    QImage caption((QSizeF(picture.size.width(), kCaptionHeight) * ratio).toSize(),
+                   QImage::Format_RGB32);
+    caption.setDevicePixelRatio(ratio);
+    {
+        QtCanvas canvas(caption);
+        DrawCaption(canvas, picture);
+        canvas.Finish();
+    }
+    QPainter painter(&image);
+    painter.drawImage(QPointF(0.0, 0.0), caption);
+    for (const PlacedFigure& placed : picture.figures) {
+        painter.drawImage(QRectF(placed.place), placed.shown);
+    }
+    painter.end();
+    return image;
+}
+
+std::vector<diagrams::TextRow> HarmonicTableRows(const MeasurementView& view,
+                                                 std::string_view decimalSeparator) {
+    const auto figure = [decimalSeparator](long double value) {
+        return analysis::FormatNumber(value, decimalSeparator);
+    };
+    const measurement::HarmonicPowerDecomposition& power = view.power;
+    std::vector<diagrams::TextRow> rows;
+    rows.push_back({"n", "f in Hz", "Anu in V", "Ø_nu in °", "Uneff in V", "Ani in A", "Ø_ni in °",
+                    "Ineff in A", "Pn in W", "Qfn in var", "Sn² in V²A²"});
+    const auto at = [](const std::vector<long double>& values, std::size_t n) {
+        return n < values.size() ? values[n] : 0.0L;
+    };
+    for (std::size_t n = 0; n <= power.harmonics; ++n) {
+        rows.push_back(
+            {std::to_string(n), figure(static_cast<long double>(n) * view.facts.fundamentalHz),
+             figure(at(view.voltage.A, n)), n == 0 ? "" : figure(at(view.voltage.Phi, n)),
+             figure(at(view.voltageEff.Xeff, n)), figure(at(view.current.A, n)),
+             n == 0 ? "" : figure(at(view.current.Phi, n)), figure(at(view.currentEff.Xeff, n)),
+             figure(power.P[n]), n == 0 ? "" : figure(power.Qf[n]), figure(power.S2Term(n, n))});
+    }
+    rows.push_back({"Summe", "", "", "", figure(view.voltageEff.XeffTotal), "", "",
+                    figure(view.currentEff.XeffTotal), figure(power.PTotal), figure(power.QfTotal),
+                    figure(power.SumSn2)});
+    return rows;
+}
+
+QString HarmonicTableText(const MeasurementView& view, std::string_view decimalSeparator,
+                          char separator) {
+    return FromUtf8(diagrams::JoinRows(HarmonicTableRows(view, decimalSeparator), separator));
+}
+
+QString MeasurementFooter(const MeasurementView& view, const QDate& date) {
+    return QStringLiteral("TERVALONDA 8.1 – %1 – Messung %2")
+        .arg(date.toString(QStringLiteral("dd.MM.yyyy")), FromUtf8(view.facts.fileName));
+}
+
+bool PaintMeasurementPage(QPagedPaintDevice& device, const MeasurementPicture& picture,
+                          const QString& footer) {
+    QPainter painter(&device);
+    if (!painter.isActive()) {
+        return false;
+    }
+    const QRectF page = device.pageLayout().paintRectPixels(device.logicalDpiX());
+    QFont footerFont(QStringLiteral("Liberation Sans"));
+    footerFont.setPointSizeF(7.0);
+    painter.setFont(footerFont);
+    const QFontMetricsF metrics(footerFont, &device);
+    const QRectF footerNeeds =
+        metrics.boundingRect(QRectF(0, 0, page.width(), 0), Qt::TextWordWrap, footer);
+    const qreal gap = metrics.height();
+    const qreal pictureHeight = page.height() - footerNeeds.height() - gap;
+    const qreal scale =
+        std::min(page.width() / picture.size.width(), pictureHeight / picture.size.height());
+    painter.save();
+    painter.translate((page.width() - picture.size.width() * scale) / 2.0, 0.0);
+    painter.scale(scale, scale);
+    PaintMeasurement(painter, picture);
+    painter.restore();
+    painter.setPen(Qt::black);
+    painter.drawText(
+        QRectF(0.0, picture.size.height() * scale + gap, page.width(), footerNeeds.height() + gap),
+        Qt::TextWordWrap, footer);
+    return painter.end();
+}
+
+QString WriteMeasurementExport(ExportFormat format, const QString& path,
+                               const MeasurementPicture& picture, const MeasurementView& view,
+                               const QDate& date) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return SaveFailure(QStringLiteral("Die Datei"), file);
+    }
+    switch (format) {
+    case ExportFormat::Png:
+        if (!RenderMeasurement(picture).save(&file, "PNG") || !file.commit()) {
+            return SaveFailure(QStringLiteral("Das Bild"), file);
+        }
+        return {};
+    case ExportFormat::Svg: {
+        QSvgGenerator generator;
+        generator.setOutputDevice(&file);
+        generator.setSize(picture.size);
+        generator.setViewBox(QRect(QPoint(0, 0), picture.size));
+        generator.setTitle(FromUtf8(picture.caption));
+        generator.setDescription(MeasurementFooter(view, date));
+        QPainter painter;
+        bool drawn = painter.begin(&generator);
+        if (drawn) {
+            PaintMeasurement(painter, picture);
+            drawn = painter.end();
+        }
+        if (!drawn || !file.commit()) {
+            return SaveFailure(QStringLiteral("Die SVG-Datei"), file);
+        }
+        return {};
+    }
+    case ExportFormat::Pdf: {
+        bool drawn = false;
+        {
+            QPdfWriter writer(&file);
+            writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                             QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+            writer.setResolution(1200);
+            writer.setTitle(FromUtf8(picture.caption));
+            writer.setCreator(QStringLiteral("TERVALONDA 8.1"));
+            drawn = PaintMeasurementPage(writer, picture, MeasurementFooter(view, date));
+        }
+        if (!drawn || !file.commit()) {
+            return SaveFailure(QStringLiteral("Die PDF-Datei"), file);
+        }
+        return {};
+    }
+    case ExportFormat::Csv: {
+        const QByteArray bytes = HarmonicTableText(view, picture.style.decimalSeparator,
+                                                   CsvSeparator(picture.style.decimalSeparator))
+                                     .toUtf8();
+        if (file.write(bytes) != bytes.size() || !file.commit()) {
+            return SaveFailure(QStringLiteral("Die Datei"), file);
+        }
+        return {};
+    }
+    }
+    return {};
+}
+
+QMimeData* MakeMeasurementClipboardData(const MeasurementPicture& picture,
+                                        const MeasurementView& view) {
+    auto* data = new QMimeData;
+    data->setImageData(RenderMeasurement(picture));
+    data->setText(HarmonicTableText(view, picture.style.decimalSeparator, '\t'));
+    return data;
+}
+
+} // namespace app

@@ -1,0 +1,768 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "MeasurementFigures.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <string_view>
+#include <utility>
+
+#include "analysis/NumberFormat.h"
+#include "diagrams/PixelRounding.h"
+#include "diagrams/PowerWaveformPlot.h"
+
+namespace app {
+
+namespace {
+
+using diagrams::Canvas;
+using diagrams::Color;
+
+// Characters, not bytes: "²" and "Ø" take one place each.
+int TextWidth(std::string_view utf8) {
+    const auto characters = std::count_if(utf8.begin(), utf8.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
+    });
+    return static_cast<int>(characters) * kFigureCharWidth;
+}
+
+int Pixel(long double position) {
+    return diagrams::ToPixel(diagrams::Nearest(position));
+}
+
+Color Mix(Color from, Color to, long double towards) {
+    const auto channel = [towards](std::uint8_t a, std::uint8_t b) {
+        const long double value =
+            static_cast<long double>(a) + (static_cast<long double>(b) - a) * towards;
+        return static_cast<std::uint8_t>(std::clamp(Pixel(value), 0, 255));
+    };
+    return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b)};
+}
+
+void StartFigure(Canvas& canvas, int width, int height, const diagrams::ColorScheme& colors) {
+    canvas.SetBrushColor(colors.WindowColor);
+    canvas.SetBrushStyle(diagrams::BrushStyle::Solid);
+    canvas.SetPenColor(colors.WindowColor);
+    canvas.SetPenWidth(1);
+    canvas.SetPenStyle(diagrams::PenStyle::Solid);
+    canvas.Rectangle(0, 0, width, height);
+    canvas.SetBrushStyle(diagrams::BrushStyle::Clear);
+    canvas.SetPenColor(colors.ForegroundColor);
+    canvas.SetFont(kFigureFont, kFigureFontHeight);
+    canvas.SetFontColor(colors.ForegroundColor);
+}
+
+// Writes `text` at (x, y) and names it as a spot: by `name`, or by itself.
+void Say(Canvas& canvas, std::vector<FigureSpot>& spots, int x, int y, const std::string& text,
+         std::string name = {}) {
+    canvas.TextOut(x, y, text);
+    spots.push_back(
+        {x, y, x + TextWidth(text), y + kFigureLineStep, name.empty() ? text : std::move(name)});
+}
+
+std::string Number(long double value, const std::string& separator) {
+    return analysis::FormatNumber(value, separator);
+}
+
+std::string Exponent(long double value, const std::string& separator) {
+    return analysis::FormatExponent(value, separator);
+}
+
+std::string Percent(long double fraction, const std::string& separator) {
+    const std::string text = analysis::FormatPercent(fraction, separator);
+    return text.substr(std::min(text.find_first_not_of(' '), text.size()));
+}
+
+// The scaling of a plot's values: the zero line always inside, a constant signal given a
+// small range around its value. `top` and `bottom` are the rows of the largest and the
+// smallest value.
+struct ValueScale {
+    long double max = 0.0L;
+    long double min = 0.0L;
+    int top = 0;
+    int bottom = 0;
+
+    int Y(long double value) const {
+        const long double fraction = (value - min) / (max - min);
+        return bottom - Pixel(fraction * static_cast<long double>(bottom - top));
+    }
+};
+
+ValueScale ScaleValues(long double least, long double greatest, int top, int bottom) {
+    long double max = greatest > 0.0L ? greatest : 0.0L;
+    long double min = least < 0.0L ? least : 0.0L;
+    if (max == min) {
+        max += 1e-10L;
+        min -= 1e-10L;
+    }
+    return {max, min, top, bottom};
+}
+
+// Multiples of 1, 2 or 5 times a power of ten: the least such step not below `least`.
+long double NiceStep(long double least) {
+    if (!(least > 0.0L)) {
+        return 1.0L;
+    }
+    const long double power = std::pow(10.0L, std::floor(std::log10(least)));
+    for (const long double factor : {1.0L, 2.0L, 5.0L, 10.0L}) {
+        if (factor * power >= least) {
+            return factor * power;
+        }
+    }
+    return 10.0L * power;
+}
+
+// Every k-th of `count` equally spaced marks, k from 1, 2, 5, 10, …, so that marks `spacing`
+// pixels apart stand at least `room` pixels apart.
+std::size_t MarkEvery(long double spacing, int room) {
+    std::size_t every = 1;
+    const std::array<std::size_t, 3> factors{1, 2, 5};
+    for (std::size_t power = 1; power < 1'000'000; power *= 10) {
+        for (const std::size_t factor : factors) {
+            every = factor * power;
+            if (spacing * static_cast<long double>(every) >= static_cast<long double>(room)) {
+                return every;
+            }
+        }
+    }
+    return every;
+}
+
+struct SignalNames {
+    char letter;            // 'u' or 'i'
+    char capital;           // 'U' or 'I'
+    const char* unit;       // "V" or "A"
+    const char* thdName;    // "THD_U" or "THD_I"
+    const char* distortion; // "k u" or "k i"
+};
+
+SignalNames NamesOf(Signal signal) {
+    return signal == Signal::Voltage ? SignalNames{'u', 'U', "V", "THD_U", "k u"}
+                                     : SignalNames{'i', 'I', "A", "THD_I", "k i"};
+}
+
+Color SignalColor(Signal signal, const diagrams::ColorScheme& colors) {
+    return signal == Signal::Voltage ? colors.VoltageColor : colors.CurrentColor;
+}
+
+// ---------------------------------------------------------------------------------------
+// u(t) and i(t)
+
+class WaveformFigure final : public Figure {
+public:
+    WaveformFigure(std::shared_ptr<const MeasurementView> view, Signal signal, FigureStyle style)
+        : view_(std::move(view)), signal_(signal), style_(std::move(style)) {
+        const SignalTrace& trace = Trace();
+        const SignalNames names = NamesOf(signal_);
+        labelMax_ = trace.greatest;
+        labelMin_ = trace.least;
+        if (labelMax_ == labelMin_) {
+            labelMax_ += 1e-10L;
+            labelMin_ -= 1e-10L;
+        }
+        const std::string& separator = style_.decimalSeparator;
+        name_ = std::string(1, names.letter) + "(t)";
+        maxText_ = std::string(1, names.letter) + " max = " + Exponent(labelMax_, separator) + " " +
+                   names.unit + ";";
+        minText_ = std::string(1, names.letter) + " min = " + Exponent(labelMin_, separator) + " " +
+                   names.unit;
+        seriesText_ = "Fourier-Reihe, H = " + std::to_string(view_->facts.harmonics);
+        description_ = name_ + " über " + std::to_string(view_->facts.periods) +
+                       (view_->facts.periods == 1 ? " ganze Periode (" : " ganze Perioden (") +
+                       Exponent(trace.duration, separator) +
+                       " s): die Abtastwerte und die Fourier-Reihe mit H = " +
+                       std::to_string(view_->facts.harmonics) + " Harmonischen; " +
+                       maxText_.substr(0, maxText_.size() - 1) + ", " + minText_;
+    }
+
+    int MinimumWidth() const override { return 560; }
+    int MinimumHeight() const override { return 150; }
+    std::string Description() const override { return description_; }
+
+    std::vector<FigureSpot> Draw(Canvas& canvas, int width, int height) const override {
+        const diagrams::ColorScheme& colors = style_.colors;
+        StartFigure(canvas, width, height, colors);
+        std::vector<FigureSpot> spots;
+        const SignalTrace& trace = Trace();
+
+        const int left = 40;
+        const int right = std::max(left + 10, width - 56);
+        const int top = 27;
+        const int bottom = std::max(top + 10, height - 36);
+        const ValueScale scale = ScaleValues(trace.least, trace.greatest, top, bottom);
+        const int zero = scale.Y(0.0L);
+
+        // The value axis at the span's start, the time axis on the zero line, each with its
+        // arrow head; the time scale along the bottom.
+        canvas.Line(left, bottom + 5, left, top - 12);
+        canvas.Line(left, top - 12, left - 6, top - 6);
+        canvas.Line(left, top - 12, left + 6, top - 6);
+        canvas.Line(left - 5, zero, right + 10, zero);
+        canvas.Line(right + 10, zero, right + 4, zero + 6);
+        canvas.Line(right + 10, zero, right + 4, zero - 6);
+        DrawTimeScale(canvas, trace.duration, left, right, height - 28);
+
+        const Color color = SignalColor(signal_, colors);
+        const Color sampleColor = Mix(color, colors.WindowColor, 0.6L);
+        canvas.SetPenColor(sampleColor);
+        if (trace.KeepsSamples()) {
+            DrawSamples(canvas, trace, scale, left, right);
+        } else {
+            DrawEnvelope(canvas, trace.samples, scale, left, right);
+        }
+        canvas.SetPenColor(color);
+        DrawEnvelope(canvas, trace.series, scale, left, right);
+        canvas.SetPenColor(colors.ForegroundColor);
+
+        Say(canvas, spots, 6, 2, name_, description_);
+        Say(canvas, spots, 48, 2, maxText_, maxText_.substr(0, maxText_.size() - 1));
+        Say(canvas, spots, 48 + 150, 2, minText_);
+        DrawLegend(canvas, spots, width, sampleColor, color);
+        return spots;
+    }
+
+private:
+    const SignalTrace& Trace() const {
+        return signal_ == Signal::Voltage ? view_->voltageTrace : view_->currentTrace;
+    }
+
+    void DrawLegend(Canvas& canvas, std::vector<FigureSpot>& spots, int width, Color sampleColor,
+                    Color seriesColor) const {
+        const std::string samplesText = "Abtastwerte";
+        const int needed = 2 * 22 + TextWidth(samplesText) + 16 + TextWidth(seriesText_);
+        int x = width - 8 - needed;
+        if (x < 48 + 150 + TextWidth(minText_) + 16) {
+            return; // no room beside the extremes
+        }
+        for (const auto& [text, swatch] :
+             {std::pair{samplesText, sampleColor}, std::pair{seriesText_, seriesColor}}) {
+            canvas.SetPenColor(swatch);
+            canvas.SetPenWidth(3);
+            canvas.Line(x, 8, x + 16, 8);
+            canvas.SetPenWidth(1);
+            canvas.SetPenColor(style_.colors.ForegroundColor);
+            Say(canvas, spots, x + 22, 2, text);
+            x += 22 + TextWidth(text) + 16;
+        }
+    }
+
+    void DrawTimeScale(Canvas& canvas, long double duration, int left, int right, int y) const {
+        canvas.Line(left, y, right + 1, y);
+        if (!(duration > 0.0L)) {
+            return;
+        }
+        // The unit that writes the span with few digits.
+        long double factor = 1.0L;
+        std::string unit = "t / s";
+        if (duration < 2e-3L) {
+            factor = 1e6L;
+            unit = "t / µs";
+        } else if (duration < 2.0L) {
+            factor = 1e3L;
+            unit = "t / ms";
+        }
+        const long double span = duration * factor;
+        const long double perPixel = span / static_cast<long double>(right - left);
+        const long double step = NiceStep(perPixel * 80.0L);
+        const int decimals =
+            step >= 1.0L ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9L));
+        for (long double value = 0.0L; value <= span * (1.0L + 1e-12L); value += step) {
+            const int x = left + Pixel(value / span * static_cast<long double>(right - left));
+            canvas.Line(x, y, x, y + 4);
+            const std::string label =
+                analysis::FormatFixed(value, decimals, 0, style_.decimalSeparator);
+            canvas.TextOut(x - TextWidth(label) / 2, y + 5, label);
+        }
+        canvas.TextOut(right + 8, y + 5, unit);
+    }
+
+    // The samples joined by lines, one per pixel they move to.
+    static void DrawSamples(Canvas& canvas, const SignalTrace& trace, const ValueScale& scale,
+                            int left, int right) {
+        if (trace.values.empty()) {
+            return;
+        }
+        const long double width = right - left;
+        const auto x = [&](std::size_t k) {
+            return left + Pixel(static_cast<long double>(trace.times[k]) / trace.duration * width);
+        };
+        diagrams::Point last{x(0), scale.Y(trace.values[0])};
+        canvas.MoveTo(last.x, last.y);
+        for (std::size_t k = 1; k < trace.values.size(); ++k) {
+            const diagrams::Point next{x(k), scale.Y(trace.values[k])};
+            if (next != last) {
+                canvas.LineTo(next.x, next.y);
+                last = next;
+            }
+        }
+        canvas.LineTo(last.x + 1, last.y); // the line leaves its end out: the last one too
+    }
+
+    // Per pixel column the range of the slices it covers, stretched to meet the column
+    // before it, so a steep edge stays one connected stroke.
+    static void DrawEnvelope(Canvas& canvas, const Envelope& envelope, const ValueScale& scale,
+                             int left, int right) {
+        const std::size_t slices = envelope.Slices();
+        if (slices == 0) {
+            return;
+        }
+        const auto columns = static_cast<std::size_t>(right - left + 1);
+        bool before = false;
+        int beforeTop = 0;
+        int beforeBottom = 0;
+        for (std::size_t c = 0; c < columns; ++c) {
+            const std::size_t first = c * slices / columns;
+            const std::size_t last = std::max(first + 1, (c + 1) * slices / columns);
+            double low = 0.0;
+            double high = 0.0;
+            bool any = false;
+            for (std::size_t s = first; s < last && s < slices; ++s) {
+                if (!envelope.Holds(s)) {
+                    continue;
+                }
+                low = any ? std::min(low, envelope.low[s]) : envelope.low[s];
+                high = any ? std::max(high, envelope.high[s]) : envelope.high[s];
+                any = true;
+            }
+            if (!any) {
+                continue; // a gap between samples: joined from the column after it
+            }
+            int columnTop = scale.Y(high);
+            int columnBottom = scale.Y(low);
+            if (before) {
+                columnTop = std::min(columnTop, beforeBottom);
+                columnBottom = std::max(columnBottom, beforeTop);
+            }
+            const int x = left + static_cast<int>(c);
+            canvas.Line(x, columnTop, x, columnBottom + 1);
+            before = true;
+            beforeTop = scale.Y(high);
+            beforeBottom = scale.Y(low);
+        }
+    }
+
+    std::shared_ptr<const MeasurementView> view_;
+    Signal signal_;
+    FigureStyle style_;
+    long double labelMax_ = 0.0L;
+    long double labelMin_ = 0.0L;
+    std::string name_;
+    std::string maxText_;
+    std::string minText_;
+    std::string seriesText_;
+    std::string description_;
+};
+
+// ---------------------------------------------------------------------------------------
+// Amplitude spectra
+
+class SpectrumFigure final : public Figure {
+public:
+    SpectrumFigure(std::shared_ptr<const MeasurementView> view, Signal signal, FigureStyle style)
+        : view_(std::move(view)), signal_(signal), style_(std::move(style)) {
+        const SignalNames names = NamesOf(signal_);
+        const measurement::HarmonicSpectrum& spectrum = Spectrum();
+        const measurement::HarmonicEffectiveValues& eff =
+            signal_ == Signal::Voltage ? view_->voltageEff : view_->currentEff;
+        const std::string& separator = style_.decimalSeparator;
+        const std::string letter(1, names.letter);
+        const std::string capital(1, names.capital);
+        for (const long double a : spectrum.A) {
+            reference_ = std::max(reference_, std::fabs(a));
+        }
+        if (reference_ == 0.0L) {
+            reference_ = 1e-10L;
+        }
+        titleText_ = "An" + letter;
+        referenceText_ =
+            "A" + letter + "max = " + Exponent(reference_, separator) + " " + names.unit;
+        for (std::size_t n = 0; n < spectrum.A.size(); ++n) {
+            const std::string index = std::to_string(n);
+            std::string bar =
+                "A" + index + letter + " = " + Number(spectrum.A[n], separator) + " " + names.unit;
+            if (n > 0) {
+                bar += "; Ø_" + index + letter + " = " + Number(spectrum.Phi[n], separator) +
+                       "°; " + capital + index + "eff = " + Number(eff.Xeff[n], separator) + " " +
+                       names.unit;
+            }
+            barNames_.push_back(std::move(bar));
+        }
+        effText_ = capital + "eff = " + Number(eff.XeffTotal, separator) + " " + names.unit;
+        distortionText_ = std::string(names.distortion) + " = " +
+                          (eff.DistortionFactor ? Percent(*eff.DistortionFactor, separator) + " %"
+                                                : std::string("ENTFÄLLT"));
+        const std::optional<long double>& thd =
+            signal_ == Signal::Voltage ? view_->definitions.THD_U : view_->definitions.THD_I;
+        thdText_ = std::string(names.thdName) + " = " +
+                   (thd ? Percent(*thd, separator) + " %" : std::string("ENTFÄLLT"));
+        description_ = "Amplitudenspektrum von " + letter +
+                       " bis n = " + std::to_string(spectrum.Harmonics()) + ": " + referenceText_ +
+                       "; " + effText_ + "; " + distortionText_ + "; " + thdText_;
+    }
+
+    int MinimumWidth() const override { return 300; }
+    int MinimumHeight() const override { return 150; }
+    std::string Description() const override { return description_; }
+
+    std::vector<FigureSpot> Draw(Canvas& canvas, int width, int height) const override {
+        const diagrams::ColorScheme& colors = style_.colors;
+        StartFigure(canvas, width, height, colors);
+        std::vector<FigureSpot> spots;
+        const measurement::HarmonicSpectrum& spectrum = Spectrum();
+        const SignalNames names = NamesOf(signal_);
+        const std::string letter(1, names.letter);
+
+        const int left = 48;
+        const int right = std::max(left + 10, width - 64);
+        const int top = 30; // the +Amax line
+        const int base = std::max(top + 10, height - 50);
+        // Only the DC part can be negative: then the zero line lies halfway, as the main
+        // window's spectra have it.
+        const bool negativeDc = !spectrum.A.empty() && spectrum.A[0] < 0.0L;
+        const int zero = negativeDc ? (top + base) / 2 : base;
+
+        canvas.Line(left, base + 5, left, top - 12);
+        canvas.Line(left, top - 12, left + 6, top - 6);
+        canvas.Line(left, top - 12, left - 6, top - 6);
+        canvas.Line(left - 5, zero, right + 19, zero);
+        canvas.Line(right + 18, zero, right + 12, zero + 6);
+        canvas.Line(right + 18, zero, right + 12, zero - 6);
+        canvas.TextOut(right + 22, zero + 2, "n=f/f1");
+
+        canvas.SetPenStyle(diagrams::PenStyle::Dotted);
+        canvas.Line(left - 2, top, right + 6, top);
+        canvas.TextOut(4, top - 7, "A" + letter + "max");
+        const int bottomLine = zero + (zero - top);
+        if (negativeDc) {
+            canvas.Line(left - 2, bottomLine, left + 10, bottomLine);
+            canvas.TextOut(0, bottomLine - 7, "-A" + letter + "max");
+        }
+        canvas.SetPenStyle(diagrams::PenStyle::Solid);
+
+        const std::size_t harmonics = spectrum.Harmonics();
+        const long double spacing = harmonics == 0 ? 0.0L
+                                                   : static_cast<long double>(right - left) /
+                                                         static_cast<long double>(harmonics);
+        const auto xOf = [&](std::size_t n) {
+            return left + Pixel(spacing * static_cast<long double>(n));
+        };
+
+        // Harmonic numbers under the axis, as many as fit.
+        const std::size_t every = MarkEvery(spacing, 30);
+        for (std::size_t n = every; n <= harmonics; n += every) {
+            const int x = xOf(n);
+            canvas.Line(x, zero + 3, x, zero - 4);
+            const std::string number = std::to_string(n);
+            canvas.TextOut(x - TextWidth(number) / 2, zero + 4, number);
+        }
+
+        // The bars: the main window's 3-pixel lines with a square at the tip while they have
+        // room, thin lines when they stand close.
+        const int barWidth = spacing >= 6.0L ? 3 : 1;
+        const bool squares = spacing >= 9.0L;
+        canvas.SetPenWidth(barWidth);
+        canvas.SetPenColor(SignalColor(signal_, colors));
+        for (std::size_t n = 0; n < spectrum.A.size(); ++n) {
+            const int x = xOf(n);
+            const int tip =
+                zero - Pixel(spectrum.A[n] / reference_ * static_cast<long double>(zero - top));
+            canvas.Line(x, zero, x, tip);
+            if (squares) {
+                canvas.Rectangle(x - 2, tip - 2, x + 3, tip + 3);
+            }
+            const int half = std::max(2, Pixel(spacing / 2.0L));
+            spots.push_back({x - half, top - 2, x + half + 1, std::max(zero, bottomLine) + 3,
+                             barNames_[n], -1, static_cast<int>(n)});
+        }
+        canvas.SetPenWidth(1);
+        canvas.SetPenColor(colors.ForegroundColor);
+
+        Say(canvas, spots, 4, 2, titleText_, description_);
+        Say(canvas, spots, 52, 2, referenceText_);
+        const int textRow = height - 18;
+        Say(canvas, spots, 4, textRow, effText_);
+        const int second = 4 + std::max(TextWidth(effText_) + 18, 150);
+        Say(canvas, spots, second, textRow, distortionText_);
+        Say(canvas, spots, second + TextWidth(distortionText_) + 18, textRow, thdText_);
+        return spots;
+    }
+
+private:
+    const measurement::HarmonicSpectrum& Spectrum() const {
+        return signal_ == Signal::Voltage ? view_->voltage : view_->current;
+    }
+
+    std::shared_ptr<const MeasurementView> view_;
+    Signal signal_;
+    FigureStyle style_;
+    long double reference_ = 0.0L;
+    std::string titleText_;
+    std::string referenceText_;
+    std::vector<std::string> barNames_;
+    std::string effText_;
+    std::string distortionText_;
+    std::string thdText_;
+    std::string description_;
+};
+
+// ---------------------------------------------------------------------------------------
+// The grid of S²
+
+constexpr int kTotalsWidth = 300;
+// Shares from 1e-5 (0.001 %) to 1 spread over the colour ramp, on a logarithmic scale.
+constexpr long double kFaintestShare = 1e-5L;
+
+class PowerGridFigure final : public Figure {
+public:
+    PowerGridFigure(std::shared_ptr<const MeasurementView> view, FigureStyle style)
+        : view_(std::move(view)), style_(std::move(style)) {
+        const measurement::HarmonicPowerDecomposition& power = view_->power;
+        const std::string& separator = style_.decimalSeparator;
+        const std::size_t size = power.harmonics + 1;
+        shares_.assign(size * size, 0.0L);
+        cellNames_.reserve(size * size);
+        for (std::size_t m = 0; m < size; ++m) {
+            for (std::size_t n = 0; n < size; ++n) {
+                const long double term = power.S2Term(m, n);
+                const long double share = power.S2Total > 0.0L ? term / power.S2Total : 0.0L;
+                shares_[m * size + n] = share;
+                const std::string sn = std::to_string(n);
+                const std::string sm = std::to_string(m);
+                std::string name;
+                if (m == n) {
+                    name = "S" + sn + "² = U" + sn + "eff²·I" + sn +
+                           "eff² = " + Number(term, separator) + " V²A²; " +
+                           ShareText(share, separator) + " von S²; P" + sn + " = " +
+                           Number(power.P[n], separator) + " W";
+                    if (n > 0) {
+                        name += ", Qf" + sn + " = " + Number(power.Qf[n], separator) + " var";
+                    }
+                } else {
+                    name = "U" + sn + "eff²·I" + sm + "eff² = " + Number(term, separator) +
+                           " var²; " + ShareText(share, separator) + " von S², Teil von Qd²";
+                }
+                cellNames_.push_back(std::move(name));
+            }
+        }
+        const std::string h = std::to_string(power.harmonics);
+        titleText_ = "S² = Summe aller Uneff²·Imeff², n (Spannung) und m (Strom) von 0 bis " + h;
+        // Each line with the name a screen reader hears for it; the figures as the
+        // comparison window names them. Empty lines keep the groups apart.
+        const auto named = [this](std::string text) { totals_.push_back({text, text}); };
+        const auto plain = [this](std::string text) { totals_.push_back({std::move(text), ""}); };
+        plain("WIRKLEISTUNG P");
+        plain("P = P0 + P1 + … + P" + h);
+        named("P = " + Number(power.PTotal, separator) + " W");
+        plain("");
+        plain("BLINDLEISTUNG Qf");
+        plain("Qf = Qf1 + Qf2 + … + Qf" + h);
+        named("Qf = " + Number(power.QfTotal, separator) + " var");
+        plain("");
+        plain("BLINDLEISTUNG Qd²");
+        plain("Qd² = Summe der Terme mit m ≠ n");
+        named("Qd² = " + Number(power.Qd2Total, separator) + " var²");
+        plain("");
+        plain("SCHEINLEISTUNG S²");
+        plain("S² = Summe aller Terme");
+        named("S² = " + Number(power.S2Total, separator) + " V²A²");
+        plain("");
+        if (power.BalanceValid) {
+            totals_.push_back({"S² = P² + Qf² + Qd²      gültig !", "S² = P² + Qf² + Qd² gültig"});
+        } else {
+            totals_.push_back({"S² = P² + Qf² + Qd²      n i c h t   gültig",
+                               "S² = P² + Qf² + Qd² nicht gültig"});
+        }
+        named("es gilt  S² = S0² + S1² + … + S" + h + "² + Qd²");
+        const long double crossShare =
+            power.S2Total > 0.0L ? std::fabs(power.CrossTerm) / power.S2Total : 0.0L;
+        named("P² + Qf² + Qd² - S² = " + Number(power.CrossTerm, separator) + " V²A²");
+        plain("  (" + ShareText(crossShare, separator) + " von S²)");
+        plain("");
+        const std::optional<long double> above = ShareAboveThird(power);
+        const std::string aboveText =
+            above ? ShareText(*above, separator) + " von S²" : std::string("ENTFÄLLT");
+        plain("Terme mit n > 3 oder m > 3:");
+        totals_.push_back({"  " + aboveText, "Terme mit n > 3 oder m > 3: " + aboveText});
+        description_ = "S²-Tabelle: " + std::to_string(size) + " × " + std::to_string(size) +
+                       " Terme Uneff²·Imeff², jede Zelle gefärbt nach ihrem Anteil an S²; auf "
+                       "der Diagonale (m = n) P und Qf, daneben die Terme von Qd²";
+    }
+
+    int MinimumWidth() const override { return 40 + 200 + 24 + kTotalsWidth; }
+    int MinimumHeight() const override {
+        return 40 + static_cast<int>(totals_.size()) * kFigureLineStep;
+    }
+    std::string Description() const override { return description_; }
+
+    std::vector<FigureSpot> Draw(Canvas& canvas, int width, int height) const override {
+        const diagrams::ColorScheme& colors = style_.colors;
+        StartFigure(canvas, width, height, colors);
+        std::vector<FigureSpot> spots;
+        spots.reserve(cellNames_.size() + totals_.size() + 4);
+        const measurement::HarmonicPowerDecomposition& power = view_->power;
+        const std::size_t size = power.harmonics + 1;
+        const int cells = static_cast<int>(size);
+
+        const int gridLeft = 40;
+        const int gridTop = 36;
+        const int legendHeight = 48;
+        const int room =
+            std::min(width - gridLeft - 24 - kTotalsWidth, height - gridTop - legendHeight - 4);
+        const int cell = std::max(1, room / cells);
+        const int side = cell * cells;
+
+        // Cells first, while the picture holds little else: a filled cell leaves a one-pixel
+        // gap to its neighbours where it has room for one.
+        const Color diagonal = DiagonalHue(colors);
+        const Color cross = CrossTermHue(colors);
+        const int gap = cell >= 4 ? 1 : 0;
+        canvas.SetBrushStyle(diagrams::BrushStyle::Solid);
+        for (std::size_t m = 0; m < size; ++m) {
+            for (std::size_t n = 0; n < size; ++n) {
+                const int x = gridLeft + static_cast<int>(n) * cell;
+                const int y = gridTop + static_cast<int>(m) * cell;
+                const long double share = shares_[m * size + n];
+                if (share > 0.0L) {
+                    const Color fill =
+                        ShareColor(m == n ? diagonal : cross, colors.WindowColor, share);
+                    canvas.SetBrushColor(fill);
+                    canvas.SetPenColor(fill);
+                    canvas.Rectangle(x, y, x + cell - gap, y + cell - gap);
+                }
+                spots.push_back({x, y, x + cell, y + cell, cellNames_[m * size + n],
+                                 static_cast<int>(m), static_cast<int>(n)});
+            }
+        }
+        canvas.SetBrushStyle(diagrams::BrushStyle::Clear);
+        canvas.SetPenColor(colors.ForegroundColor);
+
+        // The diagonal framed, so it stands apart also without its hue.
+        if (cell >= 5) {
+            for (int k = 0; k < cells; ++k) {
+                const int at = k * cell;
+                canvas.Rectangle(gridLeft + at - 1, gridTop + at - 1, gridLeft + at + cell,
+                                 gridTop + at + cell);
+            }
+        }
+        canvas.Rectangle(gridLeft - 2, gridTop - 2, gridLeft + side + 2 - gap,
+                         gridTop + side + 2 - gap);
+
+        // Harmonic numbers along the top (n, the voltage's) and down the left (m, the
+        // current's), as many as have room.
+        const std::size_t every = MarkEvery(cell, 24);
+        for (std::size_t k = 0; k < size; k += every) {
+            const std::string number = std::to_string(k);
+            const int centre = static_cast<int>(k) * cell + cell / 2;
+            canvas.SetFontColor(colors.VoltageColor);
+            canvas.TextOut(gridLeft + centre - TextWidth(number) / 2, gridTop - 16, number);
+            canvas.SetFontColor(colors.CurrentColor);
+            canvas.TextOut(gridLeft - 6 - TextWidth(number), gridTop + centre - 6, number);
+        }
+        canvas.SetFontColor(colors.ForegroundColor);
+        canvas.SetFontColor(colors.VoltageColor);
+        canvas.TextOut(4, gridTop - 30, "n");
+        canvas.SetFontColor(colors.CurrentColor);
+        canvas.TextOut(4, gridTop - 16, "m");
+        canvas.SetFontColor(colors.ForegroundColor);
+        Say(canvas, spots, 16, 2, titleText_, description_);
+
+        DrawLegend(canvas, spots, gridLeft, gridTop + side + 10);
+
+        const int totalsLeft = gridLeft + side + 24;
+        int y = gridTop - 4;
+        for (const auto& [text, name] : totals_) {
+            if (!text.empty()) {
+                if (name.empty()) {
+                    canvas.TextOut(totalsLeft, y, text);
+                } else {
+                    Say(canvas, spots, totalsLeft, y, text, name);
+                }
+            }
+            y += kFigureLineStep;
+        }
+        return spots;
+    }
+
+private:
+    // Two ramps, one per hue, from the faintest share to all of S².
+    void DrawLegend(Canvas& canvas, std::vector<FigureSpot>& spots, int left, int top) const {
+        const diagrams::ColorScheme& colors = style_.colors;
+        constexpr int kSteps = 6; // 0.001 %, 0.01 %, … 100 %
+        constexpr int kBox = 14;
+        const std::array<std::pair<Color, const char*>, 2> ramps = {
+            {{DiagonalHue(colors), "m = n: P und Qf"}, {CrossTermHue(colors), "m ≠ n: Qd²"}}};
+        int y = top;
+        for (const auto& [hue, text] : ramps) {
+            canvas.SetBrushStyle(diagrams::BrushStyle::Solid);
+            for (int k = 0; k < kSteps; ++k) {
+                const long double share = std::pow(10.0L, static_cast<long double>(k - 5));
+                const Color fill = ShareColor(hue, colors.WindowColor, share);
+                canvas.SetBrushColor(fill);
+                canvas.SetPenColor(fill);
+                canvas.Rectangle(left + k * (kBox + 2), y, left + k * (kBox + 2) + kBox,
+                                 y + kBox - 2);
+            }
+            canvas.SetBrushStyle(diagrams::BrushStyle::Clear);
+            canvas.SetPenColor(colors.ForegroundColor);
+            Say(canvas, spots, left + kSteps * (kBox + 2) + 6, y, text);
+            y += kBox + 2;
+        }
+        const std::string scale = "0" + style_.decimalSeparator + "001 % … 100 % von S²";
+        Say(canvas, spots, left, y, scale,
+            "Farbstufen von 0" + style_.decimalSeparator + "001 % bis 100 % von S²");
+    }
+
+    std::shared_ptr<const MeasurementView> view_;
+    FigureStyle style_;
+    std::vector<long double> shares_;
+    std::vector<std::string> cellNames_;
+    std::string titleText_;
+    std::vector<std::pair<std::string, std::string>> totals_;
+    std::string description_;
+};
+
+} // namespace
+
+diagrams::Color DiagonalHue(const diagrams::ColorScheme& colors) {
+    return diagrams::PowerCurveColor(colors);
+}
+
+diagrams::Color CrossTermHue(const diagrams::ColorScheme& colors) {
+    return colors.WindowColor == diagrams::kWhite ? Color{224, 96, 0} : Color{255, 165, 0};
+}
+
+diagrams::Color ShareColor(diagrams::Color hue, diagrams::Color window, long double share) {
+    if (!(share > 0.0L)) {
+        return window;
+    }
+    // 0.001 % and less at an eighth of the hue, all of S² at the full hue.
+    const long double level = std::clamp(
+        (std::log10(share) - std::log10(kFaintestShare)) / -std::log10(kFaintestShare), 0.0L, 1.0L);
+    return Mix(window, hue, 0.125L + 0.875L * level);
+}
+
+std::string ShareText(long double share, const std::string& decimalSeparator) {
+    const long double percent = 100.0L * share;
+    if (percent != 0.0L && std::fabs(percent) < 1e-4L) {
+        return analysis::FormatExponent(percent, decimalSeparator) + " %";
+    }
+    return Percent(share, decimalSeparator) + " %";
+}
+
+std::unique_ptr<Figure> MakeWaveformFigure(std::shared_ptr<const MeasurementView> view,
+                                           Signal signal, const FigureStyle& style) {
+    return std::make_unique<WaveformFigure>(std::move(view), signal, style);
+}
+
+std::unique_ptr<Figure> MakeSpectrumFigure(std::shared_ptr<const MeasurementView> view,
+                                           Signal signal, const FigureStyle& style) {
+    return std::make_unique<SpectrumFigure>(std::move(view), signal, style);
+}
+
+std::unique_ptr<Figure> MakePowerGridFigure(std::shared_ptr<const MeasurementView> view,
+                                            const FigureStyle& style) {
+    return std::make_unique<PowerGridFigure>(std::move(view), style);
+}
+
+} // namespace app

@@ -1,0 +1,307 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "MeasurementOpening.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QTimer>
+#include <QWidget>
+
+#include <atomic>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <new>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+
+#include "ColumnDialog.h"
+#include "MeasurementHost.h"
+#include "MeasurementView.h"
+#include "MeasurementWindow.h"
+#include "measurement/RecordAnalysis.h"
+#include "measurement/readers/SampledFile.h"
+
+namespace app {
+
+namespace {
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The file's name as the file system takes it: its bytes, whatever their encoding.
+std::filesystem::path FileSystemPath(const QString& path) {
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+// What the thread hands back. The thread writes it before it posts its end; the window's
+// thread reads it after.
+struct Outcome {
+    std::optional<measurement::FilePreview> preview;
+    std::shared_ptr<const MeasurementView> view;
+    std::optional<measurement::ReadError> failure; // with cancelled set when the user stopped
+};
+
+// How far the thread has come, read by the progress dialog.
+struct Progress {
+    std::atomic<int> permille{0};
+    std::atomic<bool> analysing{false};
+    std::atomic<bool> cancelled{false};
+};
+
+class MeasurementLoad;
+
+struct OpenFiles {
+    QHash<QString, QPointer<MeasurementWindow>> windows;
+    QHash<QString, QPointer<MeasurementLoad>> loads;
+};
+
+OpenFiles& Registry() {
+    static OpenFiles files;
+    return files;
+}
+
+QString KeyOf(const QString& path) {
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+}
+
+// One file on its way to a window: the look at its head, the question, the reading and
+// the analysis, each step's work on a thread, the rest on the window's thread.
+class MeasurementLoad final : public QObject {
+public:
+    MeasurementLoad(QString path, QString key, MeasurementHost& host, QWidget* parent)
+        : QObject(parent), path_(std::move(path)), key_(std::move(key)),
+          fileName_(QFileInfo(path_).fileName()), host_(host), parentWindow_(parent) {
+        progress_ = std::make_shared<Progress>();
+        timer_.setInterval(40);
+        connect(&timer_, &QTimer::timeout, this, &MeasurementLoad::ShowProgress);
+    }
+
+    ~MeasurementLoad() override {
+        progress_->cancelled = true;
+        if (thread_.joinable()) {
+            thread_.join();
+        }
+        delete dialog_;
+    }
+
+    MeasurementLoad(const MeasurementLoad&) = delete;
+    MeasurementLoad& operator=(const MeasurementLoad&) = delete;
+
+    void Start() {
+        dialog_ = new QProgressDialog(parentWindow_);
+        dialog_->setObjectName(QStringLiteral("MeasurementProgress"));
+        dialog_->setWindowTitle(QStringLiteral("Messung öffnen"));
+        dialog_->setLabelText(QStringLiteral("„%1“ wird gelesen …").arg(fileName_));
+        dialog_->setCancelButtonText(QStringLiteral("Abbrechen"));
+        dialog_->setWindowModality(Qt::NonModal);
+        dialog_->setAutoClose(false);
+        dialog_->setAutoReset(false);
+        dialog_->setRange(0, 1000);
+        dialog_->setMinimumDuration(300);
+        dialog_->setValue(0);
+        connect(dialog_, &QProgressDialog::canceled, this, [this] {
+            progress_->cancelled = true;
+            dialog_->hide();
+        });
+        timer_.start();
+        const std::filesystem::path file = FileSystemPath(path_);
+        Run(
+            [file](Outcome& outcome) {
+                measurement::ReadError error;
+                outcome.preview = measurement::PreviewSampledFile(file, &error);
+                if (!outcome.preview) {
+                    outcome.failure = std::move(error);
+                }
+            },
+            [this] { Previewed(); });
+    }
+
+    void Raise() {
+        if (dialog_ && dialog_->isVisible()) {
+            dialog_->raise();
+            dialog_->activateWindow();
+        }
+    }
+
+private:
+    // Runs `work` on a thread, then `then` on this object's thread.
+    void Run(std::function<void(Outcome&)> work, std::function<void()> then) {
+        if (thread_.joinable()) {
+            thread_.join();
+        }
+        then_ = std::move(then);
+        thread_ = std::thread([this, work = std::move(work)] {
+            try {
+                work(outcome_);
+            } catch (const std::bad_alloc&) {
+                outcome_.view.reset();
+                outcome_.failure = measurement::ReadError{
+                    "Für diese Datei reicht der Arbeitsspeicher nicht.", 0, false};
+            } catch (const std::exception& e) {
+                outcome_.view.reset();
+                outcome_.failure =
+                    measurement::ReadError{std::string("Interner Fehler: ") + e.what(), 0, false};
+            }
+            QMetaObject::invokeMethod(
+                this, [this] { then_(); }, Qt::QueuedConnection);
+        });
+    }
+
+    void ShowProgress() {
+        if (!dialog_ || progress_->cancelled) {
+            return;
+        }
+        if (progress_->analysing && dialog_->maximum() != 0) {
+            dialog_->setLabelText(QStringLiteral("„%1“ wird ausgewertet …").arg(fileName_));
+            dialog_->setRange(0, 0);
+        }
+        dialog_->setValue(progress_->analysing ? 0 : progress_->permille.load());
+    }
+
+    void Previewed() {
+        if (outcome_.failure || progress_->cancelled) {
+            Finish();
+            return;
+        }
+        ReadChoices choices;
+        if (NeedsChoices(*outcome_.preview)) {
+            // The question waits for the user; the progress dialog has nothing to tell then.
+            timer_.stop();
+            dialog_->hide();
+            ColumnDialog question(*outcome_.preview, fileName_, parentWindow_);
+            if (question.exec() != QDialog::Accepted) {
+                progress_->cancelled = true;
+                Finish();
+                return;
+            }
+            choices = question.Choices();
+            dialog_->reset();
+            dialog_->setValue(0);
+            timer_.start();
+        }
+        measurement::ReadOptions reading;
+        reading.step = choices.step;
+        reading.voltageFullScale = choices.voltageFullScale;
+        reading.currentFullScale = choices.currentFullScale;
+        std::shared_ptr<Progress> progress = progress_;
+        reading.progress = [progress](double fraction) {
+            progress->permille = static_cast<int>(fraction * 1000.0);
+            return !progress->cancelled;
+        };
+        measurement::RecordAnalysisOptions analysing;
+        if (choices.voltageColumn) {
+            analysing.voltageColumn = std::to_string(*choices.voltageColumn + 1);
+        }
+        if (choices.currentColumn) {
+            analysing.currentColumn = std::to_string(*choices.currentColumn + 1);
+        }
+        const std::filesystem::path file = FileSystemPath(path_);
+        std::string name = fileName_.toStdString();
+        Run(
+            [file, reading, analysing, name, progress](Outcome& outcome) {
+                measurement::ReadResult read = measurement::ReadSampledFile(file, reading);
+                if (read.error) {
+                    outcome.failure = std::move(read.error);
+                    return;
+                }
+                progress->analysing = true;
+                const measurement::RecordAnalysisResult result =
+                    measurement::AnalyzeRecord(*read.record, analysing);
+                if (result.error) {
+                    outcome.failure = measurement::ReadError{result.error->message, 0, false};
+                    return;
+                }
+                if (progress->cancelled) {
+                    outcome.failure = measurement::ReadError{{}, 0, true};
+                    return;
+                }
+                outcome.view = std::make_shared<const MeasurementView>(
+                    MakeMeasurementView(*read.record, *result.analysis, name));
+            },
+            [this] { Finish(); });
+    }
+
+    void Finish() {
+        timer_.stop();
+        if (dialog_) {
+            dialog_->hide();
+        }
+        Registry().loads.remove(key_);
+        if (progress_->cancelled || (outcome_.failure && outcome_.failure->cancelled)) {
+            // Stopped by the user: nothing to say, nothing changed.
+        } else if (outcome_.failure) {
+            const measurement::ReadError failure = *outcome_.failure;
+            host_.ShowError(fileName_, [failure](const QString& quoted) {
+                return UnreadableFileText(quoted, failure.message, failure.line);
+            });
+        } else if (outcome_.view) {
+            auto* window = new MeasurementWindow(outcome_.view, host_, parentWindow_);
+            Registry().windows.insert(key_, window);
+            window->show();
+            window->raise();
+            window->activateWindow();
+        }
+        deleteLater();
+    }
+
+    QString path_;
+    QString key_;
+    QString fileName_;
+    MeasurementHost& host_;
+    QPointer<QWidget> parentWindow_;
+    std::shared_ptr<Progress> progress_;
+    QTimer timer_;
+    QPointer<QProgressDialog> dialog_;
+    std::thread thread_;
+    Outcome outcome_;
+    std::function<void()> then_;
+};
+
+} // namespace
+
+QString UnreadableFileText(const QString& quotedName, const std::string& message,
+                           std::size_t line) {
+    QString where;
+    if (line != 0 && message.rfind("Zeile ", 0) != 0) {
+        where = QStringLiteral("Zeile %1: ").arg(line);
+    }
+    return QStringLiteral("Die Datei „%1“ lässt sich nicht öffnen:\r%2%3")
+        .arg(quotedName, where, FromUtf8(message));
+}
+
+void OpenMeasurementFile(const QString& path, MeasurementHost& host, QWidget* parent) {
+    OpenFiles& files = Registry();
+    const QString key = KeyOf(path);
+    if (MeasurementWindow* shown = files.windows.value(key)) {
+        shown->show();
+        shown->raise();
+        shown->activateWindow();
+        return;
+    }
+    if (MeasurementLoad* load = files.loads.value(key)) {
+        load->Raise();
+        return;
+    }
+    auto* load = new MeasurementLoad(path, key, host, parent);
+    files.loads.insert(key, load);
+    load->Start();
+}
+
+MeasurementWindow* WindowShowing(const QString& path) {
+    return Registry().windows.value(KeyOf(path));
+}
+
+bool IsOpening(const QString& path) {
+    return !Registry().loads.value(KeyOf(path)).isNull();
+}
+
+} // namespace app

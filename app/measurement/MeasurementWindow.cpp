@@ -1,0 +1,461 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "MeasurementWindow.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDate>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+#include "FigureView.h"
+#include "MeasurementHost.h"
+#include "analysis/EntryReader.h"
+#include "analysis/NumberFormat.h"
+
+namespace app {
+
+namespace {
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+enum class Form { Power, Ratio, Percent };
+
+// The quantities of the comparison of power definitions, for a DC part and H harmonics;
+// named and written as the comparison window writes them.
+struct Quantity {
+    int group; // 0 IEEE 1459, 1 Fryze, 2 Budeanu and the table
+    const char* symbol;
+    const char* formula;
+    const char* unit;
+    Form form;
+    std::optional<long double> (*value)(const analysis::PowerDefinitions&);
+};
+
+#define FIGURE(member)                                                                             \
+    [](const analysis::PowerDefinitions& d) -> std::optional<long double> { return d.member; }
+
+const std::array<Quantity, 29> kQuantities = {{
+    {0, "U", "√(U0² + U1² + … + UH²)", "V", Form::Power, FIGURE(U)},
+    {0, "I", "√(I0² + I1² + … + IH²)", "A", Form::Power, FIGURE(I)},
+    {0, "U1", "A1u / √2", "V", Form::Power, FIGURE(U1)},
+    {0, "I1", "A1i / √2", "A", Form::Power, FIGURE(I1)},
+    {0, "UH", "√(U0² + U2² + … + UH²)", "V", Form::Power, FIGURE(UH)},
+    {0, "IH", "√(I0² + I2² + … + IH²)", "A", Form::Power, FIGURE(IH)},
+    {0, "THD_U", "UH / U1", "%", Form::Percent, FIGURE(THD_U)},
+    {0, "THD_I", "IH / I1", "%", Form::Percent, FIGURE(THD_I)},
+    {0, "P", "U0·I0 + Σ Uh·Ih·cos θh", "W", Form::Power, FIGURE(P)},
+    {0, "P1", "U1·I1·cos θ1", "W", Form::Power, FIGURE(P1)},
+    {0, "PH", "P − P1", "W", Form::Power, FIGURE(PH)},
+    {0, "Q1", "U1·I1·sin θ1", "var", Form::Power, FIGURE(Q1)},
+    {0, "S", "U·I", "VA", Form::Power, FIGURE(S)},
+    {0, "S1", "U1·I1", "VA", Form::Power, FIGURE(S1)},
+    {0, "SN", "√(S² − S1²)", "VA", Form::Power, FIGURE(SN)},
+    {0, "DI", "U1·IH", "var", Form::Power, FIGURE(DI)},
+    {0, "DV", "UH·I1", "var", Form::Power, FIGURE(DV)},
+    {0, "SH", "UH·IH", "VA", Form::Power, FIGURE(SH)},
+    {0, "PF", "P / S", "", Form::Ratio, FIGURE(PF)},
+    {0, "PF1", "cos θ1", "", Form::Ratio, FIGURE(PF1)},
+    {0, "SN/S1", "SN / S1", "", Form::Ratio, FIGURE(SNOverS1)},
+    {1, "P", "U0·I0 + Σ Uh·Ih·cos θh", "W", Form::Power, FIGURE(P)},
+    {1, "N = QF", "√(S² − P²)", "var", Form::Power, FIGURE(N)},
+    {1, "S", "U·I", "VA", Form::Power, FIGURE(S)},
+    {2, "QB", "Σ Uh·Ih·sin θh", "var", Form::Power, FIGURE(QB)},
+    {2, "DB", "√(S² − P² − QB²)", "var", Form::Power, FIGURE(DB)},
+    {2, "ΣSn²", "S0² + S1² + … + SH²", "V²A²", Form::Power, FIGURE(SumSn2)},
+    {2, "Qd²", "S² − ΣSn²", "var²", Form::Power, FIGURE(Qd2)},
+    {2, "P² + QB² − ΣSn²", "2·Σ Sn·Sm·cos(θn − θm)", "V²A²", Form::Power, FIGURE(CrossTerm)},
+}};
+
+#undef FIGURE
+
+const std::array<const char*, 3> kGroupTitles = {"IEEE Std 1459-2010", "Fryze",
+                                                 "Budeanu und die Tabelle"};
+
+QString ValueText(const std::optional<long double>& value, Form form, const char* unit,
+                  std::string_view separator) {
+    if (!value) {
+        return QStringLiteral("ENTFÄLLT");
+    }
+    // A ratio of a million or more is written in the exponent form, never in thousands of
+    // fixed digits.
+    constexpr long double kFixedLimit = 1e6L;
+    QString text;
+    switch (form) {
+    case Form::Power:
+        text = FromUtf8(analysis::FormatNumber(*value, separator));
+        break;
+    case Form::Ratio:
+        text = FromUtf8(std::fabs(*value) < kFixedLimit
+                            ? analysis::FormatFixed(*value, 6, 0, separator)
+                            : analysis::FormatExponent(*value, separator));
+        break;
+    case Form::Percent:
+        text = std::fabs(*value) < kFixedLimit / 100.0L
+                   ? FromUtf8(analysis::FormatPercent(*value, separator)).trimmed()
+                   : FromUtf8(analysis::FormatExponent(100.0L * *value, separator));
+        break;
+    }
+    const QString unitText = QString::fromUtf8(unit);
+    return unitText.isEmpty() ? text : text + QChar(u' ') + unitText;
+}
+
+QLabel* SelectableLabel(QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    return label;
+}
+
+// A label that a screen reader reads as it stands.
+void Write(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->setAccessibleName(text);
+}
+
+std::string Separator(const MeasurementHost& host) {
+    return host.DecimalSeparator();
+}
+
+} // namespace
+
+QString TruncationText(const measurement::HarmonicPowerDecomposition& power,
+                       const std::string& decimalSeparator) {
+    const std::optional<long double> share = ShareAboveThird(power);
+    if (!share) {
+        return QStringLiteral("S² ist null: die Harmonischen über der 3. tragen nichts bei.");
+    }
+    return QStringLiteral("Die Terme mit Harmonischen über der 3. tragen %1 von S²; die "
+                          "Eingabe nimmt nur den Gleichanteil und die Harmonischen 1 bis 3 auf.")
+        .arg(FromUtf8(ShareText(*share, decimalSeparator)));
+}
+
+MeasurementWindow::MeasurementWindow(std::shared_ptr<const MeasurementView> view,
+                                     MeasurementHost& host, QWidget* parent)
+    : QWidget(parent, Qt::Window), view_(std::move(view)), host_(host) {
+    setObjectName(QStringLiteral("MeasurementWindow"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Messung – ") + FromUtf8(view_->facts.fileName));
+
+    auto* outer = new QVBoxLayout(this);
+    auto* factsArea = new QWidget(this);
+    BuildFacts(factsArea);
+    outer->addWidget(factsArea);
+
+    auto* middle = new QHBoxLayout;
+    outer->addLayout(middle, 1);
+    auto* figures = new QGridLayout;
+    figures->setSpacing(4);
+    middle->addLayout(figures, 1);
+    const std::array<QString, 5> names = {QStringLiteral("u(t)"), QStringLiteral("Spektrum u"),
+                                          QStringLiteral("i(t)"), QStringLiteral("Spektrum i"),
+                                          QStringLiteral("S²-Tabelle")};
+    const std::array<QString, 5> objectNames = {
+        QStringLiteral("VoltageWaveform"), QStringLiteral("VoltageSpectrum"),
+        QStringLiteral("CurrentWaveform"), QStringLiteral("CurrentSpectrum"),
+        QStringLiteral("PowerGrid")};
+    for (std::size_t k = 0; k < figures_.size(); ++k) {
+        figures_[k] = new FigureView(this);
+        figures_[k]->setObjectName(objectNames[k]);
+        figures_[k]->setAccessibleName(names[k]);
+    }
+    figures->addWidget(figures_[0], 0, 0);
+    figures->addWidget(figures_[1], 0, 1);
+    figures->addWidget(figures_[2], 1, 0);
+    figures->addWidget(figures_[3], 1, 1);
+    figures->addWidget(figures_[4], 2, 0, 1, 2);
+    figures->setColumnStretch(0, 3);
+    figures->setColumnStretch(1, 2);
+    figures->setRowStretch(0, 2);
+    figures->setRowStretch(1, 2);
+    figures->setRowStretch(2, 5);
+    middle->addWidget(BuildDefinitions());
+
+    auto* bottom = new QHBoxLayout;
+    outer->addLayout(bottom);
+    takeOver_ = new QPushButton(QStringLiteral("In die Eingabe übernehmen"), this);
+    takeOver_->setObjectName(QStringLiteral("TakeOver"));
+    takeOver_->setToolTip(
+        QStringLiteral("Gleichanteil und Harmonische 1 bis 3 von u und i in die 14 Eingabefelder"));
+    connect(takeOver_, &QPushButton::clicked, this, [this] { TakeOver(); });
+    bottom->addWidget(takeOver_);
+    truncation_ = SelectableLabel(this);
+    truncation_->setObjectName(QStringLiteral("Truncation"));
+    bottom->addWidget(truncation_, 1);
+    takenOver_ = SelectableLabel(this);
+    takenOver_->setObjectName(QStringLiteral("TakenOver"));
+    bottom->addWidget(takenOver_);
+
+    const auto makeAction = [this](const QString& text, const QKeySequence& keys, auto command) {
+        auto* action = new QAction(text, this);
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, command);
+        addAction(action);
+        return action;
+    };
+    copy_ = makeAction(QStringLiteral("Bild und Tabelle kopieren"), QKeySequence::Copy,
+                       [this] { CopyPicture(); });
+    save_ =
+        makeAction(QStringLiteral("Speichern unter …"), QKeySequence::Save, [this] { SaveAs(); });
+    print_ =
+        makeAction(QStringLiteral("Drucken …"), QKeySequence::Print, [this] { PrintPicture(); });
+    close_ = makeAction(QStringLiteral("Schließen"), QKeySequence::Close, [this] { close(); });
+    menu_ = new QMenu(this);
+    menu_->addAction(copy_);
+    menu_->addAction(save_);
+    menu_->addAction(print_);
+    menu_->addSeparator();
+    menu_->addAction(close_);
+
+    ShowStyle();
+    host_.FollowChanges(this, [this] { ShowStyle(); });
+
+    // Large enough for every figure, never beyond the screen.
+    QSize wanted(1360, 940);
+    if (const QScreen* screen = (parent ? parent->screen() : QGuiApplication::primaryScreen())) {
+        wanted = wanted.boundedTo(screen->availableGeometry().size() * 92 / 100);
+    }
+    resize(wanted.expandedTo(minimumSizeHint()));
+}
+
+MeasurementWindow::~MeasurementWindow() = default;
+
+void MeasurementWindow::BuildFacts(QWidget* area) {
+    auto* grid = new QGridLayout(area);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(24);
+    const std::array<const char*, 10> objectNames = {
+        "fact file", "fact format", "fact voltage", "fact current", "fact samples",
+        "fact rate", "fact f1",     "fact periods", "fact H",       "fact rms"};
+    for (std::size_t k = 0; k < objectNames.size(); ++k) {
+        QLabel* label = SelectableLabel(area);
+        label->setObjectName(QString::fromLatin1(objectNames[k]));
+        grid->addWidget(label, static_cast<int>(k / 5), static_cast<int>(k % 5));
+        facts_.push_back(label);
+    }
+    notes_ = SelectableLabel(area);
+    notes_->setObjectName(QStringLiteral("notes"));
+    notes_->setWordWrap(true);
+    grid->addWidget(notes_, 2, 0, 1, 5);
+}
+
+QWidget* MeasurementWindow::BuildDefinitions() {
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("Definitions"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* content = new QWidget(scroll);
+    auto* column = new QVBoxLayout(content);
+    std::array<QGridLayout*, 3> grids{};
+    for (std::size_t g = 0; g < grids.size(); ++g) {
+        auto* box = new QGroupBox(QString::fromUtf8(kGroupTitles[g]), content);
+        grids[g] = new QGridLayout(box);
+        grids[g]->setHorizontalSpacing(10);
+        column->addWidget(box);
+    }
+    column->addStretch(1);
+    std::array<int, 3> rows{};
+    for (const Quantity& quantity : kQuantities) {
+        const auto group = static_cast<std::size_t>(quantity.group);
+        QGridLayout* grid = grids[group];
+        const QString symbol = QString::fromUtf8(quantity.symbol);
+        QLabel* symbolLabel = SelectableLabel(content);
+        symbolLabel->setText(symbol + QStringLiteral(" ="));
+        QLabel* value = SelectableLabel(content);
+        value->setObjectName(QStringLiteral("value ") + symbol);
+        QLabel* formula = SelectableLabel(content);
+        formula->setText(QString::fromUtf8(quantity.formula));
+        formula->setForegroundRole(QPalette::PlaceholderText);
+        grid->addWidget(symbolLabel, rows[group], 0);
+        grid->addWidget(value, rows[group], 1);
+        grid->addWidget(formula, rows[group], 2);
+        ++rows[group];
+        definitions_.push_back(value);
+    }
+    scroll->setWidget(content);
+    scroll->setMinimumWidth(content->sizeHint().width() + 24);
+    return scroll;
+}
+
+void MeasurementWindow::ShowStyle() {
+    style_.colors = host_.Colors();
+    style_.decimalSeparator = Separator(host_);
+    const diagrams::Color focus = style_.colors.HighlightColor;
+    figures_[0]->SetFigure(MakeWaveformFigure(view_, Signal::Voltage, style_), focus);
+    figures_[1]->SetFigure(MakeSpectrumFigure(view_, Signal::Voltage, style_), focus);
+    figures_[2]->SetFigure(MakeWaveformFigure(view_, Signal::Current, style_), focus);
+    figures_[3]->SetFigure(MakeSpectrumFigure(view_, Signal::Current, style_), focus);
+    figures_[4]->SetFigure(MakePowerGridFigure(view_, style_), focus);
+    WriteFacts();
+    WriteDefinitions();
+    Write(truncation_, TruncationText(view_->power, style_.decimalSeparator));
+}
+
+void MeasurementWindow::WriteFacts() {
+    const MeasurementFacts& facts = view_->facts;
+    const std::string& separator = style_.decimalSeparator;
+    const auto number = [&separator](long double value) {
+        return FromUtf8(analysis::FormatNumber(value, separator));
+    };
+    const auto column = [](const std::string& name, const std::string& unit) {
+        QString text = QStringLiteral("„") + FromUtf8(name) + QStringLiteral("“");
+        if (!unit.empty()) {
+            text += QStringLiteral(" in ") + FromUtf8(unit);
+        }
+        return text;
+    };
+    Write(facts_[0], QStringLiteral("Datei: ") + FromUtf8(facts.fileName));
+    Write(facts_[1], QStringLiteral("Format: ") + FromUtf8(facts.format));
+    Write(facts_[2],
+          QStringLiteral("Spannung u: Spalte ") + column(facts.voltageColumn, facts.voltageUnit));
+    Write(facts_[3],
+          QStringLiteral("Strom i: Spalte ") + column(facts.currentColumn, facts.currentUnit));
+    Write(facts_[4], QStringLiteral("Abtastwerte: %1, davon %2 in den ganzen Perioden")
+                         .arg(facts.samples)
+                         .arg(facts.analysedSamples));
+    Write(facts_[5],
+          facts.evenSteps
+              ? QStringLiteral("Abtastrate: ") + number(facts.sampleRate) + QStringLiteral(" Hz")
+              : QStringLiteral("Abtastrate: im Mittel ") + number(facts.sampleRate) +
+                    QStringLiteral(" Hz (ungleiche Zeitschritte)"));
+    Write(facts_[6], QStringLiteral("f1 = ") + number(facts.fundamentalHz) +
+                         (facts.fundamentalGiven ? QStringLiteral(" Hz (vorgegeben)")
+                                                 : QStringLiteral(" Hz")));
+    Write(facts_[7], QStringLiteral("Ganze Perioden: %1 (%2 s bis %3 s)")
+                         .arg(facts.periods)
+                         .arg(number(facts.windowStart), number(facts.windowEnd)));
+    Write(facts_[8], facts.harmonics == facts.harmonicsRequested
+                         ? QStringLiteral("H = %1").arg(facts.harmonics)
+                         : QStringLiteral("H = %1 (%2 erbeten)")
+                               .arg(facts.harmonics)
+                               .arg(facts.harmonicsRequested));
+    Write(facts_[9], QStringLiteral("Effektivwerte der Abtastwerte: U = %1 V, I = %2 A")
+                         .arg(number(view_->voltageSampleRms), number(view_->currentSampleRms)));
+    QStringList notes;
+    for (const std::string& note : facts.notes) {
+        notes << FromUtf8(note);
+    }
+    Write(notes_, notes.isEmpty() ? QString() : QStringLiteral("Hinweise: ") + notes.join(' '));
+    notes_->setVisible(!notes.isEmpty());
+}
+
+void MeasurementWindow::WriteDefinitions() {
+    for (std::size_t k = 0; k < kQuantities.size(); ++k) {
+        const Quantity& quantity = kQuantities[k];
+        const QString text = ValueText(quantity.value(view_->definitions), quantity.form,
+                                       quantity.unit, style_.decimalSeparator);
+        definitions_[k]->setText(text);
+        definitions_[k]->setAccessibleName(QString::fromUtf8(quantity.symbol) +
+                                           QStringLiteral(" = ") + text);
+        definitions_[k]->setAccessibleDescription(QString::fromUtf8(quantity.formula));
+    }
+}
+
+MeasurementPicture MeasurementWindow::Picture() {
+    MeasurementPicture picture;
+    picture.style = style_;
+    picture.caption = PictureCaption(*view_, style_.decimalSeparator);
+    QRect bounds;
+    for (FigureView* figure : figures_) {
+        bounds |= figure->geometry();
+    }
+    picture.size = QSize(bounds.width(), bounds.height() + kCaptionHeight);
+    for (FigureView* figure : figures_) {
+        const QRect place =
+            figure->geometry().translated(-bounds.left(), kCaptionHeight - bounds.top());
+        picture.figures.push_back({figure->Shown(), place, figure->Picture()});
+    }
+    return picture;
+}
+
+void MeasurementWindow::CopyPicture() {
+    QGuiApplication::clipboard()->setMimeData(MakeMeasurementClipboardData(Picture(), *view_));
+}
+
+void MeasurementWindow::SaveAs() {
+    const QString path = host_.ChooseSaveFile(this);
+    if (!path.isEmpty()) {
+        SaveTo(path);
+    }
+}
+
+QString MeasurementWindow::SaveTo(const QString& path) {
+    const QString error = WriteMeasurementExport(FormatOfFileName(path), path, Picture(), *view_,
+                                                 QDate::currentDate());
+    if (!error.isEmpty()) {
+        host_.ShowInformation(error, DialogPosition());
+    }
+    return error;
+}
+
+void MeasurementWindow::PrintPicture() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("TERVALONDA – Messung"));
+    printer.setPageOrientation(QPageLayout::Landscape);
+    if (host_.ChoosePrinter(this, printer) &&
+        !PaintMeasurementPage(printer, Picture(),
+                              MeasurementFooter(*view_, QDate::currentDate()))) {
+        host_.ShowInformation(QStringLiteral("Der Druck ist fehlgeschlagen."), DialogPosition());
+    }
+}
+
+bool MeasurementWindow::TakeOver() {
+    const analysis::SignalSpectrum voltage = FirstThreeHarmonics(view_->voltage);
+    const analysis::SignalSpectrum current = FirstThreeHarmonics(view_->current);
+    // The edits hold nothing beyond the entry's range; a capture in microvolts read as
+    // volts could exceed it.
+    for (const auto& [signal, letter, unit] :
+         {std::tuple{&voltage, 'u', "V"}, std::tuple{&current, 'i', "A"}}) {
+        for (std::size_t n = 0; n <= 3; ++n) {
+            const long double amplitude = signal->A[n];
+            if (std::fabs(amplitude) <= analysis::kEntryLimit) {
+                continue;
+            }
+            const QString figure =
+                QStringLiteral("A%1%2 = %3 %4")
+                    .arg(n)
+                    .arg(QChar::fromLatin1(letter))
+                    .arg(FromUtf8(analysis::FormatNumber(amplitude, style_.decimalSeparator)),
+                         QString::fromLatin1(unit));
+            host_.ShowError(figure, [](const QString& quoted) {
+                return QStringLiteral("Die Messung lässt sich nicht übernehmen:\r%1 liegt "
+                                      "außerhalb des Bereichs der Eingabe (±1E+010).")
+                    .arg(quoted);
+            });
+            return false;
+        }
+    }
+    if (!host_.TakeOver(voltage, current)) {
+        return false;
+    }
+    Write(takenOver_, QStringLiteral("Übernommen."));
+    return true;
+}
+
+QPoint MeasurementWindow::DialogPosition() const {
+    return frameGeometry().topLeft() + QPoint(240, 0);
+}
+
+void MeasurementWindow::contextMenuEvent(QContextMenuEvent* event) {
+    menu_->popup(event->globalPos());
+    event->accept();
+}
+
+} // namespace app

@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// "Messung – <Datei>": one analysed capture. Above, what was read; in the middle u(t) and
+// i(t) with their spectra and the grid of S² with its totals; beside them the power
+// quantities of IEEE Std 1459, Fryze and Budeanu for these harmonics; below, the button
+// that takes the DC part and the harmonics 1 to 3 into the program's edits. The window
+// follows the program's colour scheme and decimal separator; copy, save and print work as
+// in the main window, with its keys.
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "MeasurementExport.h"
+#include "MeasurementFigures.h"
+#include "MeasurementView.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+namespace app {
+
+class FigureView;
+class MeasurementHost;
+
+class MeasurementWindow final : public QWidget {
+    Q_OBJECT
+public:
+    // `host` must outlive the window; the window belongs to `parent` (the host's window).
+    MeasurementWindow(std::shared_ptr<const MeasurementView> view, MeasurementHost& host,
+                      QWidget* parent);
+    ~MeasurementWindow() override;
+
+    MeasurementWindow(const MeasurementWindow&) = delete;
+    MeasurementWindow& operator=(const MeasurementWindow&) = delete;
+
+    const MeasurementView& View() const { return *view_; }
+
+    // The figures in the order they stand: u(t), the spectrum of u, i(t), the spectrum of
+    // i, the grid of S².
+    const std::array<FigureView*, 5>& Figures() const { return figures_; }
+
+    // The figures as they stand now, under their caption.
+    MeasurementPicture Picture();
+
+    // The commands, also behind the window's keys and context menu.
+    void CopyPicture();
+    void SaveAs();
+    // Saves in the format the name's suffix asks for; empty on success, else the error
+    // (also shown).
+    QString SaveTo(const QString& path);
+    void PrintPicture();
+    // The DC part and the harmonics 1 to 3 of both signals into the 14 edits, one step of
+    // the history; false when it did not happen (a refused entry, a value out of range).
+    bool TakeOver();
+
+    QAction* CopyAction() const { return copy_; }
+    QAction* SaveAction() const { return save_; }
+    QAction* PrintAction() const { return print_; }
+    QMenu* ContextMenu() const { return menu_; }
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void BuildFacts(QWidget* area);
+    QWidget* BuildDefinitions();
+    void ShowStyle();
+    void WriteFacts();
+    void WriteDefinitions();
+    QPoint DialogPosition() const;
+
+    std::shared_ptr<const MeasurementView> view_;
+    MeasurementHost& host_;
+    FigureStyle style_;
+
+    std::vector<QLabel*> facts_;
+    QLabel* notes_ = nullptr;
+    std::array<FigureView*, 5> figures_{};
+    std::vector<QLabel*> definitions_;
+    QPushButton* takeOver_ = nullptr;
+    QLabel* truncation_ = nullptr;
+    QLabel* takenOver_ = nullptr;
+
+    QAction* copy_ = nullptr;
+    QAction* save_ = nullptr;
+    QAction* print_ = nullptr;
+    QAction* close_ = nullptr;
+    QMenu* menu_ = nullptr;
+};
+
+// The window's text for the share of S² that taking only harmonics 1 to 3 leaves out.
+QString TruncationText(const measurement::HarmonicPowerDecomposition& power,
+                       const std::string& decimalSeparator);
+
+} // namespace app
