@@ -4,9 +4,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QStringList>
+
+#include "export/ExportModule.h"
 
 namespace app {
 
@@ -50,9 +50,10 @@ QString AskForSaveFile(QWidget* parent) {
 }
 
 bool AskForPrinter(QWidget* parent, QPrinter& printer) {
-    QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Drucken"));
-    return dialog.exec() == QDialog::Accepted;
+    // A printer is made by the export module, so the module is there by now.
+    QString error;
+    const export_module::Entries* module = export_module::LoadedEntries(error);
+    return module != nullptr && module->askForPrinter(parent, printer);
 }
 
 } // namespace app

@@ -15,7 +15,8 @@ namespace app {
 // that name replaced.
 QString AskForSaveFile(QWidget* parent);
 
-// "Drucken": sets `printer` up as the user chooses; false when the user cancels.
+// "Drucken": sets `printer` up as the user chooses; false when the user cancels. The dialog
+// is the export module's, like the printer (PrintOnePage).
 bool AskForPrinter(QWidget* parent, QPrinter& printer);
 
 } // namespace app

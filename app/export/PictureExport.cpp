@@ -11,11 +11,11 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
-#include <QSvgGenerator>
 
 #include <algorithm>
 #include <array>
 
+#include "ExportModule.h"
 #include "VectorCanvas.h"
 #include "analysis/NumberFormat.h"
 #include "diagrams/DiagramPass.h"
@@ -147,6 +147,23 @@ bool PaintPage(QPagedPaintDevice& device, const PassRecord& pass, const QDate& d
     return painter.end();
 }
 
+QString PrintOnePage(const PassRecord& pass, const QDate& date,
+                     const std::function<bool(QPrinter&)>& choosePrinter) {
+    QString moduleError;
+    const export_module::Entries* module = export_module::LoadedEntries(moduleError);
+    if (module == nullptr) {
+        return QStringLiteral("Der Druck ist nicht möglich: %1").arg(moduleError);
+    }
+    export_module::PrintJob job;
+    job.documentName = QStringLiteral("TERVALONDA");
+    job.choosePrinter = choosePrinter;
+    job.paint = [&pass, &date](QPagedPaintDevice& device) { return PaintPage(device, pass, date); };
+    if (module->print(job) == export_module::PrintOutcome::Failed) {
+        return QStringLiteral("Der Druck ist fehlgeschlagen.");
+    }
+    return {};
+}
+
 QString WriteExport(ExportFormat format, const QString& path, const PassRecord& pass,
                     const QImage& picture, const QDate& date) {
     switch (format) {
@@ -166,20 +183,22 @@ QString WriteExport(ExportFormat format, const QString& path, const PassRecord& 
             return QStringLiteral("Die SVG-Datei konnte nicht geschrieben werden: %1")
                 .arg(file.errorString());
         }
-        QSvgGenerator generator;
-        generator.setOutputDevice(&file);
-        generator.setSize(kSurfaceArea.size());
-        generator.setViewBox(QRect(QPoint(0, 0), kSurfaceArea.size()));
-        generator.setTitle(QStringLiteral("TERVALONDA"));
-        generator.setDescription(FooterLine(pass, date));
-        QPainter painter;
-        bool drawn = painter.begin(&generator);
-        if (drawn) {
+        QString moduleError;
+        const export_module::Entries* module = export_module::LoadedEntries(moduleError);
+        if (module == nullptr) {
+            return QStringLiteral("Die SVG-Datei konnte nicht geschrieben werden: %1")
+                .arg(moduleError);
+        }
+        export_module::SvgDocument document;
+        document.device = &file;
+        document.size = kSurfaceArea.size();
+        document.title = QStringLiteral("TERVALONDA");
+        document.description = FooterLine(pass, date);
+        document.paint = [&pass](QPainter& painter) {
             painter.translate(-kSurfaceArea.left(), -kSurfaceArea.top());
             PaintPass(painter, pass);
-            drawn = painter.end();
-        }
-        if (!drawn || !file.commit()) {
+        };
+        if (!module->writeSvg(document) || !file.commit()) {
             return QStringLiteral("Die SVG-Datei konnte nicht geschrieben werden: %1")
                 .arg(file.errorString());
         }

@@ -2,13 +2,15 @@
 #pragma once
 // What leaves the program: the picture of the last drawing pass and its power table, as
 // files (PNG, SVG, PDF, CSV), on the clipboard and on paper. The vector forms replay the
-// same pass on a vector painter, so their lines are lines and their texts are text.
+// same pass on a vector painter, so their lines are lines and their texts are text. SVG and
+// printing go through the export module (ExportModule.h), loaded when first used.
 
 #include <QDate>
 #include <QImage>
 #include <QRect>
 #include <QString>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +21,7 @@
 class QMimeData;
 class QPagedPaintDevice;
 class QPainter;
+class QPrinter;
 
 namespace app {
 
@@ -55,7 +58,7 @@ ExportFormat FormatOfFileName(const QString& fileName);
 
 // Writes the pass in `format` to `path`. `picture` is the surface as the screen shows it,
 // at the screen's resolution (only PNG uses it). Returns an empty text on success, else
-// what went wrong, in German.
+// what went wrong, in German (for SVG also when the export module cannot be loaded).
 QString WriteExport(ExportFormat format, const QString& path, const PassRecord& pass,
                     const QImage& picture, const QDate& date);
 
@@ -63,6 +66,12 @@ QString WriteExport(ExportFormat format, const QString& path, const PassRecord& 
 // page. `device` is a printer or a PDF writer, already set up. False when the page could
 // not be drawn or finished.
 bool PaintPage(QPagedPaintDevice& device, const PassRecord& pass, const QDate& date);
+
+// Prints the pass on one page: a printer at high resolution for the document "TERVALONDA",
+// set up by `choosePrinter` (false when the user cancels), then PaintPage on it. Empty when
+// printed or cancelled, else what went wrong, in German.
+QString PrintOnePage(const PassRecord& pass, const QDate& date,
+                     const std::function<bool(QPrinter&)>& choosePrinter);
 
 // For the clipboard: the picture as an image and the table as tab-separated text in one
 // entry, so a word processor takes the picture and a spreadsheet the table.

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The picture and the power table out of the program: each file format written and read
 // back as a reader would (the PNG's pixels, the SVG's and the PDF's texts, the CSV's rows),
-// the clipboard entry and the foot line of a page.
+// the clipboard entry and the foot line of a page; printing, and the export module that SVG
+// and printing need, found beside the program or where it is installed.
 //
 // Set PICTURE_EXPORT_KEEP to keep the files for a look; their folder is printed.
 
@@ -10,6 +11,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -17,6 +19,7 @@
 
 #include "canvas/QtCanvas.h"
 #include "diagrams/DiagramPass.h"
+#include "export/ExportModule.h"
 #include "export/PictureExport.h"
 #include "support/ExportReading.h"
 
@@ -58,6 +61,9 @@ private slots:
     void clipboardEntryHoldsPictureAndTable();
     void formatFollowsTheFileNamesSuffix();
     void unwritablePlaceIsReported();
+    void printingGoesThroughTheChosenPrinter_data();
+    void printingGoesThroughTheChosenPrinter();
+    void moduleIsFoundBesideOrInstalled();
 
 private:
     QTemporaryDir dir_;
@@ -178,6 +184,85 @@ void PictureExportTest::unwritablePlaceIsReported() {
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(!app::WriteExport(format, folder, pass, {}, QDate(2026, 12, 14)).isEmpty());
     }
+}
+
+void PictureExportTest::printingGoesThroughTheChosenPrinter_data() {
+    // The PDF file the chosen printer writes to; none when the user cancels the dialog.
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("printed") << "seite.pdf" << QString();
+    QTest::newRow("cancelled") << QString() << QString();
+    QTest::newRow("printer fails")
+        << "fehlt/seite.pdf" << QStringLiteral("Der Druck ist fehlgeschlagen.");
+}
+
+void PictureExportTest::printingGoesThroughTheChosenPrinter() {
+    QFETCH(QString, fileName);
+    QFETCH(QString, error);
+    const app::PassRecord pass = StartUpPass(",");
+    const QString path = fileName.isEmpty() ? QString() : dir_.filePath(fileName);
+    int asked = 0;
+    QString documentName;
+    int resolution = 0;
+    const QString result = app::PrintOnePage(pass, QDate(2026, 12, 14), [&](QPrinter& printer) {
+        ++asked;
+        documentName = printer.docName();
+        resolution = printer.resolution();
+        if (path.isEmpty()) {
+            return false;
+        }
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        return true;
+    });
+    QCOMPARE(result, error);
+    QCOMPARE(asked, 1);
+    QCOMPARE(documentName, QStringLiteral("TERVALONDA"));
+    QVERIFY2(resolution >= 600, qPrintable(QString::number(resolution)));
+    if (path.isEmpty() || !error.isEmpty()) {
+        QVERIFY(path.isEmpty() || !QFile::exists(path));
+        return;
+    }
+    const QString text = PdfText(path);
+    QVERIFY2(text.contains(QStringLiteral("P1 = 1,24997E+001 W")), qPrintable(text.left(400)));
+    QVERIFY(text.contains(QStringLiteral("TERVALONDA 8.1")));
+    QVERIFY(text.contains(QStringLiteral("14.12.2026")));
+}
+
+void PictureExportTest::moduleIsFoundBesideOrInstalled() {
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QVERIFY(QDir(root.path()).mkpath(QStringLiteral("bin")));
+    QVERIFY(QDir(root.path()).mkpath(QStringLiteral("lib/tervalonda")));
+    const std::string program = root.filePath(QStringLiteral("bin/tervalonda")).toStdString();
+    const std::string installed = "../lib/tervalonda";
+    const QString beside = root.filePath(QStringLiteral("bin/libtervalonda-export.so"));
+
+    QString error;
+    QVERIFY(app::export_module::LoadEntries(program, installed, error) == nullptr);
+    QVERIFY2(error.startsWith(QStringLiteral("Das Modul libtervalonda-export.so fehlt")),
+             qPrintable(error));
+
+    QFile damaged(beside);
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write("kein Modul");
+    damaged.close();
+    error.clear();
+    QVERIFY(app::export_module::LoadEntries(program, installed, error) == nullptr);
+    QVERIFY2(error.contains(QStringLiteral("lässt sich nicht laden")), qPrintable(error));
+
+    // Installed: in the module folder relative to the program.
+    QVERIFY(QFile::remove(beside));
+    const QString built =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/libtervalonda-export.so");
+    QVERIFY(QFile::link(built,
+                        root.filePath(QStringLiteral("lib/tervalonda/libtervalonda-export.so"))));
+    error.clear();
+    const app::export_module::Entries* entries =
+        app::export_module::LoadEntries(program, installed, error);
+    QVERIFY2(entries != nullptr, qPrintable(error));
+    QVERIFY(entries->writeSvg != nullptr && entries->print != nullptr &&
+            entries->askForPrinter != nullptr);
 }
 
 QTEST_MAIN(PictureExportTest)
