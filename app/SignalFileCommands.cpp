@@ -200,9 +200,15 @@ void SignalFileCommands::OpenFiles(const QStringList& paths) {
 }
 
 void SignalFileCommands::OpenFilesPastTheGate(const QStringList& paths) {
-    QStringList measurements;
+    // A file named twice in one request (dropped twice, named twice on the command line) is
+    // opened once.
+    QStringList unique;
     for (const QString& given : paths) {
-        const QString path = AbsoluteFilePath(given);
+        unique << AbsoluteFilePath(given);
+    }
+    unique.removeDuplicates();
+    QStringList measurements;
+    for (const QString& path : unique) {
         if (!QFileInfo::exists(path)) {
             FileGone(path);
         } else if (IsSignalFile(path)) {
@@ -213,10 +219,15 @@ void SignalFileCommands::OpenFilesPastTheGate(const QStringList& paths) {
     }
     if (!measurements.isEmpty() && OpenMeasurements) {
         for (const QString& opened : OpenMeasurements(measurements)) {
-            recent_.Add(opened);
-            recent_.SetLastFolder(QFileInfo(opened).absolutePath());
+            NoteOpenedFile(opened);
         }
     }
+    FollowRecentFiles();
+}
+
+void SignalFileCommands::NoteOpenedFile(const QString& path) {
+    recent_.Add(path);
+    recent_.SetLastFolder(QFileInfo(AbsoluteFilePath(path)).absolutePath());
     FollowRecentFiles();
 }
 
@@ -240,8 +251,7 @@ void SignalFileCommands::LoadSignalFile(const QString& path) {
         return;
     }
     state_.SetCoefficients({reading.Signal->Voltage, reading.Signal->Current});
-    recent_.Add(path);
-    recent_.SetLastFolder(QFileInfo(path).absolutePath());
+    NoteOpenedFile(path);
     Remember(path, *reading.Signal);
 }
 
@@ -352,10 +362,8 @@ QString SignalFileCommands::SaveSignalTo(const QString& path, const SignalDetail
         return error;
     }
     const QString absolute = AbsoluteFilePath(path);
-    recent_.Add(absolute);
-    recent_.SetLastFolder(QFileInfo(absolute).absolutePath());
+    NoteOpenedFile(absolute);
     Remember(absolute, content);
-    FollowRecentFiles();
     return {};
 }
 

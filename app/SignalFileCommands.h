@@ -46,9 +46,13 @@ public:
     // Where files that are not signal files go: called with the files of one request (the
     // dialog's choice, a drop, the command line, a recent file), in their order, each an
     // existing file given by its absolute path, after the entry gate has let the request
-    // through. Returns those it opened, which go into the recent files; it has told the user
-    // why about the others. By default each is refused with a message.
+    // through. Returns those it has opened, which go into the recent files at once; it
+    // tells the user about the others itself. One that opens a file later (read on a
+    // thread) returns nothing for it and calls NoteOpenedFile once it is shown. By default
+    // all are refused with one message.
     std::function<QStringList(const QStringList& paths)> OpenMeasurements;
+    // A file opened by other means than these commands: it becomes the newest recent file.
+    void NoteOpenedFile(const QString& path);
 
     // "Zuletzt geöffnet" for a menu of `parent`: up to eight entries, kept true in place as
     // the list changes. Disabled while the list is empty.

@@ -90,6 +90,7 @@ std::optional<SignalDetails> AskForSignalDetails(QWidget* parent, const SignalDe
     title->setMinimumWidth(420);
     auto* comment = new QLineEdit(suggested.comment, &dialog);
     comment->setObjectName(QStringLiteral("Comment"));
+    comment->setCursorPosition(0); // a long comment shows its beginning
     layout->addRow(QStringLiteral("&Titel:"), title);
     layout->addRow(QStringLiteral("&Kommentar:"), comment);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A long run of random user actions against the real window: clicks on the edits, the
 // buttons and elsewhere, right clicks and their context menus, typed, pasted and dropped
-// entries valid and invalid, Tab, Shift+Tab, Enter, Escape and other keys, the window
-// becoming active again or not after a dialog, and every dialog (real QMessageBox) dismissed
-// at random by OK, Escape, Enter, Space or its close box. After every step the window must be
-// in a state a user can trust:
+// entries valid and invalid, Tab, Shift+Tab, Enter, Escape and other keys, files opened,
+// dropped and saved (good, damaged, gone, measurements, and every file dialog also
+// cancelled), the window becoming active again or not after a dialog, and every dialog
+// (real QMessageBox) dismissed at random by OK, Escape, Enter, Space or its close box. After
+// every step the window must be in a state a user can trust:
 //   - each value label shows what the store holds (the component effective values, the total
 //     effective value, the distortion factor);
 //   - every edit shows the program's text for its field, except at most one, the edit with
@@ -19,14 +20,18 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
 #include <QPrinter>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <QWheelEvent>
 
 #include <array>
@@ -34,12 +39,15 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CoefficientEdit.h"
 #include "FormTestSupport.h"
+#include "SignalFileCommands.h"
 #include "analysis/NumberFormat.h"
 
 using namespace testing_support;
@@ -81,6 +89,37 @@ const PanelLabels kCurrentLabels{"LIeff", "L_ki", {"LI0eff", "LI1eff", "LI2eff",
 QString FromUtf8(const std::string& text) {
     return QString::fromStdString(text);
 }
+
+// Files to open: signal files good and damaged, a measurement, one that is gone, a folder.
+struct FileSet {
+    FileSet() {
+        const auto write = [this](const char* name, const QByteArray& content) {
+            QFile file(folder.filePath(QString::fromLatin1(name)));
+            if (file.open(QIODevice::WriteOnly)) {
+                file.write(content);
+            }
+            return file.fileName();
+        };
+        paths = {
+            write("gut.tervalonda",
+                  R"({"format": "tervalonda-signal", "version": 1, "coefficients":
+                     {"A0u": "-3", "A1u": "1e10", "Phi1i": "45,5", "A3i": "-0.5"}})"),
+            write("null.tervalonda",
+                  R"({"format": "tervalonda-signal", "version": 1, "coefficients": {}})"),
+            write("kaputt.tervalonda", R"({"format": "tervalonda-signal", "version": 1,)"),
+            write("gross.tervalonda", R"({"format": "tervalonda-signal", "version": 1,
+                                          "coefficients": {"A1u": "2e10"}})"),
+            write("netz.csv", "time,u,i\n0,325,10\n"),
+            folder.filePath(QStringLiteral("weg.tervalonda")),
+            folder.path(),
+        };
+        saveTargets = {folder.filePath(QStringLiteral("neu.tervalonda")),
+                       folder.filePath(QStringLiteral("fehlt/neu.tervalonda")), folder.path()};
+    }
+    QTemporaryDir folder;
+    QStringList paths;
+    QStringList saveTargets;
+};
 
 class RandomSession final : public QObject {
 public:
@@ -169,6 +208,14 @@ private:
         // would, so no modal dialog other than a message box waits for an answer.
         form_->ChooseSaveFile = [] { return QString(); };
         form_->ChoosePrinter = [](QPrinter&) { return false; };
+        // Files: chosen at random from the set, or the dialog cancelled.
+        form_->ChooseOpenFiles = [this](const QString&) { return RandomFiles(); };
+        form_->ChooseSignalSaveFile = [this](const QString&) {
+            return Chance(30) ? QString() : files_.saveTargets[Pick(3)];
+        };
+        form_->AskTitleAndComment = [this](const app::SignalDetails& suggested) {
+            return Chance(20) ? std::nullopt : std::optional<app::SignalDetails>(suggested);
+        };
         form_->show();
         form_->activateWindow();
         if (!QTest::qWaitForWindowActive(form_.get())) {
@@ -206,6 +253,17 @@ private:
     }
 
     app::CoefficientEdit* RandomEdit() { return edits_[Pick(static_cast<int>(edits_.size()))]; }
+
+    // None (cancelled), one, or a few of the file set.
+    QStringList RandomFiles() {
+        QStringList chosen;
+        for (int n = Pick(4); n > 0; --n) {
+            chosen << files_.paths[Pick(static_cast<int>(files_.paths.size()))];
+        }
+        action_ +=
+            QStringLiteral(" (files: %1)").arg(chosen.join(", ").remove(files_.folder.path()));
+        return chosen;
+    }
 
     void Click(QPoint at, Qt::MouseButton button, const QString& what) {
         action_ += QStringLiteral("%1 click %2 (%3, %4)")
@@ -285,6 +343,8 @@ private:
             Click(RandomPointIn(RandomEdit()), Qt::MiddleButton, QStringLiteral("edit"));
         } else if (roll < 83) {
             DropText();
+        } else if (roll < 85) {
+            DropFiles();
         } else {
             // The window manager gives the window the activation back, now or not yet.
             action_ += "activate the window";
@@ -322,6 +382,8 @@ private:
             {Qt::Key_C, Qt::ControlModifier, "Ctrl+C"},
             {Qt::Key_F2, Qt::NoModifier, "F2"},
             {Qt::Key_Menu, Qt::NoModifier, "Menu"},
+            {Qt::Key_O, Qt::ControlModifier, "Ctrl+O"},
+            {Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+S"},
         };
         const NamedKey& key = PickOf(keys);
         Key(key.key, key.modifiers, QString::fromLatin1(key.name));
@@ -413,6 +475,31 @@ private:
         QCoreApplication::sendEvent(edit, &enter);
         QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(edit, &drop);
+    }
+
+    // Files dragged from a file manager and dropped onto the window: anywhere, an edit
+    // included. They open once the drop is over.
+    void DropFiles() {
+        if (QApplication::activePopupWidget()) {
+            Key(Qt::Key_Escape, Qt::NoModifier, QStringLiteral("Escape in the menu"));
+            return;
+        }
+        QMimeData data;
+        QList<QUrl> urls;
+        action_ += "drop";
+        const QStringList chosen = RandomFiles();
+        for (const QString& path : chosen) {
+            urls << QUrl::fromLocalFile(path);
+        }
+        data.setUrls(urls);
+        QWidget* target = Chance(50) ? static_cast<QWidget*>(RandomEdit()) : form_.get();
+        const QPoint at = target->rect().center();
+        action_ += " on " + target->objectName();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &enter);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &drop);
+        QCoreApplication::processEvents(); // the opening that follows the drop
     }
 
     void Dismiss(const QPointer<QMessageBox>& box) {
@@ -550,6 +637,7 @@ private:
     }
 
     std::mt19937_64 random_;
+    FileSet files_;
     app::QtMessageDialogs dialogs_;
     std::unique_ptr<app::TForm1> form_;
     QList<app::CoefficientEdit*> edits_;
@@ -606,7 +694,23 @@ void RandomGuiTest::randomActions() {
 }
 
 int main(int argc, char** argv) {
+    // The recent files and the examples folder in a home of the run's own, with a teacher's
+    // example good and one damaged.
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
     QApplication application(argc, argv);
+    const QDir examples(app::SignalFileCommands::TeacherExamplesFolder());
+    examples.mkpath(QStringLiteral("."));
+    for (const auto& [name, content] :
+         {std::pair{"eigen.tervalonda", R"({"format": "tervalonda-signal", "version": 1, "title":
+                                           "Eigenes", "coefficients": {"A2u": "7"}})"},
+          std::pair{"kaputt.tervalonda", "{"}}) {
+        QFile file(examples.filePath(QString::fromLatin1(name)));
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(content);
+        }
+    }
     application.setAttribute(Qt::AA_Use96Dpi, true);
     QStringList arguments = QApplication::arguments();
     QStringList forQtTest{arguments.value(0)};

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The program as a screen reader meets it: on Xvfb with a window manager and the AT-SPI bus,
 # the accessibility tree is read before and after "Rechnen", and the context menus are heard
-# as a screen reader hears them, each opened twice in a row.
+# as a screen reader hears them, each opened twice in a row, their submenus of examples and
+# recent files included.
 #   dbus-run-session -- accessibility.sh <program> <work directory>
 set -euo pipefail
 program=$1
@@ -10,42 +11,24 @@ work=$2
 here=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$work"
 
-pids=()
-cleanup() {
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2>/dev/null || true
-        wait "${pids[i]}" 2>/dev/null || true
-    done
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-poll() { # <tenths of a second> <command...>
-    local tries=$1
-    shift
-    for ((try = 0; try < tries; try++)); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-rm -f "$work/display"
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=("$!")
-poll 100 grep -qx '[0-9][0-9]*' "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
-openbox >"$work/openbox.log" 2>&1 &
-pids+=("$!")
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-poll 100 wm_ready || fail "openbox did not start"
+# shellcheck source=harness.sh
+. "$here/harness.sh"
+start_display "$work"
 "${AT_SPI_BUS_LAUNCHER:-/usr/libexec/at-spi-bus-launcher}" --launch-immediately >"$work/at-spi.log" 2>&1 &
 pids+=("$!")
 
+# A recent file and a teacher's example, for their menus to be heard too: the program opens
+# the start-up example's file (the same coefficients, so the panels read as at start).
+private_home "$work"
+mkdir -p "$XDG_DATA_HOME/tervalonda/Beispiele"
+cat >"$XDG_DATA_HOME/tervalonda/Beispiele/eigenes.tervalonda" <<'SIGNAL'
+{"format": "tervalonda-signal", "version": 1, "title": "Eigenes Beispiel",
+ "comment": "Eine Zeile Erklärung", "coefficients": {"A1u": "10"}}
+SIGNAL
+cp "$here/../../data/examples/Startbeispiel.tervalonda" "$work/Startbeispiel.tervalonda"
+
 env -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
-    "$program" >"$work/program.log" 2>&1 &
+    "$program" "$work/Startbeispiel.tervalonda" >"$work/program.log" 2>&1 &
 program_pid=$!
 pids+=("$program_pid")
 

@@ -51,6 +51,15 @@ MENU_WALKS = [
      [("Down", "Bild und Tabelle kopieren"), ("Down", "Speichern unter …")]),
     ("a panel's menu", [(10, 150), (10, 190)], [("Down", "Beispiele"), ("Right", "Startbeispiel")]),
     ("the menu of A1u", [(120, 140), (150, 140)], [("Down", "Beispiele")]),
+    # The program was started with Startbeispiel.tervalonda, which left nothing to undo or
+    # redo (those entries are disabled, and the keys pass them by).
+    ("the surface's recent files", [(600, 300), (640, 330)],
+     [("Down", "Bild und Tabelle kopieren"), ("Down", "Speichern unter …"),
+      ("Down", "Drucken …"), ("Down", "Beispiele"), ("Down", "Öffnen …"),
+      ("Down", "Zuletzt geöffnet"), ("Right", "1 Startbeispiel.tervalonda")]),
+    # The teacher's own example comes last, after the built-in six: Up from the first entry.
+    ("a panel's examples", [(10, 150), (10, 190)],
+     [("Down", "Beispiele"), ("Right", "Startbeispiel"), ("Up", "Eigenes Beispiel")]),
 ]
 
 

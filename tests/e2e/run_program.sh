@@ -11,74 +11,16 @@ shots=$2
 mkdir -p "$shots"
 rm -f "$shots"/*.png "$shots/display"
 
-pids=()
-cleanup() {
-    local pid
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        pid=${pids[i]}
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-poll() { # <tenths of a second> <command...>: true as soon as the command is
-    local tries=$1
-    shift
-    for ((try = 0; try < tries; try++)); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-# The X server picks a free display itself and writes its number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$shots/display" >"$shots/xvfb.log" 2>&1 &
-xvfb_pid=$!
-pids+=("$xvfb_pid")
-xvfb_ready() {
-    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb ended at start: $(cat "$shots/xvfb.log")"
-    grep -qx '[0-9][0-9]*' "$shots/display"
-}
-poll 100 xvfb_ready || fail "Xvfb did not report a display within 10 s"
-display=$(cat "$shots/display")
-export DISPLAY=":$display"
-
-# Without a window manager nothing frames the windows or gives the focus back to the main
-# window after a dialog: the test means nothing then.
-openbox >"$shots/openbox.log" 2>&1 &
-openbox_pid=$!
-pids+=("$openbox_pid")
-openbox_ready() {
-    kill -0 "$openbox_pid" 2>/dev/null || fail "openbox ended at start: $(cat "$shots/openbox.log")"
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
-}
-poll 100 openbox_ready ||
-    fail "openbox did not come up within 10 s (no _NET_SUPPORTING_WM_CHECK on the root window)"
-echo "ok: Xvfb on $DISPLAY with openbox"
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=harness.sh
+. "$here/harness.sh"
+start_display "$shots"
+private_home "$shots"
 
 # The C locale writes numbers with a decimal point.
 env -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb "$program" >"$shots/program.log" 2>&1 &
 program_pid=$!
 pids+=("$program_pid")
-
-find_window() { # <name regex>: the id of a visible window with that name, waiting up to 10 s
-    local id
-    for _ in $(seq 100); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
-        if [ -n "$id" ]; then
-            echo "$id"
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
-}
 
 viewable() { # <id>
     xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the built program into a temporary prefix as `cmake --install` would for a user,
-# validates what was installed, starts the installed program, analyses a file with it
-# without a display, and builds the .deb.
+# validates what was installed, starts the installed program, opens an installed example
+# with it, analyses a file with it without a display, and builds the .deb.
 #   check_install.sh <build directory> <work directory>
 set -euo pipefail
 build=$1
@@ -36,6 +36,25 @@ run_installed() { # <program>
     [ "$status" -eq 124 ] || fail "$1 ended by itself with status $status: $(cat "$work/run.log")"
 }
 run_installed "$prefix/bin/tervalonda"
+
+# The built-in examples as signal files; one named on the command line is opened, which
+# puts it at the top of the recent files in the settings (of a home of the test's own).
+examples="$prefix/share/tervalonda/Beispiele"
+for example in Startbeispiel Reine-Sinusgroessen-mit-Phasenverschiebung \
+    Sinusspannung-verzerrter-Strom Gleichrichteraehnlicher-Strom \
+    Sich-aufhebende-Blindleistungen Nur-Gleichanteile; do
+    [ -f "$examples/$example.tervalonda" ] || fail "not installed: $examples/$example.tervalonda"
+done
+opens_installed_example() { # <program>
+    local status=0 settings="$work/home/config/tervalonda/tervalonda.conf"
+    rm -rf "$work/home"
+    XDG_CONFIG_HOME="$work/home/config" XDG_DATA_HOME="$work/home/data" QT_QPA_PLATFORM=offscreen \
+        timeout 3 "$1" "$examples/Nur-Gleichanteile.tervalonda" >"$work/open.log" 2>&1 || status=$?
+    [ "$status" -eq 124 ] || fail "$1 with an example ended by itself with status $status: $(cat "$work/open.log")"
+    grep -q "Nur-Gleichanteile.tervalonda" "$settings" 2>/dev/null ||
+        fail "$1 did not open the example named on its command line (no recent file in $settings)"
+}
+opens_installed_example "$prefix/bin/tervalonda"
 "$prefix/bin/tervalonda" --version | grep -q '^TERVALONDA 8.1' || fail "--version does not name the version"
 "$prefix/bin/tervalonda" --help | grep -q '^Aufruf: tervalonda' || fail "--help does not print the German help"
 
@@ -73,4 +92,4 @@ done
 dpkg-deb -x "$deb" "$work/unpacked"
 run_installed "$work/unpacked/usr/bin/tervalonda"
 analyze_installed "$work/unpacked/usr/bin/tervalonda"
-echo "installed, validated, started, analysed, packaged: $(basename "$deb")"
+echo "installed, validated, started, opened an example, analysed, packaged: $(basename "$deb")"
