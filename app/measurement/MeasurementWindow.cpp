@@ -129,10 +129,6 @@ void Write(QLabel* label, const QString& text) {
     label->setAccessibleName(text);
 }
 
-std::string Separator(const MeasurementHost& host) {
-    return host.DecimalSeparator();
-}
-
 } // namespace
 
 QString TruncationText(const measurement::HarmonicPowerDecomposition& power,
@@ -216,7 +212,8 @@ MeasurementWindow::MeasurementWindow(std::shared_ptr<const MeasurementView> view
         makeAction(QStringLiteral("Speichern unter …"), QKeySequence::Save, [this] { SaveAs(); });
     print_ =
         makeAction(QStringLiteral("Drucken …"), QKeySequence::Print, [this] { PrintPicture(); });
-    close_ = makeAction(QStringLiteral("Schließen"), QKeySequence::Close, [this] { close(); });
+    close_ = makeAction(QStringLiteral("Schließen"), QKeySequence(Qt::CTRL | Qt::Key_W),
+                        [this] { close(); });
     menu_ = new QMenu(this);
     menu_->addAction(copy_);
     menu_->addAction(save_);
@@ -296,7 +293,7 @@ QWidget* MeasurementWindow::BuildDefinitions() {
 
 void MeasurementWindow::ShowStyle() {
     style_.colors = host_.Colors();
-    style_.decimalSeparator = Separator(host_);
+    style_.decimalSeparator = host_.DecimalSeparator();
     const diagrams::Color focus = style_.colors.HighlightColor;
     figures_[0]->SetFigure(MakeWaveformFigure(view_, Signal::Voltage, style_), focus);
     figures_[1]->SetFigure(MakeSpectrumFigure(view_, Signal::Voltage, style_), focus);
