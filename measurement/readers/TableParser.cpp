@@ -188,6 +188,7 @@ struct alignas(64) Part {
     std::optional<ReadError> countError;
 
     // the parsing pass
+    std::size_t slots = 0; // rows that the part can hold at most
     std::size_t firstSlot = 0;
     std::size_t rows = 0;
     std::optional<ReadError> error;
@@ -267,7 +268,7 @@ public:
         : layout_(layout), fields_(layout.fields), part_(part), time_(time), signals_(signals),
           separator_(layout.separator), blankSeparated_(layout.separator == ' '),
           decimalPoint_(layout.decimalPoint), slot_(part.firstSlot),
-          slotEnd_(part.firstSlot + part.lines), line_(part.firstLine) {
+          slotEnd_(part.firstSlot + part.slots), line_(part.firstLine) {
         for (const FieldPlan& plan : fields_) {
             targets_.push_back(plan.role == FieldRole::Signal ? signals_[plan.column] : nullptr);
         }
@@ -294,7 +295,7 @@ public:
                     continue;
                 }
             }
-            if (slot_ >= slotEnd_) { // cannot happen: the first pass counted every line
+            if (slot_ >= slotEnd_) { // cannot happen: every row has a line and its bytes
                 part_.error = Error("Zeile " + std::to_string(line_) +
                                         ": mehr Zeilen als beim Zählen gefunden (Datei geändert?).",
                                     line_);
@@ -741,6 +742,28 @@ std::optional<std::uint64_t> SplitPoint(const ByteSource& source, std::uint64_t 
     return split;
 }
 
+// The fewest bytes that a data row of the layout takes with its line end: a character for
+// every number that may not be left empty, one separator between fields and the line end.
+// Blank and comment lines are counted as lines but hold no row, so a file of nothing else
+// would otherwise have columns allocated for rows it does not hold.
+std::uint64_t SmallestRowBytes(const TableLayout& layout) {
+    std::uint64_t bytes = 0;
+    for (const FieldPlan& plan : layout.fields) {
+        const bool mayBeEmpty =
+            plan.role == FieldRole::Text || (plan.role == FieldRole::Signal && layout.emptyEdges);
+        bytes += mayBeEmpty ? 1 : 2;
+    }
+    return std::max<std::uint64_t>(bytes, 1);
+}
+
+// The rows that `part` can hold: its lines, and no more than its bytes leave room for (the
+// last row may lack its line end). One slot more takes a line too short to be a row, so that
+// it is diagnosed as it stands.
+std::size_t RowsThatFit(const Part& part, std::uint64_t smallestRow) {
+    const std::uint64_t byBytes = (part.end - part.begin + 1) / smallestRow + 1;
+    return static_cast<std::size_t>(std::min<std::uint64_t>(part.lines, byBytes));
+}
+
 ReadResult Fail(ReadError error) {
     ReadResult result;
     result.error = std::move(error);
@@ -816,9 +839,11 @@ ReadResult ParseTable(const ByteSource& source, const TableLayout& layout, std::
         }
     }
     std::size_t slots = 0;
+    const std::uint64_t smallestRow = SmallestRowBytes(layout);
     for (Part& part : parts) {
+        part.slots = RowsThatFit(part, smallestRow);
         part.firstSlot = slots;
-        slots += part.lines;
+        slots += part.slots;
         part.done.store(0);
         part.finished.store(false);
     }

@@ -48,6 +48,9 @@ std::vector<BadCase> Cases() {
         {"ColumnDisappears", "t,u,i\n0,1,2\n1,1,2\n2,1\n3,1\n",
          "Zeile 4 hat 2 statt 3 Spalten; die Spalte „i“ fehlt.", 4},
         {"ColumnAppears", "t,u\n0,1\n1,1,7\n", "Zeile 3 hat 3 statt 2 Spalten.", 3},
+        // Rows as short as rows can be, then a line too short to be one.
+        {"ShortLineAfterShortestRows", "t,u,i\n0,1,2\n1,1,2\nx\n",
+         "Zeile 4, Spalte 1 (Zeit): „x“ ist keine Zahl.", 4},
         {"EmptyValue", "0,1,2\n1,,2\n", "Zeile 2, Spalte 2: Der Wert fehlt.", 2},
         {"DecimalMarkChanges", "t;u\n0,1;1\n0,2;1.5\n",
          "Zeile 3, Spalte 2 („u“): „1.5“ ist keine Zahl (die Datei schreibt sonst ein "

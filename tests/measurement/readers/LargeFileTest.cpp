@@ -170,6 +170,36 @@ TEST(LargeFile, TheTextIsNeverHeldWhole) {
         << "peak " << usage.ru_maxrss / 1024 << " MiB for " << samplesKiB / 1024
         << " MiB of samples";
 }
+
+// Blank lines count as lines but hold no samples: a file of little else takes no more memory
+// than the densest table of its size would ("0,0,0\n": three doubles for six bytes), where
+// a column slot per line would take 24 bytes for every byte of the file.
+TEST(LargeFile, BlankLinesTakeNoMemoryAsIfTheyWereRows) {
+    reader_test::TempDir dir;
+    const std::filesystem::path path = dir.Path() / "leer.csv";
+    constexpr std::size_t kBlankLines = std::size_t{40} << 20;
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "t,u,i\n0,1,2\n" << std::string(kBlankLines, '\n') << "1,3,4\n";
+    }
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const ReadResult result = measurement::ReadSampledFile(path);
+        _exit(result.record && result.record->SampleCount() == 2 &&
+                      result.record->columns[1].samples[1] == 4.0
+                  ? 0
+                  : 1);
+    }
+    int status = 0;
+    rusage usage{};
+    ASSERT_EQ(wait4(child, &status, 0, &usage), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const auto fileKiB = static_cast<long>(std::filesystem::file_size(path) / 1024);
+    EXPECT_LE(usage.ru_maxrss, 4 * fileKiB + 64 * 1024)
+        << "peak " << usage.ru_maxrss / 1024 << " MiB for a file of " << fileKiB / 1024 << " MiB";
+}
 #endif
 
 } // namespace
