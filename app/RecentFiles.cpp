@@ -13,7 +13,7 @@ namespace {
 const QString kRecentKey = QStringLiteral("ZuletztGeoeffnet");
 const QString kFolderKey = QStringLiteral("LetzterOrdner");
 
-// tervalonda/tervalonda.conf in the user's configuration folder (XDG_CONFIG_HOME), read
+// tervalonda/tervalonda.ini in the user's configuration folder (XDG_CONFIG_HOME), read
 // afresh each time.
 class Settings final : public QSettings {
 public:

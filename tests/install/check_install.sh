@@ -46,7 +46,7 @@ for example in Startbeispiel Reine-Sinusgroessen-mit-Phasenverschiebung \
     [ -f "$examples/$example.tervalonda" ] || fail "not installed: $examples/$example.tervalonda"
 done
 opens_installed_example() { # <program>
-    local status=0 settings="$work/home/config/tervalonda/tervalonda.conf"
+    local status=0 settings="$work/home/config/tervalonda/tervalonda.ini"
     rm -rf "$work/home"
     XDG_CONFIG_HOME="$work/home/config" XDG_DATA_HOME="$work/home/data" QT_QPA_PLATFORM=offscreen \
         timeout 3 "$1" "$examples/Nur-Gleichanteile.tervalonda" >"$work/open.log" 2>&1 || status=$?
