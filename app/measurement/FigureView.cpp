@@ -173,7 +173,17 @@ void FigureView::EnsureDrawn() {
         return;
     }
     const std::size_t spotsBefore = spots_.size();
-    picture_ = QImage((QSizeF(logical) * ratio).toSize(), QImage::Format_RGB32);
+    // The pixels live in a buffer kept from draw to draw: a window being resized would
+    // otherwise have the system hand over and clear fresh pages for every step.
+    const QSize device = (QSizeF(logical) * ratio).toSize();
+    const auto bytesPerLine = static_cast<qsizetype>(device.width()) * 4;
+    const auto bytes =
+        static_cast<std::size_t>(bytesPerLine) * static_cast<std::size_t>(device.height());
+    if (pixels_.size() < bytes) {
+        pixels_.resize(bytes);
+    }
+    picture_ =
+        QImage(pixels_.data(), device.width(), device.height(), bytesPerLine, QImage::Format_RGB32);
     picture_.setDevicePixelRatio(ratio);
     if (figure_) {
         QtCanvas canvas(picture_);

@@ -32,7 +32,8 @@ public:
     void SetFigure(std::unique_ptr<Figure> figure, diagrams::Color focusColor);
     const Figure* Shown() const { return figure_.get(); }
 
-    // The figure as drawn at the widget's size and resolution (drawn now if it is not).
+    // The figure as drawn at the widget's size and resolution (drawn now if it is not). Its
+    // pixels are drawn over in place when the figure is drawn again: keep a copy().
     const QImage& Picture();
     const std::vector<FigureSpot>& Spots();
 
@@ -67,6 +68,7 @@ private:
 
     std::unique_ptr<Figure> figure_;
     diagrams::Color focusColor_ = diagrams::kRed;
+    std::vector<uchar> pixels_; // the picture's, never smaller than it
     QImage picture_;
     std::vector<FigureSpot> spots_;
     QSize drawnSize_;

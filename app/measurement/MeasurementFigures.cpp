@@ -176,8 +176,8 @@ public:
                        maxText_.substr(0, maxText_.size() - 1) + ", " + minText_;
     }
 
-    int MinimumWidth() const override { return 560; }
-    int MinimumHeight() const override { return 150; }
+    int MinimumWidth() const override { return 420; }
+    int MinimumHeight() const override { return 120; }
     std::string Description() const override { return description_; }
 
     std::vector<FigureSpot> Draw(Canvas& canvas, int width, int height) const override {
@@ -401,8 +401,8 @@ public:
                        "; " + effText_ + "; " + distortionText_ + "; " + thdText_;
     }
 
-    int MinimumWidth() const override { return 300; }
-    int MinimumHeight() const override { return 150; }
+    int MinimumWidth() const override { return 250; }
+    int MinimumHeight() const override { return 120; }
     std::string Description() const override { return description_; }
 
     std::vector<FigureSpot> Draw(Canvas& canvas, int width, int height) const override {
@@ -419,7 +419,10 @@ public:
         const int base = std::max(top + 10, height - 50);
         // Only the DC part can be negative: then the zero line lies halfway, as the main
         // window's spectra have it.
-        const bool negativeDc = !spectrum.A.empty() && spectrum.A[0] < 0.0L;
+        // A negative DC part too small for a pixel of its own leaves the zero line below.
+        const bool negativeDc =
+            !spectrum.A.empty() &&
+            -spectrum.A[0] / reference_ * static_cast<long double>(base - top) / 2.0L >= 0.5L;
         const int zero = negativeDc ? (top + base) / 2 : base;
 
         canvas.Line(left, base + 5, left, top - 12);
@@ -510,6 +513,8 @@ private:
 // The grid of S²
 
 constexpr int kTotalsWidth = 300;
+// The gap between two groups of the totals.
+constexpr int kGroupGap = 7;
 // Shares from 1e-5 (0.001 %) to 1 spread over the colour ramp, on a logarithmic scale.
 constexpr long double kFaintestShare = 1e-5L;
 
@@ -591,7 +596,11 @@ public:
 
     int MinimumWidth() const override { return 40 + 200 + 24 + kTotalsWidth; }
     int MinimumHeight() const override {
-        return 40 + static_cast<int>(totals_.size()) * kFigureLineStep;
+        int height = 40;
+        for (const auto& line : totals_) {
+            height += line.first.empty() ? kGroupGap : kFigureLineStep;
+        }
+        return height;
     }
     std::string Description() const override { return description_; }
 
@@ -623,7 +632,7 @@ public:
                 const int x = gridLeft + static_cast<int>(n) * cell;
                 const int y = gridTop + static_cast<int>(m) * cell;
                 const long double share = shares_[m * size + n];
-                if (share > 0.0L) {
+                if (share >= kFaintestShare) {
                     const Color fill =
                         ShareColor(m == n ? diagonal : cross, colors.WindowColor, share);
                     canvas.SetBrushColor(fill);
@@ -637,9 +646,12 @@ public:
         canvas.SetBrushStyle(diagrams::BrushStyle::Clear);
         canvas.SetPenColor(colors.ForegroundColor);
 
-        // The diagonal framed, so it stands apart also without its hue.
+        // The diagonal's coloured cells framed, so they stand apart also without their hue.
         if (cell >= 5) {
             for (int k = 0; k < cells; ++k) {
+                if (!(shares_[static_cast<std::size_t>(k) * (size + 1)] >= kFaintestShare)) {
+                    continue;
+                }
                 const int at = k * cell;
                 canvas.Rectangle(gridLeft + at - 1, gridTop + at - 1, gridLeft + at + cell,
                                  gridTop + at + cell);
@@ -659,13 +671,13 @@ public:
             canvas.SetFontColor(colors.CurrentColor);
             canvas.TextOut(gridLeft - 6 - TextWidth(number), gridTop + centre - 6, number);
         }
-        canvas.SetFontColor(colors.ForegroundColor);
+        // The letters head their numbers: n before the row of columns, m before row 0.
         canvas.SetFontColor(colors.VoltageColor);
-        canvas.TextOut(4, gridTop - 30, "n");
+        canvas.TextOut(gridLeft - 16, gridTop - 16, "n");
         canvas.SetFontColor(colors.CurrentColor);
-        canvas.TextOut(4, gridTop - 16, "m");
+        canvas.TextOut(4, gridTop + cell / 2 - 6, "m");
         canvas.SetFontColor(colors.ForegroundColor);
-        Say(canvas, spots, 16, 2, titleText_, description_);
+        Say(canvas, spots, 4, 2, titleText_, description_);
 
         DrawLegend(canvas, spots, gridLeft, gridTop + side + 10);
 
@@ -679,7 +691,7 @@ public:
                     Say(canvas, spots, totalsLeft, y, text, name);
                 }
             }
-            y += kFigureLineStep;
+            y += text.empty() ? kGroupGap : kFigureLineStep;
         }
         return spots;
     }
@@ -733,10 +745,12 @@ diagrams::Color CrossTermHue(const diagrams::ColorScheme& colors) {
 }
 
 diagrams::Color ShareColor(diagrams::Color hue, diagrams::Color window, long double share) {
-    if (!(share > 0.0L)) {
+    // Below 0.001 % a term is no more than the rounding of the samples: left blank, so the
+    // grid shows which terms matter.
+    if (!(share >= kFaintestShare)) {
         return window;
     }
-    // 0.001 % and less at an eighth of the hue, all of S² at the full hue.
+    // 0.001 % at an eighth of the hue, all of S² at the full hue.
     const long double level = std::clamp(
         (std::log10(share) - std::log10(kFaintestShare)) / -std::log10(kFaintestShare), 0.0L, 1.0L);
     return Mix(window, hue, 0.125L + 0.875L * level);

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -241,16 +242,23 @@ void MeasurementWindow::BuildFacts(QWidget* area) {
     const std::array<const char*, 10> objectNames = {
         "fact file", "fact format", "fact voltage", "fact current", "fact samples",
         "fact rate", "fact f1",     "fact periods", "fact H",       "fact rms"};
+    // Four to a row; a fact too long for its column wraps rather than widening the window.
+    constexpr int kColumns = 4;
     for (std::size_t k = 0; k < objectNames.size(); ++k) {
         QLabel* label = SelectableLabel(area);
         label->setObjectName(QString::fromLatin1(objectNames[k]));
-        grid->addWidget(label, static_cast<int>(k / 5), static_cast<int>(k % 5));
+        label->setWordWrap(true);
+        const int index = static_cast<int>(k);
+        grid->addWidget(label, index / kColumns, index % kColumns);
         facts_.push_back(label);
+    }
+    for (int column = 0; column < kColumns; ++column) {
+        grid->setColumnStretch(column, 1);
     }
     notes_ = SelectableLabel(area);
     notes_->setObjectName(QStringLiteral("notes"));
     notes_->setWordWrap(true);
-    grid->addWidget(notes_, 2, 0, 1, 5);
+    grid->addWidget(notes_, 3, 0, 1, kColumns);
 }
 
 QWidget* MeasurementWindow::BuildDefinitions() {
@@ -287,7 +295,7 @@ QWidget* MeasurementWindow::BuildDefinitions() {
         definitions_.push_back(value);
     }
     scroll->setWidget(content);
-    scroll->setMinimumWidth(content->sizeHint().width() + 24);
+    definitionsArea_ = scroll;
     return scroll;
 }
 
@@ -302,6 +310,12 @@ void MeasurementWindow::ShowStyle() {
     figures_[4]->SetFigure(MakePowerGridFigure(view_, style_), focus);
     WriteFacts();
     WriteDefinitions();
+    // Wide enough for every value as now written, whatever the separator.
+    QWidget* content = definitionsArea_->widget();
+    content->adjustSize();
+    definitionsArea_->setMinimumWidth(content->sizeHint().width() +
+                                      definitionsArea_->verticalScrollBar()->sizeHint().width() +
+                                      4);
     Write(truncation_, TruncationText(view_->power, style_.decimalSeparator));
 }
 
@@ -377,7 +391,8 @@ MeasurementPicture MeasurementWindow::Picture() {
     for (FigureView* figure : figures_) {
         const QRect place =
             figure->geometry().translated(-bounds.left(), kCaptionHeight - bounds.top());
-        picture.figures.push_back({figure->Shown(), place, figure->Picture()});
+        // A copy of its own: the figure's pixels are redrawn in place on the next resize.
+        picture.figures.push_back({figure->Shown(), place, figure->Picture().copy()});
     }
     return picture;
 }

@@ -23,6 +23,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QScrollArea;
 
 namespace app {
 
@@ -84,6 +85,7 @@ private:
     QLabel* notes_ = nullptr;
     std::array<FigureView*, 5> figures_{};
     std::vector<QLabel*> definitions_;
+    QScrollArea* definitionsArea_ = nullptr;
     QPushButton* takeOver_ = nullptr;
     QLabel* truncation_ = nullptr;
     QLabel* takenOver_ = nullptr;

@@ -419,12 +419,14 @@ void MeasurementWindowTest::gridColoursTellPowerFromDistortion() {
     const QColor s1 = cellColor(1, 1);
     QCOMPARE(s1, app::ToQColor(
                      app::ShareColor(app::DiagonalHue(colors), colors.WindowColor, share(1, 1))));
-    const QColor q13 = cellColor(1, 3);
-    QCOMPARE(q13, app::ToQColor(
-                      app::ShareColor(app::CrossTermHue(colors), colors.WindowColor, share(1, 3))));
+    const QColor q31 = cellColor(3, 1);
+    QCOMPARE(q31, app::ToQColor(
+                      app::ShareColor(app::CrossTermHue(colors), colors.WindowColor, share(3, 1))));
+    // The voltage is a pure sine: of the cross terms only U1²·Im² count, in column n = 1.
+    QCOMPARE(cellColor(1, 3), QColor(Qt::white));
     // The hues differ: purple against orange.
     QVERIFY(s1.blue() > s1.green());
-    QVERIFY(q13.red() > q13.blue());
+    QVERIFY(q31.red() > q31.blue());
     // The fundamental's own term is the largest share: the strongest colour in the grid.
     QVERIFY(share(1, 1) > share(3, 3));
     QVERIFY(s1.lightness() < cellColor(3, 3).lightness());
