@@ -165,7 +165,7 @@ SignalFileCommands::SignalFileCommands(QWidget& window, ProgramState& state, Com
         QStringLiteral("Die 14 Koeffizienten als Signaldatei (.tervalonda) speichern"),
         [this] { SaveSignalAs(); });
     OpenMeasurements = [this](const QStringList& paths) { return RefuseMeasurements(paths); };
-    teacherExamples_ = analysis::ListSignalFolder(ToPath(TeacherExamplesFolder()));
+    // The teacher's examples are read when a menu that shows them opens, not at start.
 }
 
 SignalFileCommands::~SignalFileCommands() = default;

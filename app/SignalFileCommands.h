@@ -78,6 +78,7 @@ public:
     static QString TeacherExamplesFolder();
     // The folder read afresh and every menu that follows it brought up to date.
     void RefreshTeacherExamples();
+    // As last read.
     const analysis::SignalFolderListing& TeacherExamples() const { return teacherExamples_; }
 
     RecentFiles& Recent() { return recent_; }
