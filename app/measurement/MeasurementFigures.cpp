@@ -232,17 +232,21 @@ private:
         const std::string samplesText = "Abtastwerte";
         const int needed = 2 * 22 + TextWidth(samplesText) + 16 + TextWidth(seriesText_);
         int x = width - 8 - needed;
+        // Beside the extremes where it has room, else on the line under them, above the
+        // plot's highest point.
+        int y = 2;
         if (x < 48 + 150 + TextWidth(minText_) + 16) {
-            return; // no room beside the extremes
+            x = std::max(56, x);
+            y = 13;
         }
         for (const auto& [text, swatch] :
              {std::pair{samplesText, sampleColor}, std::pair{seriesText_, seriesColor}}) {
             canvas.SetPenColor(swatch);
             canvas.SetPenWidth(3);
-            canvas.Line(x, 8, x + 16, 8);
+            canvas.Line(x, y + 6, x + 16, y + 6);
             canvas.SetPenWidth(1);
             canvas.SetPenColor(style_.colors.ForegroundColor);
-            Say(canvas, spots, x + 22, 2, text);
+            Say(canvas, spots, x + 22, y, text);
             x += 22 + TextWidth(text) + 16;
         }
     }
@@ -272,9 +276,14 @@ private:
             canvas.Line(x, y, x, y + 4);
             const std::string label =
                 analysis::FormatFixed(value, decimals, 0, style_.decimalSeparator);
-            canvas.TextOut(x - TextWidth(label) / 2, y + 5, label);
+            const int labelLeft = x - TextWidth(label) / 2;
+            // The unit stands after the scale's end; a number that would run into it is
+            // left out, its tick stays.
+            if (labelLeft + TextWidth(label) <= right + 6) {
+                canvas.TextOut(labelLeft, y + 5, label);
+            }
         }
-        canvas.TextOut(right + 8, y + 5, unit);
+        canvas.TextOut(right + 12, y + 5, unit);
     }
 
     // The samples joined by lines, one per pixel they move to.
@@ -661,11 +670,13 @@ public:
                          gridTop + side + 2 - gap);
 
         // Harmonic numbers along the top (n, the voltage's) and down the left (m, the
-        // current's), as many as have room.
+        // current's), as many as have room, each with a tick on the frame.
         const std::size_t every = MarkEvery(cell, 24);
         for (std::size_t k = 0; k < size; k += every) {
             const std::string number = std::to_string(k);
             const int centre = static_cast<int>(k) * cell + cell / 2;
+            canvas.Line(gridLeft + centre, gridTop - 5, gridLeft + centre, gridTop - 2);
+            canvas.Line(gridLeft - 5, gridTop + centre, gridLeft - 2, gridTop + centre);
             canvas.SetFontColor(colors.VoltageColor);
             canvas.TextOut(gridLeft + centre - TextWidth(number) / 2, gridTop - 16, number);
             canvas.SetFontColor(colors.CurrentColor);

@@ -14,8 +14,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -262,17 +260,17 @@ void MeasurementWindow::BuildFacts(QWidget* area) {
 }
 
 QWidget* MeasurementWindow::BuildDefinitions() {
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("Definitions"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* content = new QWidget(scroll);
-    auto* column = new QVBoxLayout(content);
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("Definitions"));
+    panel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(0, 0, 0, 0);
     std::array<QGridLayout*, 3> grids{};
     for (std::size_t g = 0; g < grids.size(); ++g) {
-        auto* box = new QGroupBox(QString::fromUtf8(kGroupTitles[g]), content);
+        auto* box = new QGroupBox(QString::fromUtf8(kGroupTitles[g]), panel);
         grids[g] = new QGridLayout(box);
         grids[g]->setHorizontalSpacing(10);
+        grids[g]->setVerticalSpacing(2);
         column->addWidget(box);
     }
     column->addStretch(1);
@@ -281,11 +279,11 @@ QWidget* MeasurementWindow::BuildDefinitions() {
         const auto group = static_cast<std::size_t>(quantity.group);
         QGridLayout* grid = grids[group];
         const QString symbol = QString::fromUtf8(quantity.symbol);
-        QLabel* symbolLabel = SelectableLabel(content);
+        QLabel* symbolLabel = SelectableLabel(panel);
         symbolLabel->setText(symbol + QStringLiteral(" ="));
-        QLabel* value = SelectableLabel(content);
+        QLabel* value = SelectableLabel(panel);
         value->setObjectName(QStringLiteral("value ") + symbol);
-        QLabel* formula = SelectableLabel(content);
+        QLabel* formula = SelectableLabel(panel);
         formula->setText(QString::fromUtf8(quantity.formula));
         formula->setForegroundRole(QPalette::PlaceholderText);
         grid->addWidget(symbolLabel, rows[group], 0);
@@ -294,9 +292,7 @@ QWidget* MeasurementWindow::BuildDefinitions() {
         ++rows[group];
         definitions_.push_back(value);
     }
-    scroll->setWidget(content);
-    definitionsArea_ = scroll;
-    return scroll;
+    return panel;
 }
 
 void MeasurementWindow::ShowStyle() {
@@ -310,12 +306,6 @@ void MeasurementWindow::ShowStyle() {
     figures_[4]->SetFigure(MakePowerGridFigure(view_, style_), focus);
     WriteFacts();
     WriteDefinitions();
-    // Wide enough for every value as now written, whatever the separator.
-    QWidget* content = definitionsArea_->widget();
-    content->adjustSize();
-    definitionsArea_->setMinimumWidth(content->sizeHint().width() +
-                                      definitionsArea_->verticalScrollBar()->sizeHint().width() +
-                                      4);
     Write(truncation_, TruncationText(view_->power, style_.decimalSeparator));
 }
 

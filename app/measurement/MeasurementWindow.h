@@ -23,7 +23,6 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
-class QScrollArea;
 
 namespace app {
 
@@ -85,7 +84,6 @@ private:
     QLabel* notes_ = nullptr;
     std::array<FigureView*, 5> figures_{};
     std::vector<QLabel*> definitions_;
-    QScrollArea* definitionsArea_ = nullptr;
     QPushButton* takeOver_ = nullptr;
     QLabel* truncation_ = nullptr;
     QLabel* takenOver_ = nullptr;
