@@ -99,6 +99,7 @@ private slots:
     void steppedRunAsksForItsStep();
     void wavAsksForItsFullScale();
     void cancellingTheQuestionOpensNothing();
+    void cancellingTheReadingOpensNothing();
     void unreadableFileTellsTheReadersMessage_data();
     void unreadableFileTellsTheReadersMessage();
     void oneWindowPerFile();
@@ -288,6 +289,32 @@ void MeasurementWindowTest::cancellingTheQuestionOpensNothing() {
     QVERIFY(answerer.answered);
     QVERIFY(!app::WindowShowing(path));
     QVERIFY(host_->errors.isEmpty());
+}
+
+// The progress dialog's "Abbrechen" while the file is being opened: no window opens,
+// nothing is said, and the file can be opened again. The dialog leaves the program's
+// windows free to use meanwhile.
+void MeasurementWindowTest::cancellingTheReadingOpensNothing() {
+    const QString path =
+        Write(QStringLiteral("long.csv"), TektronixCsv(DimmerCurrent, Sampling{200'000, 20.0}));
+    app::OpenMeasurementFile(path, *host_, nullptr);
+    QVERIFY(app::IsOpening(path));
+    QProgressDialog* progress = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("MeasurementProgress")) {
+            progress = static_cast<QProgressDialog*>(widget);
+        }
+    }
+    QVERIFY(progress);
+    QCOMPARE(progress->windowModality(), Qt::NonModal);
+    QPushButton* cancel = progress->findChild<QPushButton*>();
+    QVERIFY(cancel);
+    QCOMPARE(cancel->text(), QStringLiteral("Abbrechen"));
+    cancel->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!app::IsOpening(path), kOpenTimeout);
+    QVERIFY(!app::WindowShowing(path));
+    QVERIFY(host_->errors.isEmpty());
+    QVERIFY(Open(path));
 }
 
 void MeasurementWindowTest::unreadableFileTellsTheReadersMessage_data() {
