@@ -48,17 +48,27 @@ public:
             const Clock::time_point now = Clock::now();
             longest_ = std::max(longest_, now - last_);
             last_ = now;
+            if (!progressShown_) {
+                for (QWidget* widget : QApplication::topLevelWidgets()) {
+                    progressShown_ = progressShown_ || (widget->objectName() ==
+                                                            QLatin1String("MeasurementProgress") &&
+                                                        widget->isVisible());
+                }
+            }
         });
         timer_.setTimerType(Qt::PreciseTimer);
         last_ = Clock::now();
         timer_.start(2);
     }
     double LongestMilliseconds() const { return 1e3 * Seconds(longest_); }
+    // Whether the progress dialog came up meanwhile.
+    bool ProgressShown() const { return progressShown_; }
 
 private:
     QTimer timer_;
     Clock::time_point last_;
     Clock::duration longest_{};
+    bool progressShown_ = false;
 };
 
 void EngineAlone(benchmark::State& state) {
@@ -82,6 +92,7 @@ void EngineAlone(benchmark::State& state) {
 // From the command to the window standing painted, as the user waits for it.
 void OpenToPaintedWindow(benchmark::State& state) {
     double longestStall = 0.0;
+    bool progressShown = true;
     for (auto _ : state) {
         StallWatch watch;
         const Clock::time_point start = Clock::now();
@@ -98,9 +109,11 @@ void OpenToPaintedWindow(benchmark::State& state) {
         window->repaint();
         state.SetIterationTime(Seconds(Clock::now() - start));
         longestStall = std::max(longestStall, watch.LongestMilliseconds());
+        progressShown = progressShown && watch.ProgressShown();
         delete window;
     }
     state.counters["event_loop_stall_ms"] = longestStall;
+    state.counters["progress_dialog_shown"] = progressShown ? 1.0 : 0.0;
 }
 
 app::MeasurementWindow* OpenOnce() {
