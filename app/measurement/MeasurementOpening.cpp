@@ -177,13 +177,23 @@ private:
             // The question waits for the user; the progress dialog has nothing to tell then.
             timer_.stop();
             dialog_->hide();
-            ColumnDialog question(*outcome_.preview, fileName_, parentWindow_);
-            if (question.exec() != QDialog::Accepted) {
+            // The program may close while the question is up, taking this load and the
+            // question with it: both are watched, neither lives on the stack.
+            const QPointer<MeasurementLoad> self(this);
+            const QPointer<ColumnDialog> question =
+                new ColumnDialog(*outcome_.preview, fileName_, parentWindow_);
+            const int answer = question->exec();
+            if (!self) {
+                return;
+            }
+            if (!question || answer != QDialog::Accepted) {
+                delete question.data();
                 progress_->cancelled = true;
                 Finish();
                 return;
             }
-            choices = question.Choices();
+            choices = question->Choices();
+            delete question.data();
             dialog_->reset();
             dialog_->setValue(0);
             timer_.start();
@@ -236,21 +246,27 @@ private:
             dialog_->hide();
         }
         Registry().loads.remove(key_);
+        // Gone once the loop that runs now has its turn again; the error dialog below runs
+        // a loop of its own, so nothing of this object is used after it.
+        deleteLater();
         if (progress_->cancelled || (outcome_.failure && outcome_.failure->cancelled)) {
-            // Stopped by the user: nothing to say, nothing changed.
-        } else if (outcome_.failure) {
+            return; // stopped by the user: nothing to say, nothing changed
+        }
+        if (outcome_.failure) {
             const measurement::ReadError failure = *outcome_.failure;
             host_.ShowError(fileName_, [failure](const QString& quoted) {
                 return UnreadableFileText(quoted, failure.message, failure.line);
             });
-        } else if (outcome_.view) {
-            auto* window = new MeasurementWindow(outcome_.view, host_, parentWindow_);
-            Registry().windows.insert(key_, window);
-            window->show();
-            window->raise();
-            window->activateWindow();
+            return;
         }
-        deleteLater();
+        if (!outcome_.view) {
+            return;
+        }
+        auto* window = new MeasurementWindow(outcome_.view, host_, parentWindow_);
+        Registry().windows.insert(key_, window);
+        window->show();
+        window->raise();
+        window->activateWindow();
     }
 
     QString path_;

@@ -100,6 +100,7 @@ private slots:
     void wavAsksForItsFullScale();
     void cancellingTheQuestionOpensNothing();
     void cancellingTheReadingOpensNothing();
+    void programClosingDuringTheQuestion();
     void unreadableFileTellsTheReadersMessage_data();
     void unreadableFileTellsTheReadersMessage();
     void oneWindowPerFile();
@@ -315,6 +316,24 @@ void MeasurementWindowTest::cancellingTheReadingOpensNothing() {
     QVERIFY(!app::WindowShowing(path));
     QVERIFY(host_->errors.isEmpty());
     QVERIFY(Open(path));
+}
+
+// The main window goes while the question is up: the question and the opening go with
+// it, and nothing is left behind to open a window later.
+void MeasurementWindowTest::programClosingDuringTheQuestion() {
+    const QString path = Write(QStringLiteral("rigol.csv"), RigolCsv(SineCurrent));
+    auto* program = new QWidget;
+    program->show();
+    QPointer<QWidget> watched(program);
+    DialogAnswerer answerer(QStringLiteral("ColumnDialog"),
+                            [program](QDialog&) { delete program; });
+    app::OpenMeasurementFile(path, *host_, program);
+    QTRY_VERIFY_WITH_TIMEOUT(answerer.answered, kOpenTimeout);
+    QVERIFY(!watched);
+    QTRY_VERIFY(!app::IsOpening(path));
+    QTest::qWait(100);
+    QVERIFY(!app::WindowShowing(path));
+    QVERIFY(host_->errors.isEmpty());
 }
 
 void MeasurementWindowTest::unreadableFileTellsTheReadersMessage_data() {
