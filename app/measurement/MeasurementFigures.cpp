@@ -761,10 +761,11 @@ diagrams::Color ShareColor(diagrams::Color hue, diagrams::Color window, long dou
     if (!(share >= kFaintestShare)) {
         return window;
     }
-    // 0.001 % at an eighth of the hue, all of S² at the full hue.
+    // 0.001 % at a fifth of the hue (still apart from a black window), all of S² at the
+    // full hue.
     const long double level = std::clamp(
         (std::log10(share) - std::log10(kFaintestShare)) / -std::log10(kFaintestShare), 0.0L, 1.0L);
-    return Mix(window, hue, 0.125L + 0.875L * level);
+    return Mix(window, hue, 0.2L + 0.8L * level);
 }
 
 std::string ShareText(long double share, const std::string& decimalSeparator) {
