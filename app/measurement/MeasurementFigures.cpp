@@ -206,13 +206,39 @@ public:
         const Color color = SignalColor(signal_, colors);
         const Color sampleColor = Mix(color, colors.WindowColor, 0.6L);
         canvas.SetPenColor(sampleColor);
+        const std::vector<ColumnSpan> series = ColumnSpans(trace.series, scale, left, right);
         if (trace.KeepsSamples()) {
             DrawSamples(canvas, trace, scale, left, right);
         } else {
-            DrawEnvelope(canvas, trace.samples, scale, left, right);
+            // Only what the series drawn over them leaves to be seen: the same picture, and
+            // a dense record's band is not filled twice.
+            const std::vector<ColumnSpan> samples = ColumnSpans(trace.samples, scale, left, right);
+            for (std::size_t c = 0; c < samples.size(); ++c) {
+                const ColumnSpan& band = samples[c];
+                const ColumnSpan& over = series[c];
+                if (band.Empty()) {
+                    continue;
+                }
+                const int x = left + static_cast<int>(c);
+                if (over.Empty() || over.bottom < band.top || over.top > band.bottom) {
+                    canvas.Line(x, band.top, x, band.bottom + 1);
+                    continue;
+                }
+                if (band.top < over.top) {
+                    canvas.Line(x, band.top, x, over.top);
+                }
+                if (band.bottom > over.bottom) {
+                    canvas.Line(x, over.bottom + 1, x, band.bottom + 1);
+                }
+            }
         }
         canvas.SetPenColor(color);
-        DrawEnvelope(canvas, trace.series, scale, left, right);
+        for (std::size_t c = 0; c < series.size(); ++c) {
+            if (!series[c].Empty()) {
+                const int x = left + static_cast<int>(c);
+                canvas.Line(x, series[c].top, x, series[c].bottom + 1);
+            }
+        }
         canvas.SetPenColor(colors.ForegroundColor);
 
         Say(canvas, spots, 6, 2, name_, description_);
@@ -308,15 +334,23 @@ private:
         canvas.LineTo(last.x + 1, last.y); // the line leaves its end out: the last one too
     }
 
-    // Per pixel column the range of the slices it covers, stretched to meet the column
-    // before it, so a steep edge stays one connected stroke.
-    static void DrawEnvelope(Canvas& canvas, const Envelope& envelope, const ValueScale& scale,
-                             int left, int right) {
+    // The rows one pixel column of a plot covers, top <= bottom; empty where it has none.
+    struct ColumnSpan {
+        int top = 0;
+        int bottom = -1;
+        bool Empty() const { return bottom < top; }
+    };
+
+    // Per pixel column from `left` to `right` the range of the slices it covers, stretched
+    // to meet the column before it, so a steep edge stays one connected stroke.
+    static std::vector<ColumnSpan> ColumnSpans(const Envelope& envelope, const ValueScale& scale,
+                                               int left, int right) {
+        const auto columns = static_cast<std::size_t>(right - left + 1);
+        std::vector<ColumnSpan> spans(columns);
         const std::size_t slices = envelope.Slices();
         if (slices == 0) {
-            return;
+            return spans;
         }
-        const auto columns = static_cast<std::size_t>(right - left + 1);
         bool before = false;
         int beforeTop = 0;
         int beforeBottom = 0;
@@ -337,18 +371,15 @@ private:
             if (!any) {
                 continue; // a gap between samples: joined from the column after it
             }
-            int columnTop = scale.Y(high);
-            int columnBottom = scale.Y(low);
-            if (before) {
-                columnTop = std::min(columnTop, beforeBottom);
-                columnBottom = std::max(columnBottom, beforeTop);
-            }
-            const int x = left + static_cast<int>(c);
-            canvas.Line(x, columnTop, x, columnBottom + 1);
+            const int top = scale.Y(high);
+            const int bottom = scale.Y(low);
+            spans[c] = before ? ColumnSpan{std::min(top, beforeBottom), std::max(bottom, beforeTop)}
+                              : ColumnSpan{top, bottom};
             before = true;
-            beforeTop = scale.Y(high);
-            beforeBottom = scale.Y(low);
+            beforeTop = top;
+            beforeBottom = bottom;
         }
+        return spans;
     }
 
     std::shared_ptr<const MeasurementView> view_;

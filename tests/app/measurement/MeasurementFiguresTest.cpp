@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <memory>
 #include <numbers>
 
@@ -76,6 +77,7 @@ private slots:
     void negativeDcPartDrawsBelowTheZeroLine();
     void longRecordKeepsItsEnvelope();
     void seriesFollowsTheSpectrum();
+    void denseSamplesShowAroundTheSeries();
     void shareAboveTheThird();
     void firstThreeHarmonicsForTheEdits();
     void shareTexts();
@@ -287,6 +289,53 @@ void MeasurementFiguresTest::seriesFollowsTheSpectrum() {
     // agree to the curve's change between instants (6000 units/s over 3 µs), a fraction
     // of a pixel of the 26-unit range even 300 pixels high.
     QVERIFY2(worst < 0.03, qPrintable(QString::number(worst)));
+}
+
+// A long noisy record: per pixel column the samples' band in the lighter colour shows above
+// and below the series, and never lies under it.
+void MeasurementFiguresTest::denseSamplesShowAroundTheSeries() {
+    const measurement::HarmonicSpectrum u{{0.0L, 10.0L}, {0.0L, 0.0L}};
+    const std::size_t count = 100'000;
+    measurement::TimeBase time;
+    time.step = 0.04 / static_cast<double>(count);
+    std::vector<double> samples(count);
+    for (std::size_t k = 0; k < count; ++k) {
+        const double theta = 2.0 * std::numbers::pi * 50.0 * static_cast<double>(k) * time.step;
+        samples[k] = 10.0 * std::sin(theta) + ((k % 2) == 0 ? 1.5 : -1.5);
+    }
+    const auto view = ViewOf(u, u);
+    view->voltageTrace = app::MakeSignalTrace(time, samples, 0, count, 0.0L, 0.04L, u, 50.0L, 0.0L);
+    QVERIFY(!view->voltageTrace.KeepsSamples());
+    const diagrams::ColorScheme colors = diagrams::MakeColorScheme(true);
+    diagrams::RecordingCanvas canvas;
+    app::MakeWaveformFigure(view, app::Signal::Voltage, {colors, "."})->Draw(canvas, 700, 300);
+    std::map<int, std::vector<std::pair<int, int>>> band; // x -> [top, bottom) of samples
+    std::map<int, std::pair<int, int>> series;            // x -> [top, bottom) of the series
+    for (const diagrams::DrawOp& op : canvas.Ops()) {
+        if (op.kind != diagrams::DrawOp::Kind::Line || op.from.x != op.to.x || op.pen.width != 1) {
+            continue;
+        }
+        if (op.pen.color == colors.VoltageColor) {
+            series[op.from.x] = {op.from.y, op.to.y};
+        } else if (op.pen.color != colors.ForegroundColor) {
+            band[op.from.x].emplace_back(op.from.y, op.to.y);
+        }
+    }
+    QVERIFY(series.size() > 600);
+    int above = 0;
+    int below = 0;
+    for (const auto& [x, segments] : band) {
+        QVERIFY(series.count(x));
+        const auto [top, bottom] = series[x];
+        for (const auto& [from, to] : segments) {
+            QVERIFY2(to <= top || from >= bottom, qPrintable(QString::number(x)));
+            above += to <= top ? 1 : 0;
+            below += from >= bottom ? 1 : 0;
+        }
+    }
+    // The noise of ±1.5 is about ten pixels of the 23-unit range in 250 rows.
+    QVERIFY(above > 500);
+    QVERIFY(below > 500);
 }
 
 void MeasurementFiguresTest::shareAboveTheThird() {
