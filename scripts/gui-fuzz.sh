@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Random user actions against the real window (offscreen), for as long as asked: clicks,
-# right clicks and context menus, typed and pasted entries, keys, and every dialog dismissed
+# right clicks and context menus, typed and pasted entries, keys, files opened, dropped and
+# saved (in a home of the run's own, never the user's), and every dialog dismissed
 # at random, with the window's invariants checked after each action.
 #   scripts/gui-fuzz.sh [--sanitize] [actions] [seed]   (100000 actions, a seed from the clock)
 # A failure names the seed and the action; the same seed run up to that action with --trace
