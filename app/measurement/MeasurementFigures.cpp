@@ -807,6 +807,23 @@ std::string ShareText(long double share, const std::string& decimalSeparator) {
     return Percent(share, decimalSeparator) + " %";
 }
 
+WindowFigures MakeWindowFigures(const std::shared_ptr<const MeasurementView>& view,
+                                const FigureStyle& style) {
+    return {MakeWaveformFigure(view, Signal::Voltage, style),
+            MakeSpectrumFigure(view, Signal::Voltage, style),
+            MakeWaveformFigure(view, Signal::Current, style),
+            MakeSpectrumFigure(view, Signal::Current, style), MakePowerGridFigure(view, style)};
+}
+
+bool SameStyle(const FigureStyle& a, const FigureStyle& b) {
+    const diagrams::ColorScheme& x = a.colors;
+    const diagrams::ColorScheme& y = b.colors;
+    return a.decimalSeparator == b.decimalSeparator && x.ForegroundColor == y.ForegroundColor &&
+           x.HighlightColor == y.HighlightColor && x.VoltageColor == y.VoltageColor &&
+           x.CurrentColor == y.CurrentColor && x.VoltagePanelColor == y.VoltagePanelColor &&
+           x.CurrentPanelColor == y.CurrentPanelColor && x.WindowColor == y.WindowColor;
+}
+
 std::unique_ptr<Figure> MakeWaveformFigure(std::shared_ptr<const MeasurementView> view,
                                            Signal signal, const FigureStyle& style) {
     return std::make_unique<WaveformFigure>(std::move(view), signal, style);

@@ -6,6 +6,7 @@
 // the totals beside it. Each drawing fits the size it is given and returns its spots: the
 // places a tooltip or a screen reader names. No Qt.
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -72,6 +73,16 @@ std::unique_ptr<Figure> MakeSpectrumFigure(std::shared_ptr<const MeasurementView
 // on the diagonal in one hue, the Qd² terms in another), and the totals beside them.
 std::unique_ptr<Figure> MakePowerGridFigure(std::shared_ptr<const MeasurementView> view,
                                             const FigureStyle& style);
+
+// The figures of a window in their order: u(t), the spectrum of u, i(t), the spectrum of
+// i, the grid of S². Made where the view is made, off the window's thread: the grid names
+// every one of its terms.
+inline constexpr std::size_t kFigureCount = 5;
+using WindowFigures = std::array<std::unique_ptr<Figure>, kFigureCount>;
+WindowFigures MakeWindowFigures(const std::shared_ptr<const MeasurementView>& view,
+                                const FigureStyle& style);
+
+bool SameStyle(const FigureStyle& a, const FigureStyle& b);
 
 // The colours of the grid: the hue of the diagonal (P and Qf), of the cross terms (Qd²),
 // and a cell's colour for its share of S² (the window colour for a share of 0).

@@ -45,6 +45,8 @@ std::filesystem::path FileSystemPath(const QString& path) {
 struct Outcome {
     std::optional<measurement::FilePreview> preview;
     std::shared_ptr<const MeasurementView> view;
+    WindowFigures figures; // of the view, in `style`
+    FigureStyle style;
     std::optional<measurement::ReadError> failure; // with cancelled set when the user stopped
 };
 
@@ -216,8 +218,10 @@ private:
         }
         const std::filesystem::path file = FileSystemPath(path_);
         std::string name = fileName_.toStdString();
+        // The figures are made with the view, in the program's style as it is now.
+        const FigureStyle style{host_.Colors(), host_.DecimalSeparator()};
         Run(
-            [file, reading, analysing, name, progress](Outcome& outcome) {
+            [file, reading, analysing, name, progress, style](Outcome& outcome) {
                 measurement::ReadResult read = measurement::ReadSampledFile(file, reading);
                 if (read.error) {
                     outcome.failure = std::move(read.error);
@@ -236,6 +240,9 @@ private:
                 }
                 outcome.view = std::make_shared<const MeasurementView>(
                     MakeMeasurementView(*read.record, *result.analysis, name));
+                read.record.reset();
+                outcome.figures = MakeWindowFigures(outcome.view, style);
+                outcome.style = style;
             },
             [this] { Finish(); });
     }
@@ -262,7 +269,8 @@ private:
         if (!outcome_.view) {
             return;
         }
-        auto* window = new MeasurementWindow(outcome_.view, host_, parentWindow_);
+        auto* window = new MeasurementWindow(outcome_.view, host_, parentWindow_,
+                                             std::move(outcome_.figures), outcome_.style);
         Registry().windows.insert(key_, window);
         window->show();
         window->raise();

@@ -142,7 +142,8 @@ QString TruncationText(const measurement::HarmonicPowerDecomposition& power,
 }
 
 MeasurementWindow::MeasurementWindow(std::shared_ptr<const MeasurementView> view,
-                                     MeasurementHost& host, QWidget* parent)
+                                     MeasurementHost& host, QWidget* parent, WindowFigures figures,
+                                     const FigureStyle& style)
     : QWidget(parent, Qt::Window), view_(std::move(view)), host_(host) {
     setObjectName(QStringLiteral("MeasurementWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -155,9 +156,9 @@ MeasurementWindow::MeasurementWindow(std::shared_ptr<const MeasurementView> view
 
     auto* middle = new QHBoxLayout;
     outer->addLayout(middle, 1);
-    auto* figures = new QGridLayout;
-    figures->setSpacing(4);
-    middle->addLayout(figures, 1);
+    auto* grid = new QGridLayout;
+    grid->setSpacing(4);
+    middle->addLayout(grid, 1);
     const std::array<QString, 5> names = {QStringLiteral("u(t)"), QStringLiteral("Spektrum u"),
                                           QStringLiteral("i(t)"), QStringLiteral("Spektrum i"),
                                           QStringLiteral("S²-Tabelle")};
@@ -170,16 +171,16 @@ MeasurementWindow::MeasurementWindow(std::shared_ptr<const MeasurementView> view
         figures_[k]->setObjectName(objectNames[k]);
         figures_[k]->setAccessibleName(names[k]);
     }
-    figures->addWidget(figures_[0], 0, 0);
-    figures->addWidget(figures_[1], 0, 1);
-    figures->addWidget(figures_[2], 1, 0);
-    figures->addWidget(figures_[3], 1, 1);
-    figures->addWidget(figures_[4], 2, 0, 1, 2);
-    figures->setColumnStretch(0, 3);
-    figures->setColumnStretch(1, 2);
-    figures->setRowStretch(0, 2);
-    figures->setRowStretch(1, 2);
-    figures->setRowStretch(2, 5);
+    grid->addWidget(figures_[0], 0, 0);
+    grid->addWidget(figures_[1], 0, 1);
+    grid->addWidget(figures_[2], 1, 0);
+    grid->addWidget(figures_[3], 1, 1);
+    grid->addWidget(figures_[4], 2, 0, 1, 2);
+    grid->setColumnStretch(0, 3);
+    grid->setColumnStretch(1, 2);
+    grid->setRowStretch(0, 2);
+    grid->setRowStretch(1, 2);
+    grid->setRowStretch(2, 5);
     middle->addWidget(BuildDefinitions());
 
     auto* bottom = new QHBoxLayout;
@@ -220,7 +221,7 @@ MeasurementWindow::MeasurementWindow(std::shared_ptr<const MeasurementView> view
     menu_->addSeparator();
     menu_->addAction(close_);
 
-    ShowStyle();
+    ShowStyle(std::move(figures), style);
     host_.FollowChanges(this, [this] { ShowStyle(); });
 
     // Large enough for every figure, never beyond the screen.
@@ -295,15 +296,16 @@ QWidget* MeasurementWindow::BuildDefinitions() {
     return panel;
 }
 
-void MeasurementWindow::ShowStyle() {
+void MeasurementWindow::ShowStyle(WindowFigures figures, const FigureStyle& madeIn) {
     style_.colors = host_.Colors();
     style_.decimalSeparator = host_.DecimalSeparator();
+    if (!figures[0] || !SameStyle(madeIn, style_)) {
+        figures = MakeWindowFigures(view_, style_);
+    }
     const diagrams::Color focus = style_.colors.HighlightColor;
-    figures_[0]->SetFigure(MakeWaveformFigure(view_, Signal::Voltage, style_), focus);
-    figures_[1]->SetFigure(MakeSpectrumFigure(view_, Signal::Voltage, style_), focus);
-    figures_[2]->SetFigure(MakeWaveformFigure(view_, Signal::Current, style_), focus);
-    figures_[3]->SetFigure(MakeSpectrumFigure(view_, Signal::Current, style_), focus);
-    figures_[4]->SetFigure(MakePowerGridFigure(view_, style_), focus);
+    for (std::size_t k = 0; k < figures_.size(); ++k) {
+        figures_[k]->SetFigure(std::move(figures[k]), focus);
+    }
     WriteFacts();
     WriteDefinitions();
     Write(truncation_, TruncationText(view_->power, style_.decimalSeparator));

@@ -33,8 +33,9 @@ class MeasurementWindow final : public QWidget {
     Q_OBJECT
 public:
     // `host` must outlive the window; the window belongs to `parent` (the host's window).
+    // `figures`, made in `style`, are taken when that is still the host's style.
     MeasurementWindow(std::shared_ptr<const MeasurementView> view, MeasurementHost& host,
-                      QWidget* parent);
+                      QWidget* parent, WindowFigures figures = {}, const FigureStyle& style = {});
     ~MeasurementWindow() override;
 
     MeasurementWindow(const MeasurementWindow&) = delete;
@@ -71,7 +72,7 @@ protected:
 private:
     void BuildFacts(QWidget* area);
     QWidget* BuildDefinitions();
-    void ShowStyle();
+    void ShowStyle(WindowFigures figures = {}, const FigureStyle& madeIn = {});
     void WriteFacts();
     void WriteDefinitions();
     QPoint DialogPosition() const;

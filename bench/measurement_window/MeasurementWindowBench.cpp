@@ -181,6 +181,25 @@ void RepaintUnchanged(benchmark::State& state) {
     }
 }
 
+// What the window's thread does once the record is analysed: the window built, shown and
+// painted the first time. The longest the event loop can wait for it.
+void BuildAndPaintWindow(benchmark::State& state) {
+    app::MeasurementWindow* opened = OpenOnce();
+    if (!opened) {
+        state.SkipWithError("the file did not open");
+        return;
+    }
+    const auto view = std::make_shared<const app::MeasurementView>(opened->View());
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        auto* window = new app::MeasurementWindow(view, *host, &host->window);
+        window->show();
+        window->repaint();
+        state.SetIterationTime(Seconds(Clock::now() - start));
+        delete window;
+    }
+}
+
 // One figure drawn through the canvas at a size, as a resize has it drawn.
 void DrawFigure(benchmark::State& state) {
     app::MeasurementWindow* window = OpenOnce();
@@ -234,6 +253,9 @@ int main(int argc, char** argv) {
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     }
+    benchmark::RegisterBenchmark("BuildAndPaintWindow", BuildAndPaintWindow)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
     // The figures at their sizes in a 4K window: u(t), its spectrum, the grid of S².
     for (const auto& [figure, width, height] :
          {std::tuple{0, 2300, 500}, std::tuple{1, 1500, 500}, std::tuple{4, 3400, 1100}}) {
