@@ -50,6 +50,11 @@ public:
     // The program's print dialog over `over`: false when the user cancels.
     virtual bool ChoosePrinter(QWidget* over, QPrinter& printer) = 0;
 
+    // The window of `path` (absolute, as it was asked for) stands on screen: opened now, or
+    // brought to the front because it was open already. The program notes it as a file it
+    // opened.
+    virtual void FileShown(const QString& path) = 0;
+
     // Puts these coefficients into the 14 edits as one step of the entry history. An
     // entry in an edit that nobody has checked yet is checked first; when it is refused,
     // its error has been shown, nothing is taken over and the result is false.

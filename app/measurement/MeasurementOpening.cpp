@@ -275,6 +275,7 @@ private:
         window->show();
         window->raise();
         window->activateWindow();
+        host_.FileShown(path_);
     }
 
     QString path_;
@@ -309,6 +310,7 @@ void OpenMeasurementFile(const QString& path, MeasurementHost& host, QWidget* pa
         shown->show();
         shown->raise();
         shown->activateWindow();
+        host.FileShown(path);
         return;
     }
     if (MeasurementLoad* load = files.loads.value(key)) {

@@ -10,9 +10,10 @@
 namespace app {
 
 StateMeasurementHost::StateMeasurementHost(ProgramState& state, MessageDialogs& dialogs,
-                                           QWidget& window, std::function<bool()> checkPendingEntry)
+                                           QWidget& window, std::function<bool()> checkPendingEntry,
+                                           std::function<void(const QString&)> fileShown)
     : state_(state), dialogs_(dialogs), window_(window),
-      checkPendingEntry_(std::move(checkPendingEntry)) {}
+      checkPendingEntry_(std::move(checkPendingEntry)), fileShown_(std::move(fileShown)) {}
 
 bool StateMeasurementHost::WhiteBackground() const {
     return state_.WhiteBackground();
@@ -45,6 +46,12 @@ QString StateMeasurementHost::ChooseSaveFile(QWidget* over) {
 
 bool StateMeasurementHost::ChoosePrinter(QWidget* over, QPrinter& printer) {
     return AskForPrinter(over, printer);
+}
+
+void StateMeasurementHost::FileShown(const QString& path) {
+    if (fileShown_) {
+        fileShown_(path);
+    }
 }
 
 bool StateMeasurementHost::TakeOver(const analysis::SignalSpectrum& voltage,

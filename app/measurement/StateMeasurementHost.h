@@ -18,9 +18,11 @@ class StateMeasurementHost final : public MeasurementHost {
 public:
     // `checkPendingEntry` is the main window's entry gate (TForm1::CheckPendingEntry): false,
     // after its refusal was shown, when an entry nobody has checked yet is refused.
-    // Everything must outlive the host.
+    // `fileShown` hears of every measurement window shown (the recent files). Everything
+    // must outlive the host.
     StateMeasurementHost(ProgramState& state, MessageDialogs& dialogs, QWidget& window,
-                         std::function<bool()> checkPendingEntry);
+                         std::function<bool()> checkPendingEntry,
+                         std::function<void(const QString&)> fileShown = {});
 
     QWidget* Window() override { return &window_; }
     bool WhiteBackground() const override;
@@ -31,6 +33,7 @@ public:
     void ShowInformation(const QString& text, QPoint topLeft) override;
     QString ChooseSaveFile(QWidget* over) override;
     bool ChoosePrinter(QWidget* over, QPrinter& printer) override;
+    void FileShown(const QString& path) override;
     bool TakeOver(const analysis::SignalSpectrum& voltage,
                   const analysis::SignalSpectrum& current) override;
 
@@ -39,6 +42,7 @@ private:
     MessageDialogs& dialogs_;
     QWidget& window_;
     std::function<bool()> checkPendingEntry_;
+    std::function<void(const QString&)> fileShown_;
 };
 
 } // namespace app

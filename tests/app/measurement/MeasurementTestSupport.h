@@ -222,6 +222,7 @@ public:
         printer.setOutputFileName(printTo);
         return true;
     }
+    void FileShown(const QString& path) override { shown << path; }
     bool TakeOver(const analysis::SignalSpectrum& voltage,
                   const analysis::SignalSpectrum& current) override {
         takenOver.emplace_back(voltage, current);
@@ -244,6 +245,7 @@ public:
     std::string separator = ".";
     QStringList errors;
     QStringList information;
+    QStringList shown; // the files whose windows were shown
     QString saveTo;
     QString printTo;
     std::vector<std::pair<analysis::SignalSpectrum, analysis::SignalSpectrum>> takenOver;

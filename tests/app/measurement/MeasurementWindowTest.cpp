@@ -379,6 +379,8 @@ void MeasurementWindowTest::oneWindowPerFile() {
     QTest::qWait(200);
     QVERIFY(!app::IsOpening(path));
     QCOMPARE(app::WindowShowing(path), first);
+    // Both requests were answered by a window on screen: the program notes the file twice.
+    QCOMPARE(host_->shown, QStringList({path, folder_->path() + QStringLiteral("/./dimmer.csv")}));
     int windows = 0;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         windows += widget->objectName() == QLatin1String("MeasurementWindow") ? 1 : 0;
