@@ -35,7 +35,7 @@ public:
     SpotAccessible(FigureView* view, int index) : view_(view), index_(index) {}
 
     bool isValid() const override {
-        return view_ && index_ < static_cast<int>(view_->Spots().size());
+        return view_ && index_ < static_cast<int>(view_->DrawnSpots().size());
     }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return view_ ? view_->window()->windowHandle() : nullptr; }
@@ -76,7 +76,7 @@ public:
     }
 
 private:
-    const FigureSpot& Spot() const { return view_->Spots()[static_cast<std::size_t>(index_)]; }
+    const FigureSpot& Spot() const { return view_->DrawnSpots()[static_cast<std::size_t>(index_)]; }
 
     QPointer<FigureView> view_;
     int index_;

@@ -36,6 +36,9 @@ public:
     // pixels are drawn over in place when the figure is drawn again: keep a copy().
     const QImage& Picture();
     const std::vector<FigureSpot>& Spots();
+    // The spots as last drawn, without drawing: for a spot's own interface, which a new
+    // drawing may replace.
+    const std::vector<FigureSpot>& DrawnSpots() const { return spots_; }
 
     // The spot the arrow keys are on; -1 for none.
     int CurrentSpot() const { return current_; }
