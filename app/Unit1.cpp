@@ -41,8 +41,10 @@ QString FromUtf8(std::string_view text) {
 } // namespace
 
 TForm1::TForm1(MessageDialogs& dialogs, QWidget* parent)
-    : QWidget(parent), dialogs_(dialogs), picture_(kOuterWidth, kOuterHeight, QImage::Format_RGB32),
-      canvas_(std::make_unique<QtCanvas>(picture_)) {
+    : QWidget(parent), dialogs_(dialogs),
+      // The picture is made when the first pass draws on it; until then the paint event's
+      // fill in the window colour is all the surface shows.
+      canvas_(std::make_unique<QtCanvas>(picture_, QSize(kOuterWidth, kOuterHeight))) {
     setObjectName(QStringLiteral("Form1"));
     setFont(MakeFont(QStringLiteral("MS Sans Serif"), 11));
     ReadDecimalSeparator();
@@ -157,6 +159,7 @@ void TForm1::ReadDecimalSeparator() {
 
 const QImage& TForm1::Picture() {
     canvas_->SetDevicePixelRatio(devicePixelRatioF());
+    canvas_->MakeImage();
     canvas_->Finish();
     return picture_;
 }

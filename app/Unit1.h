@@ -137,7 +137,7 @@ private:
     MessageDialogs& dialogs_;
     ProgramState state_;
 
-    QImage picture_;
+    QImage picture_; // null until something is drawn on it
     std::unique_ptr<QtCanvas> canvas_;
 
     InputPanel voltagePanel_;

@@ -8,7 +8,6 @@
 #include <QImage>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPrinter>
 #include <QWidget>
 
 #include <string_view>
@@ -181,11 +180,11 @@ void WindowCommands::PrintPass() {
     if (!screen_.CheckPendingEntry() || !HasShownPass()) {
         return;
     }
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("TERVALONDA"));
-    if (screen_.ChoosePrinterFor(printer) &&
-        !PaintPage(printer, *state_.ShownPass(), QDate::currentDate())) {
-        screen_.ShowMessage(QStringLiteral("Der Druck ist fehlgeschlagen."));
+    const QString error =
+        PrintOnePage(*state_.ShownPass(), QDate::currentDate(),
+                     [this](QPrinter& printer) { return screen_.ChoosePrinterFor(printer); });
+    if (!error.isEmpty()) {
+        screen_.ShowMessage(error);
     }
 }
 

@@ -4,7 +4,6 @@
 // display and never starts the window toolkit.
 
 #include <QApplication>
-#include <QIcon>
 #include <QStringList>
 #include <QTimer>
 
@@ -14,7 +13,11 @@
 #include "CommandLine.h"
 #include "FormLayout.h"
 #include "MessageDialogs.h"
+#include "OpenMeasurement.h"
+#include "SignalFileCommands.h"
+#include "StateMeasurementHost.h"
 #include "Unit1.h"
+#include "icon/WindowIcon.h"
 #include "measurement/cli/MeasurementModule.h"
 #include "measurement/cli/ModuleLoader.h"
 
@@ -74,12 +77,23 @@ int main(int argc, char** argv) {
     }
     QApplication::setStyle(QStringLiteral("Fusion"));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tervalonda.Tervalonda"));
-    QApplication::setWindowIcon(
-        QIcon(QStringLiteral(":/icons/io.github.tervalonda.Tervalonda.svg")));
+    QApplication::setWindowIcon(app::MakeWindowIcon());
     app::InstallQtTranslations();
     app::QtMessageDialogs dialogs;
     app::TForm1 form(dialogs);
     dialogs.SetParentWindow(&form);
+    // Files that are not signal files open as measurements, each in a window of its own;
+    // the measurement window's module is loaded on the first one.
+    app::SignalFileCommands& signalFiles = form.Commands().Files();
+    app::StateMeasurementHost measurementHost(
+        form.State(), dialogs, form, [&form] { return form.CheckPendingEntry(); },
+        [&signalFiles](const QString& path) { signalFiles.NoteOpenedFile(path); });
+    signalFiles.OpenMeasurements = [&measurementHost, &form](const QStringList& paths) {
+        for (const QString& path : paths) {
+            app::OpenMeasurement(path, measurementHost, &form);
+        }
+        return QStringList(); // each is noted once its window stands
+    };
     form.show();
     // Opened once the window is up, so that a message about a file stands over it.
     const QStringList files = app::FilesToOpen(QApplication::arguments());

@@ -17,6 +17,13 @@ file(RELATIVE_PATH tervalonda_module_folder ${CMAKE_INSTALL_FULL_BINDIR}
 target_compile_definitions(tervalonda PRIVATE
   TERVALONDA_MODULE_FOLDER="${tervalonda_module_folder}")
 install(TARGETS tervalonda-measurement LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/tervalonda)
+# The export module (SVG and printing), loaded on first use: built beside the program.
+add_dependencies(tervalonda tervalonda-export)
+install(TARGETS tervalonda-export LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/tervalonda)
+# The measurement window's module, loaded when the first measurement is opened.
+add_dependencies(tervalonda tervalonda-measurement-window)
+install(TARGETS tervalonda-measurement-window
+        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/tervalonda)
 install(FILES ${PROJECT_SOURCE_DIR}/data/${TERVALONDA_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/data/${TERVALONDA_APP_ID}.metainfo.xml
@@ -40,9 +47,8 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
-# The shared libraries (also the measurement module's) come from dpkg-shlibdeps; the fonts and Qt's German texts are
-# loaded at run time, and so is the SVG icon engine (libqt6svg6), so they are named here.
+# The shared libraries (also the modules', Qt SVG and Qt Print Support among them) come from
+# dpkg-shlibdeps; the fonts and Qt's German texts are loaded at run time, so they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6svg6, fonts-dejavu-core, fonts-liberation2, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-liberation2, qt6-translations-l10n")
 include(CPack)

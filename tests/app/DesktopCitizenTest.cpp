@@ -9,6 +9,7 @@
 
 #include "CommandLine.h"
 #include "FormTestSupport.h"
+#include "icon/WindowIcon.h"
 
 using namespace testing_support;
 
@@ -92,7 +93,7 @@ void DesktopCitizenTest::commandLine() {
 }
 
 void DesktopCitizenTest::iconIsBuiltIn() {
-    const QIcon icon(QStringLiteral(":/icons/io.github.tervalonda.Tervalonda.svg"));
+    const QIcon icon = app::MakeWindowIcon();
     QVERIFY(!icon.isNull());
     QVERIFY(!icon.pixmap(64, 64).isNull());
 }

@@ -25,6 +25,8 @@ done
 [ -x "$prefix/bin/tervalonda" ] || fail "bin/tervalonda is not executable"
 module=$(cd "$prefix" && find lib* -path '*/tervalonda/libtervalonda-measurement.so' | head -n 1)
 [ -n "$module" ] || fail "the measurement module is not installed under lib…/tervalonda"
+export_module=$(cd "$prefix" && find lib* -path '*/tervalonda/libtervalonda-export.so' | head -n 1)
+[ -n "$export_module" ] || fail "the export module is not installed under lib…/tervalonda"
 
 desktop-file-validate "$prefix/share/applications/$id.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
@@ -79,7 +81,7 @@ analyze_installed "$prefix/bin/tervalonda"
     fail "cpack failed: $(tail -n 20 "$work/cpack.log")"
 deb=$(ls "$work"/package/*.deb)
 contents=$(dpkg-deb -c "$deb")
-for file in ./usr/bin/tervalonda "./usr/$module" "./usr/share/applications/$id.desktop" \
+for file in ./usr/bin/tervalonda "./usr/$module" "./usr/$export_module" "./usr/share/applications/$id.desktop" \
     "./usr/share/metainfo/$id.metainfo.xml" "./usr/share/icons/hicolor/scalable/apps/$id.svg" \
     ./usr/share/doc/tervalonda/LICENSE; do
     grep -q " $file\$" <<<"$contents" || fail "not in the package: $file"
