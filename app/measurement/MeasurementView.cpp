@@ -176,7 +176,9 @@ MeasurementView MakeMeasurementView(const measurement::SampledRecord& record,
     facts.currentUnit = i.unit;
     facts.samples = record.SampleCount();
     facts.analysedSamples = h.sampleCount;
-    facts.evenSteps = record.time.IsEven();
+    // A time column printed with few digits lists its instants, yet the analysis takes it as
+    // the even grid it rounds; the facts say what the analysis took.
+    facts.evenSteps = h.evenSteps;
     if (record.time.IsEven()) {
         facts.sampleRate =
             record.time.step > 0.0 ? 1.0L / static_cast<long double>(record.time.step) : 0.0L;

@@ -17,6 +17,7 @@
 #include "MeasurementView.h"
 #include "MeasurementWindow.h"
 #include "analysis/SignalCoefficients.h"
+#include "measurement/RecordAnalysis.h"
 #include "support/RecordingCanvas.h"
 
 namespace {
@@ -81,6 +82,7 @@ private slots:
     void shareAboveTheThird();
     void firstThreeHarmonicsForTheEdits();
     void shareTexts();
+    void roundedTimeColumnIsEven();
 };
 
 // H = 3 with the start-up example: the figures are the main window's table's own.
@@ -370,6 +372,27 @@ void MeasurementFiguresTest::shareTexts() {
     // Below a ten-thousandth of a per cent the digits would vanish: the exponent form.
     QCOMPARE(app::ShareText(2.5e-9L, "."), std::string("2.50000E-007 %"));
     QCOMPARE(app::ShareText(1.0L, "."), std::string("100.0000 %"));
+}
+
+// Instants k/10000 s written with six decimals are listed, not a grid, yet even: the facts
+// must not call the sampling uneven.
+void MeasurementFiguresTest::roundedTimeColumnIsEven() {
+    measurement::SampledRecord record;
+    record.format = "CSV";
+    record.columns = {{"u", "", {}}, {"i", "", {}}};
+    for (int k = 0; k < 4000; ++k) {
+        const double t = std::round(k * 100.0) / 1e6; // k/10000 to six decimals
+        const double w = 2.0 * std::numbers::pi * 50.0 * t;
+        record.time.points.push_back(t);
+        record.columns[0].samples.push_back(325.0 * std::sin(w));
+        record.columns[1].samples.push_back(5.0 * std::sin(w - 0.5));
+    }
+    const measurement::RecordAnalysisResult result = measurement::AnalyzeRecord(record);
+    QVERIFY(result.analysis);
+    QVERIFY(result.analysis->harmonics.evenSteps);
+    const app::MeasurementView view = app::MakeMeasurementView(record, *result.analysis, "x.csv");
+    QVERIFY(view.facts.evenSteps);
+    QVERIFY(std::fabs(view.facts.sampleRate - 1e4L) < 1e-6L);
 }
 
 QTEST_APPLESS_MAIN(MeasurementFiguresTest)
