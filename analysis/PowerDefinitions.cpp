@@ -10,20 +10,6 @@
 namespace analysis {
 namespace {
 
-// No ratio is formed beyond this magnitude: the quotient and its per-cent form stay finite.
-// Only a fundamental below about 1e-4890 (a subnormal entry) can reach it.
-constexpr long double kLargestRatio = 1e4900L;
-
-std::optional<long double> RatioIfFormable(long double numerator, long double denominator) {
-    if (denominator == 0.0L) {
-        return std::nullopt;
-    }
-    if (std::fabs(numerator) / kLargestRatio > std::fabs(denominator)) {
-        return std::nullopt;
-    }
-    return numerator / denominator;
-}
-
 // √(x0² + x2² + x3²): the DC part and the harmonics above the fundamental.
 long double NonFundamental(const EffectiveValues& eff) {
     const auto& x = eff.Xeff;

@@ -3,6 +3,7 @@
 // The single-phase power quantities of IEEE Std 1459-2010 for one pair of signals, with the
 // DC part counted as non-fundamental content, and Budeanu's split beside them.
 
+#include <cmath>
 #include <optional>
 
 #include "SignalCoefficients.h"
@@ -49,6 +50,22 @@ struct PowerDefinitions {
     long double Qd2 = 0.0L;
     long double CrossTerm = 0.0L;
 };
+
+// No ratio is formed beyond this magnitude: the quotient and its per-cent form stay finite.
+// Only a fundamental below about 1e-4890 (a subnormal entry) can reach it.
+inline constexpr long double kLargestRatio = 1e4900L;
+
+// numerator/denominator, empty where the denominator is 0 or the quotient would pass
+// kLargestRatio.
+inline std::optional<long double> RatioIfFormable(long double numerator, long double denominator) {
+    if (denominator == 0.0L) {
+        return std::nullopt;
+    }
+    if (std::fabs(numerator) / kLargestRatio > std::fabs(denominator)) {
+        return std::nullopt;
+    }
+    return numerator / denominator;
+}
 
 // θn is the voltage phase minus the current phase of harmonic n, 0 for the DC part.
 // The radicands are evaluated as sums of squares, never as differences: none can be

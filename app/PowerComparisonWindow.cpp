@@ -17,6 +17,7 @@
 #include <optional>
 #include <string_view>
 
+#include "PowerDefinitionQuantities.h"
 #include "ProgramState.h"
 #include "analysis/NumberFormat.h"
 #include "analysis/PowerDefinitions.h"
@@ -32,53 +33,11 @@ QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-enum class Form { Power, Ratio, Percent };
+using Quantity = PowerQuantity;
 
-struct Quantity {
-    int group; // 0 IEEE 1459, 1 Fryze, 2 Budeanu and the table
-    const char* symbol;
-    const char* formula;
-    const char* unit;
-    Form form;
-    std::optional<long double> (*value)(const analysis::PowerDefinitions&);
-};
-
-#define FIGURE(member)                                                                             \
-    [](const analysis::PowerDefinitions& d) -> std::optional<long double> { return d.member; }
-
-const std::array<Quantity, 29> kQuantities = {{
-    {0, "U", "√(U0² + U1² + U2² + U3²)", "V", Form::Power, FIGURE(U)},
-    {0, "I", "√(I0² + I1² + I2² + I3²)", "A", Form::Power, FIGURE(I)},
-    {0, "U1", "A1u / √2", "V", Form::Power, FIGURE(U1)},
-    {0, "I1", "A1i / √2", "A", Form::Power, FIGURE(I1)},
-    {0, "UH", "√(U0² + U2² + U3²)", "V", Form::Power, FIGURE(UH)},
-    {0, "IH", "√(I0² + I2² + I3²)", "A", Form::Power, FIGURE(IH)},
-    {0, "THD_U", "UH / U1", "%", Form::Percent, FIGURE(THD_U)},
-    {0, "THD_I", "IH / I1", "%", Form::Percent, FIGURE(THD_I)},
-    {0, "P", "U0·I0 + Σ Uh·Ih·cos θh", "W", Form::Power, FIGURE(P)},
-    {0, "P1", "U1·I1·cos θ1", "W", Form::Power, FIGURE(P1)},
-    {0, "PH", "P − P1", "W", Form::Power, FIGURE(PH)},
-    {0, "Q1", "U1·I1·sin θ1", "var", Form::Power, FIGURE(Q1)},
-    {0, "S", "U·I", "VA", Form::Power, FIGURE(S)},
-    {0, "S1", "U1·I1", "VA", Form::Power, FIGURE(S1)},
-    {0, "SN", "√(S² − S1²)", "VA", Form::Power, FIGURE(SN)},
-    {0, "DI", "U1·IH", "var", Form::Power, FIGURE(DI)},
-    {0, "DV", "UH·I1", "var", Form::Power, FIGURE(DV)},
-    {0, "SH", "UH·IH", "VA", Form::Power, FIGURE(SH)},
-    {0, "PF", "P / S", "", Form::Ratio, FIGURE(PF)},
-    {0, "PF1", "cos θ1", "", Form::Ratio, FIGURE(PF1)},
-    {0, "SN/S1", "SN / S1", "", Form::Ratio, FIGURE(SNOverS1)},
-    {1, "P", "U0·I0 + Σ Uh·Ih·cos θh", "W", Form::Power, FIGURE(P)},
-    {1, "N = QF", "√(S² − P²)", "var", Form::Power, FIGURE(N)},
-    {1, "S", "U·I", "VA", Form::Power, FIGURE(S)},
-    {2, "QB", "Σ Uh·Ih·sin θh", "var", Form::Power, FIGURE(QB)},
-    {2, "DB", "√(S² − P² − QB²)", "var", Form::Power, FIGURE(DB)},
-    {2, "ΣSn²", "S0² + S1² + S2² + S3²", "V²A²", Form::Power, FIGURE(SumSn2)},
-    {2, "Qd²", "S² − ΣSn²", "var²", Form::Power, FIGURE(Qd2)},
-    {2, "P² + QB² − ΣSn²", "2·Σ Sn·Sm·cos(θn − θm)", "V²A²", Form::Power, FIGURE(CrossTerm)},
-}};
-
-#undef FIGURE
+const std::array<Quantity, 29> kQuantities =
+    PowerQuantities({"√(U0² + U1² + U2² + U3²)", "√(I0² + I1² + I2² + I3²)", "√(U0² + U2² + U3²)",
+                     "√(I0² + I2² + I3²)", "S0² + S1² + S2² + S3²"});
 
 struct Group {
     const char* title;
@@ -100,34 +59,6 @@ const std::array<Group, 3> kGroups = {{
      "Tabelle); sie können sich gegenseitig aufheben. Die Tabelle zerlegt S² in ΣSn² und Qd²; "
      "S² = P² + QB² + Qd² gilt nur, wenn der Kreuzterm P² + QB² − ΣSn² null ist."},
 }};
-
-QString ValueText(const std::optional<long double>& value, Form form, const char* unit,
-                  std::string_view separator) {
-    if (!value) {
-        return QStringLiteral("ENTFÄLLT");
-    }
-    // A ratio of a million or more (a tiny fundamental) is written in the exponent form: in
-    // the fixed form it would run to thousands of digits.
-    constexpr long double kFixedLimit = 1e6L;
-    QString text;
-    switch (form) {
-    case Form::Power:
-        text = FromUtf8(analysis::FormatNumber(*value, separator));
-        break;
-    case Form::Ratio:
-        text = FromUtf8(std::fabs(*value) < kFixedLimit
-                            ? analysis::FormatFixed(*value, 6, 0, separator)
-                            : analysis::FormatExponent(*value, separator));
-        break;
-    case Form::Percent:
-        text = std::fabs(*value) < kFixedLimit / 100.0L
-                   ? FromUtf8(analysis::FormatPercent(*value, separator)).trimmed()
-                   : FromUtf8(analysis::FormatExponent(100.0L * *value, separator));
-        break;
-    }
-    const QString unitText = QString::fromUtf8(unit);
-    return unitText.isEmpty() ? text : text + QChar(u' ') + unitText;
-}
 
 QLabel* SelectableLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -215,8 +146,8 @@ void PowerComparisonWindow::ShowSignals(const analysis::SignalSpectrum& voltage,
     activePower_ = definitions.P;
     for (std::size_t i = 0; i < kQuantities.size(); ++i) {
         const Quantity& quantity = kQuantities[i];
-        const QString text =
-            ValueText(quantity.value(definitions), quantity.form, quantity.unit, decimalSeparator_);
+        const QString text = PowerQuantityText(quantity.value(definitions), quantity.form,
+                                               quantity.unit, decimalSeparator_);
         values_[i]->setText(text);
         values_[i]->setAccessibleName(QString::fromUtf8(quantity.symbol) + QStringLiteral(" = ") +
                                       text);

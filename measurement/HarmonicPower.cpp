@@ -9,19 +9,6 @@
 namespace measurement {
 namespace {
 
-// As the comparison window: no ratio beyond this magnitude, so every figure stays finite.
-constexpr long double kLargestRatio = 1e4900L;
-
-std::optional<long double> RatioIfFormable(long double numerator, long double denominator) {
-    if (denominator == 0.0L) {
-        return std::nullopt;
-    }
-    if (std::fabs(numerator) / kLargestRatio > std::fabs(denominator)) {
-        return std::nullopt;
-    }
-    return numerator / denominator;
-}
-
 // The spectrum padded with zeros to H harmonics.
 HarmonicSpectrum Padded(const HarmonicSpectrum& signal, std::size_t harmonics) {
     HarmonicSpectrum padded = signal;
@@ -156,8 +143,8 @@ analysis::PowerDefinitions ComputeHarmonicPowerDefinitions(const HarmonicSpectru
     d.I1 = ieff[1];
     d.UH = NonFundamental(ueff);
     d.IH = NonFundamental(ieff);
-    d.THD_U = RatioIfFormable(d.UH, d.U1);
-    d.THD_I = RatioIfFormable(d.IH, d.I1);
+    d.THD_U = analysis::RatioIfFormable(d.UH, d.U1);
+    d.THD_I = analysis::RatioIfFormable(d.IH, d.I1);
 
     d.P = table.PTotal;
     d.P1 = table.P[1];
@@ -202,11 +189,11 @@ analysis::PowerDefinitions ComputeHarmonicPowerDefinitions(const HarmonicSpectru
     // S² − P² = QB² + DB².
     d.N = std::sqrt(d.QB * d.QB + db2);
 
-    d.PF = RatioIfFormable(d.P, d.S);
+    d.PF = analysis::RatioIfFormable(d.P, d.S);
     if (d.U1 != 0.0L && d.I1 != 0.0L) {
         d.PF1 = cosine[1];
     }
-    d.SNOverS1 = RatioIfFormable(d.SN, d.S1);
+    d.SNOverS1 = analysis::RatioIfFormable(d.SN, d.S1);
     d.SumSn2 = table.SumSn2;
     d.Qd2 = table.Qd2Total;
     d.CrossTerm = table.CrossTerm;

@@ -23,6 +23,7 @@
 
 #include "FigureView.h"
 #include "MeasurementHost.h"
+#include "PowerDefinitionQuantities.h"
 #include "analysis/EntryReader.h"
 #include "analysis/NumberFormat.h"
 
@@ -34,86 +35,15 @@ QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-enum class Form { Power, Ratio, Percent };
+using Quantity = PowerQuantity;
 
-// The quantities of the comparison of power definitions, for a DC part and H harmonics;
-// named and written as the comparison window writes them.
-struct Quantity {
-    int group; // 0 IEEE 1459, 1 Fryze, 2 Budeanu and the table
-    const char* symbol;
-    const char* formula;
-    const char* unit;
-    Form form;
-    std::optional<long double> (*value)(const analysis::PowerDefinitions&);
-};
-
-#define FIGURE(member)                                                                             \
-    [](const analysis::PowerDefinitions& d) -> std::optional<long double> { return d.member; }
-
-const std::array<Quantity, 29> kQuantities = {{
-    {0, "U", "√(U0² + U1² + … + UH²)", "V", Form::Power, FIGURE(U)},
-    {0, "I", "√(I0² + I1² + … + IH²)", "A", Form::Power, FIGURE(I)},
-    {0, "U1", "A1u / √2", "V", Form::Power, FIGURE(U1)},
-    {0, "I1", "A1i / √2", "A", Form::Power, FIGURE(I1)},
-    {0, "UH", "√(U0² + U2² + … + UH²)", "V", Form::Power, FIGURE(UH)},
-    {0, "IH", "√(I0² + I2² + … + IH²)", "A", Form::Power, FIGURE(IH)},
-    {0, "THD_U", "UH / U1", "%", Form::Percent, FIGURE(THD_U)},
-    {0, "THD_I", "IH / I1", "%", Form::Percent, FIGURE(THD_I)},
-    {0, "P", "U0·I0 + Σ Uh·Ih·cos θh", "W", Form::Power, FIGURE(P)},
-    {0, "P1", "U1·I1·cos θ1", "W", Form::Power, FIGURE(P1)},
-    {0, "PH", "P − P1", "W", Form::Power, FIGURE(PH)},
-    {0, "Q1", "U1·I1·sin θ1", "var", Form::Power, FIGURE(Q1)},
-    {0, "S", "U·I", "VA", Form::Power, FIGURE(S)},
-    {0, "S1", "U1·I1", "VA", Form::Power, FIGURE(S1)},
-    {0, "SN", "√(S² − S1²)", "VA", Form::Power, FIGURE(SN)},
-    {0, "DI", "U1·IH", "var", Form::Power, FIGURE(DI)},
-    {0, "DV", "UH·I1", "var", Form::Power, FIGURE(DV)},
-    {0, "SH", "UH·IH", "VA", Form::Power, FIGURE(SH)},
-    {0, "PF", "P / S", "", Form::Ratio, FIGURE(PF)},
-    {0, "PF1", "cos θ1", "", Form::Ratio, FIGURE(PF1)},
-    {0, "SN/S1", "SN / S1", "", Form::Ratio, FIGURE(SNOverS1)},
-    {1, "P", "U0·I0 + Σ Uh·Ih·cos θh", "W", Form::Power, FIGURE(P)},
-    {1, "N = QF", "√(S² − P²)", "var", Form::Power, FIGURE(N)},
-    {1, "S", "U·I", "VA", Form::Power, FIGURE(S)},
-    {2, "QB", "Σ Uh·Ih·sin θh", "var", Form::Power, FIGURE(QB)},
-    {2, "DB", "√(S² − P² − QB²)", "var", Form::Power, FIGURE(DB)},
-    {2, "ΣSn²", "S0² + S1² + … + SH²", "V²A²", Form::Power, FIGURE(SumSn2)},
-    {2, "Qd²", "S² − ΣSn²", "var²", Form::Power, FIGURE(Qd2)},
-    {2, "P² + QB² − ΣSn²", "2·Σ Sn·Sm·cos(θn − θm)", "V²A²", Form::Power, FIGURE(CrossTerm)},
-}};
-
-#undef FIGURE
+// Named and written as the comparison window writes them, for a DC part and H harmonics.
+const std::array<Quantity, 29> kQuantities =
+    PowerQuantities({"√(U0² + U1² + … + UH²)", "√(I0² + I1² + … + IH²)", "√(U0² + U2² + … + UH²)",
+                     "√(I0² + I2² + … + IH²)", "S0² + S1² + … + SH²"});
 
 const std::array<const char*, 3> kGroupTitles = {"IEEE Std 1459-2010", "Fryze",
                                                  "Budeanu und die Tabelle"};
-
-QString ValueText(const std::optional<long double>& value, Form form, const char* unit,
-                  std::string_view separator) {
-    if (!value) {
-        return QStringLiteral("ENTFÄLLT");
-    }
-    // A ratio of a million or more is written in the exponent form, never in thousands of
-    // fixed digits.
-    constexpr long double kFixedLimit = 1e6L;
-    QString text;
-    switch (form) {
-    case Form::Power:
-        text = FromUtf8(analysis::FormatNumber(*value, separator));
-        break;
-    case Form::Ratio:
-        text = FromUtf8(std::fabs(*value) < kFixedLimit
-                            ? analysis::FormatFixed(*value, 6, 0, separator)
-                            : analysis::FormatExponent(*value, separator));
-        break;
-    case Form::Percent:
-        text = std::fabs(*value) < kFixedLimit / 100.0L
-                   ? FromUtf8(analysis::FormatPercent(*value, separator)).trimmed()
-                   : FromUtf8(analysis::FormatExponent(100.0L * *value, separator));
-        break;
-    }
-    const QString unitText = QString::fromUtf8(unit);
-    return unitText.isEmpty() ? text : text + QChar(u' ') + unitText;
-}
 
 QLabel* SelectableLabel(QWidget* parent) {
     auto* label = new QLabel(parent);
@@ -362,8 +292,8 @@ void MeasurementWindow::WriteFacts() {
 void MeasurementWindow::WriteDefinitions() {
     for (std::size_t k = 0; k < kQuantities.size(); ++k) {
         const Quantity& quantity = kQuantities[k];
-        const QString text = ValueText(quantity.value(view_->definitions), quantity.form,
-                                       quantity.unit, style_.decimalSeparator);
+        const QString text = PowerQuantityText(quantity.value(view_->definitions), quantity.form,
+                                               quantity.unit, style_.decimalSeparator);
         definitions_[k]->setText(text);
         definitions_[k]->setAccessibleName(QString::fromUtf8(quantity.symbol) +
                                            QStringLiteral(" = ") + text);
