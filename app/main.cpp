@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "CommandLine.h"
+#include "FontConfigurationLoader.h"
 #include "FormLayout.h"
 #include "MessageDialogs.h"
 #include "OpenMeasurement.h"
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
         return Finish(*outcome);
     }
 
+    app::FontConfigurationLoader fontConfiguration;
     QApplication application(argc, argv);
     if (const auto outcome = app::ReadCommandLine(QApplication::arguments(), true)) {
         return Finish(*outcome);
@@ -80,6 +82,7 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(app::MakeWindowIcon());
     app::InstallQtTranslations();
     app::QtMessageDialogs dialogs;
+    fontConfiguration.Wait();
     app::TForm1 form(dialogs);
     dialogs.SetParentWindow(&form);
     // Files that are not signal files open as measurements, each in a window of its own;
