@@ -15,7 +15,9 @@ FontConfigurationLoader::FontConfigurationLoader() {
     }
 }
 
-FontConfigurationLoader::~FontConfigurationLoader() { Wait(); }
+FontConfigurationLoader::~FontConfigurationLoader() {
+    Wait();
+}
 
 void FontConfigurationLoader::Wait() {
     if (thread_.joinable()) {
