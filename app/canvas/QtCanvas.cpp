@@ -58,7 +58,7 @@ QColor ToQColor(diagrams::Color color) {
     return {color.r, color.g, color.b};
 }
 
-QtCanvas::QtCanvas(QImage& image) : image_(image) {
+QtCanvas::QtCanvas(QImage& image, Keeping keeping) : image_(image), keeping_(keeping) {
     TakeImageGeometry();
 }
 
@@ -363,23 +363,18 @@ void QtCanvas::DrawLine(diagrams::Point from, diagrams::Point to) {
     const diagrams::PenState& pen = Pen();
     // A thick pen reaches half its width beyond the line, and as far again past its ends.
     const std::int64_t margin = pen.width > 1 ? pen.width : 0;
-    Operation operation{Operation::Kind::Line,
-                        pen,
-                        Brush(),
-                        {},
-                        from,
-                        to,
-                        {},
-                        WithinImage(std::int64_t{std::min(from.x, to.x)} - margin,
-                                    std::int64_t{std::min(from.y, to.y)} - margin,
-                                    std::int64_t{std::max(from.x, to.x)} + 1 + margin,
-                                    std::int64_t{std::max(from.y, to.y)} + 1 + margin,
-                                    logicalSize_)};
-    if (operation.reach.isEmpty()) {
+    const QRect reach =
+        WithinImage(std::int64_t{std::min(from.x, to.x)} - margin,
+                    std::int64_t{std::min(from.y, to.y)} - margin,
+                    std::int64_t{std::max(from.x, to.x)} + 1 + margin,
+                    std::int64_t{std::max(from.y, to.y)} + 1 + margin, logicalSize_);
+    if (reach.isEmpty()) {
         return;
     }
     DrawLineIn(pen, from, to);
-    Keep(std::move(operation));
+    if (keeping_ == Keeping::Operations) {
+        Keep({Operation::Kind::Line, pen, Brush(), {}, from, to, {}, reach});
+    }
 }
 
 void QtCanvas::DrawLineIn(const diagrams::PenState& pen, diagrams::Point from, diagrams::Point to) {
@@ -533,21 +528,23 @@ void QtCanvas::DrawRectangle(int left, int top, int right, int bottom) {
     }
     // A thin outline lies on the rectangle's edge pixels, a thick one reaches beyond them.
     const std::int64_t margin = Pen().width > 1 ? Pen().width : 0;
-    Operation operation{Operation::Kind::Rectangle,
-                        Pen(),
-                        Brush(),
-                        {},
-                        {left, top},
-                        {right, bottom},
-                        {},
-                        WithinImage(std::int64_t{left} - margin, std::int64_t{top} - margin,
-                                    std::int64_t{right} + margin, std::int64_t{bottom} + margin,
-                                    logicalSize_)};
-    if (operation.reach.isEmpty()) {
+    const QRect reach =
+        WithinImage(std::int64_t{left} - margin, std::int64_t{top} - margin,
+                    std::int64_t{right} + margin, std::int64_t{bottom} + margin, logicalSize_);
+    if (reach.isEmpty()) {
         return;
     }
-    DrawRectangleIn(operation.pen, operation.brush, *drawn);
-    Keep(std::move(operation));
+    DrawRectangleIn(Pen(), Brush(), *drawn);
+    if (keeping_ == Keeping::Operations) {
+        Keep({Operation::Kind::Rectangle,
+              Pen(),
+              Brush(),
+              {},
+              {left, top},
+              {right, bottom},
+              {},
+              reach});
+    }
 }
 
 void QtCanvas::DrawRectangleIn(const diagrams::PenState& pen, const diagrams::BrushState& brush,
@@ -614,22 +611,17 @@ void QtCanvas::DrawText(int x, int y, std::string_view text) {
     BuildFont(Font());
     // Its cell, and the grey edge of a glyph that touches the cell's border.
     constexpr std::int64_t margin = 2;
-    Operation operation{
-        Operation::Kind::Text,
-        Pen(),
-        Brush(),
-        Font(),
-        {x, y},
-        {},
-        std::string(text),
+    const QRect reach =
         WithinImage(std::int64_t{x} - margin, std::int64_t{y} - margin,
                     std::int64_t{x} + std::int64_t{string.size()} * fontCellWidth_ + margin,
-                    std::int64_t{y} + fontCellHeight_ + margin, logicalSize_)};
-    if (operation.reach.isEmpty()) {
+                    std::int64_t{y} + fontCellHeight_ + margin, logicalSize_);
+    if (reach.isEmpty()) {
         return;
     }
-    DrawTextIn(operation.font, x, y, string);
-    Keep(std::move(operation));
+    DrawTextIn(Font(), x, y, string);
+    if (keeping_ == Keeping::Operations) {
+        Keep({Operation::Kind::Text, Pen(), Brush(), Font(), {x, y}, {}, std::string(text), reach});
+    }
 }
 
 void QtCanvas::DrawTextIn(const diagrams::FontState& font, int x, int y, const QString& text) {

@@ -61,9 +61,14 @@ QColor ToQColor(diagrams::Color color);
 
 class QtCanvas final : public diagrams::Canvas {
 public:
+    // What the canvas keeps of its drawing for SetDevicePixelRatio. A picture that its
+    // owner draws anew whenever its size or ratio changes keeps nothing, and saves recording
+    // every line (a waveform at 4K has thousands).
+    enum class Keeping { Operations, Nothing };
+
     // `image` must outlive the canvas. It must not be read, painted or replaced while a
     // drawing is in progress: call Finish() first.
-    explicit QtCanvas(QImage& image);
+    explicit QtCanvas(QImage& image, Keeping keeping = Keeping::Operations);
     // While `image` is null it stands for an RGB32 image of `logicalSize` that the canvas
     // makes when it is first drawn on (or MakeImage is called), filled with the last Fill's
     // colour (white before any) at the ratio last set.
@@ -93,7 +98,8 @@ public:
     // there is no image and none could be made.
     bool MakeImage();
 
-    // How many drawing operations SetDevicePixelRatio would draw again.
+    // How many drawing operations SetDevicePixelRatio would draw again: none when the canvas
+    // keeps nothing, and SetDevicePixelRatio then scales the image up.
     std::size_t KeptOperations() const { return operations_.size(); }
 
     // The Qt font a text in font `name` with cell height `height` (pixels) is drawn in.
@@ -168,6 +174,7 @@ private:
     QPainter logicalPainter_;
 
     std::optional<diagrams::Color> fill_;
+    Keeping keeping_ = Keeping::Operations;
     std::vector<Operation> operations_;
 
     // Which of the two cached pens the painter holds.

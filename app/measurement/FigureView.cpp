@@ -186,7 +186,8 @@ void FigureView::EnsureDrawn() {
         QImage(pixels_.data(), device.width(), device.height(), bytesPerLine, QImage::Format_RGB32);
     picture_.setDevicePixelRatio(ratio);
     if (figure_) {
-        QtCanvas canvas(picture_);
+        // Drawn anew at each size and ratio: the canvas need not keep what it drew.
+        QtCanvas canvas(picture_, QtCanvas::Keeping::Nothing);
         spots_ = figure_->Draw(canvas, logical.width(), logical.height());
         canvas.Finish();
     } else {

@@ -148,6 +148,8 @@ private slots:
     void digitsAtRatioTwoDifferWhereTheyShould();
     void redrawAtAnotherRatio();
     void filledRectangleDropsWhatItCovers();
+    void canvasKeepingNothingDrawsTheSamePixels_data();
+    void canvasKeepingNothingDrawsTheSamePixels();
     void madeImageAppearsWithTheFirstPass_data();
     void madeImageAppearsWithTheFirstPass();
     void eachDrawingThatShowsMakesTheImage_data();
@@ -986,6 +988,44 @@ void QtCanvasTest::filledRectangleDropsWhatItCovers() {
     QCOMPARE(canvas.KeptOperations(), std::size_t{2});
     canvas.Fill(diagrams::kWhite);
     QCOMPARE(canvas.KeptOperations(), std::size_t{0});
+}
+
+void QtCanvasTest::canvasKeepingNothingDrawsTheSamePixels_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("1") << 1.0;
+    QTest::newRow("2") << 2.0;
+    QTest::newRow("1.5") << 1.5;
+}
+
+// A picture drawn anew at every size keeps nothing for a later ratio, and looks exactly as
+// one drawn by a canvas that keeps everything.
+void QtCanvasTest::canvasKeepingNothingDrawsTheSamePixels() {
+    QFETCH(qreal, ratio);
+    const auto scene = [](app::QtCanvas& canvas) {
+        canvas.Fill({255, 255, 0});
+        for (const auto& [name, draw] : Scenes()) {
+            draw(canvas);
+            canvas.SetPenWidth(1);
+            canvas.SetPenStyle(PenStyle::Solid);
+            canvas.SetPenColor(kInk);
+        }
+        canvas.SetBrushStyle(diagrams::BrushStyle::Solid);
+        canvas.Rectangle(40, 30, 60, 44);
+        canvas.SetFont("Letter Gothic", 15);
+        canvas.TextOut(3, 33, "U0eff");
+        canvas.Line(10, -2000000000, 12, 2000000000);
+    };
+    QImage kept = PaperAt(ratio);
+    QImage notKept = PaperAt(ratio);
+    {
+        app::QtCanvas keeping(kept);
+        scene(keeping);
+        QVERIFY(keeping.KeptOperations() > 0);
+        app::QtCanvas keepingNothing(notKept, app::QtCanvas::Keeping::Nothing);
+        scene(keepingNothing);
+        QCOMPARE(keepingNothing.KeptOperations(), std::size_t{0});
+    }
+    QCOMPARE(notKept, kept);
 }
 
 void QtCanvasTest::madeImageAppearsWithTheFirstPass_data() {
