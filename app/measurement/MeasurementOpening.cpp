@@ -59,6 +59,17 @@ struct Progress {
 
 class MeasurementLoad;
 
+// A file shown already, read and analysed again with another number of harmonics: nothing
+// is asked, the answers of its first opening hold, and its window shows the outcome.
+struct Again {
+    ReadChoices choices;
+    std::size_t harmonics = measurement::kDefaultHarmonics;
+    QPointer<MeasurementWindow> window;
+};
+
+void StartLoad(const QString& path, const QString& key, MeasurementHost& host, QWidget* parent,
+               std::optional<Again> again);
+
 struct OpenFiles {
     QHash<QString, QPointer<MeasurementWindow>> windows;
     QHash<QString, QPointer<MeasurementLoad>> loads;
@@ -79,9 +90,11 @@ QString KeyOf(const QString& path) {
 // the analysis, each step's work on a thread, the rest on the window's thread.
 class MeasurementLoad final : public QObject {
 public:
-    MeasurementLoad(QString path, QString key, MeasurementHost& host, QWidget* parent)
+    MeasurementLoad(QString path, QString key, MeasurementHost& host, QWidget* parent,
+                    std::optional<Again> again)
         : QObject(parent), path_(std::move(path)), key_(std::move(key)),
-          fileName_(QFileInfo(path_).fileName()), host_(host), parentWindow_(parent) {
+          fileName_(QFileInfo(path_).fileName()), host_(host), parentWindow_(parent),
+          again_(std::move(again)) {
         progress_ = std::make_shared<Progress>();
         timer_.setInterval(40);
         connect(&timer_, &QTimer::timeout, this, &MeasurementLoad::ShowProgress);
@@ -115,6 +128,10 @@ public:
             dialog_->hide();
         });
         timer_.start();
+        if (again_) {
+            Read(again_->choices, again_->harmonics);
+            return;
+        }
         const std::filesystem::path file = FileSystemPath(path_);
         Run(
             [file](Outcome& outcome) {
@@ -200,6 +217,11 @@ private:
             dialog_->setValue(0);
             timer_.start();
         }
+        Read(choices, measurement::kDefaultHarmonics);
+    }
+
+    void Read(const ReadChoices& choices, std::size_t harmonics) {
+        choices_ = choices;
         measurement::ReadOptions reading;
         reading.step = choices.step;
         reading.voltageFullScale = choices.voltageFullScale;
@@ -216,6 +238,7 @@ private:
         if (choices.currentColumn) {
             analysing.currentColumn = std::to_string(*choices.currentColumn + 1);
         }
+        analysing.harmonics.harmonics = harmonics;
         const std::filesystem::path file = FileSystemPath(path_);
         std::string name = fileName_.toStdString();
         // The figures are made with the view, in the program's style as it is now.
@@ -269,8 +292,24 @@ private:
         if (!outcome_.view) {
             return;
         }
+        if (again_) {
+            if (again_->window) {
+                again_->window->ShowView(outcome_.view, std::move(outcome_.figures),
+                                         outcome_.style);
+            }
+            return;
+        }
         auto* window = new MeasurementWindow(outcome_.view, host_, parentWindow_,
                                              std::move(outcome_.figures), outcome_.style);
+        // Analysed again, the file is read with the answers given now; its progress dialog
+        // stands over the window, and closing the window stops it.
+        window->SetReanalysis(
+            [path = path_, key = key_, choices = choices_, &host = host_,
+             target = QPointer<MeasurementWindow>(window)](std::size_t harmonics) {
+                if (target) {
+                    StartLoad(path, key, host, target, Again{choices, harmonics, target});
+                }
+            });
         Registry().windows.insert(key_, window);
         window->show();
         window->raise();
@@ -283,6 +322,8 @@ private:
     QString fileName_;
     MeasurementHost& host_;
     QPointer<QWidget> parentWindow_;
+    std::optional<Again> again_;
+    ReadChoices choices_;
     std::shared_ptr<Progress> progress_;
     QTimer timer_;
     QPointer<QProgressDialog> dialog_;
@@ -290,6 +331,18 @@ private:
     Outcome outcome_;
     std::function<void()> then_;
 };
+
+void StartLoad(const QString& path, const QString& key, MeasurementHost& host, QWidget* parent,
+               std::optional<Again> again) {
+    OpenFiles& files = Registry();
+    if (MeasurementLoad* load = files.loads.value(key)) {
+        load->Raise();
+        return;
+    }
+    auto* load = new MeasurementLoad(path, key, host, parent, std::move(again));
+    files.loads.insert(key, load);
+    load->Start();
+}
 
 } // namespace
 
@@ -313,13 +366,7 @@ void OpenMeasurementFile(const QString& path, MeasurementHost& host, QWidget* pa
         host.FileShown(path);
         return;
     }
-    if (MeasurementLoad* load = files.loads.value(key)) {
-        load->Raise();
-        return;
-    }
-    auto* load = new MeasurementLoad(path, key, host, parent);
-    files.loads.insert(key, load);
-    load->Start();
+    StartLoad(path, key, host, parent, std::nullopt);
 }
 
 MeasurementWindow* WindowShowing(const QString& path) {

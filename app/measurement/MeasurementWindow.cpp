@@ -14,8 +14,10 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <optional>
@@ -152,6 +154,7 @@ MeasurementWindow::MeasurementWindow(std::shared_ptr<const MeasurementView> view
     menu_->addAction(close_);
 
     ShowStyle(std::move(figures), style);
+    ShowHarmonicsAsked();
     host_.FollowChanges(this, [this] { ShowStyle(); });
 
     // Large enough for every figure, never beyond the screen.
@@ -163,6 +166,19 @@ MeasurementWindow::MeasurementWindow(std::shared_ptr<const MeasurementView> view
 }
 
 MeasurementWindow::~MeasurementWindow() = default;
+
+void MeasurementWindow::ShowView(std::shared_ptr<const MeasurementView> view, WindowFigures figures,
+                                 const FigureStyle& style) {
+    view_ = std::move(view);
+    Write(takenOver_, QString());
+    ShowStyle(std::move(figures), style);
+    ShowHarmonicsAsked();
+}
+
+void MeasurementWindow::SetReanalysis(std::function<void(std::size_t harmonics)> reanalyse) {
+    reanalysis_ = std::move(reanalyse);
+    reanalyse_->setEnabled(static_cast<bool>(reanalysis_));
+}
 
 void MeasurementWindow::BuildFacts(QWidget* area) {
     auto* grid = new QGridLayout(area);
@@ -204,6 +220,30 @@ QWidget* MeasurementWindow::BuildDefinitions() {
         grids[g]->setVerticalSpacing(2);
         column->addWidget(box);
     }
+    // The analysis asked for again with another H: the file is read anew.
+    auto* analysis = new QGroupBox(QStringLiteral("Auswertung"), panel);
+    auto* row = new QHBoxLayout(analysis);
+    auto* harmonicsLabel = new QLabel(QStringLiteral("Harmonische bis &H ="), analysis);
+    row->addWidget(harmonicsLabel);
+    harmonics_ = new QSpinBox(analysis);
+    harmonics_->setObjectName(QStringLiteral("Harmonics"));
+    harmonics_->setRange(1, static_cast<int>(kMostHarmonics));
+    harmonics_->setAccessibleName(QStringLiteral("Harmonische bis H"));
+    harmonicsLabel->setBuddy(harmonics_);
+    row->addWidget(harmonics_);
+    reanalyse_ = new QPushButton(QStringLiteral("Neu auswerten"), analysis);
+    reanalyse_->setObjectName(QStringLiteral("Reanalyse"));
+    reanalyse_->setToolTip(
+        QStringLiteral("Die Datei noch einmal lesen und mit so vielen Harmonischen auswerten"));
+    reanalyse_->setEnabled(false);
+    connect(reanalyse_, &QPushButton::clicked, this, [this] {
+        if (reanalysis_) {
+            reanalysis_(static_cast<std::size_t>(harmonics_->value()));
+        }
+    });
+    row->addWidget(reanalyse_);
+    row->addStretch(1);
+    column->addWidget(analysis);
     column->addStretch(1);
     std::array<int, 3> rows{};
     for (const Quantity& quantity : kQuantities) {
@@ -239,6 +279,11 @@ void MeasurementWindow::ShowStyle(WindowFigures figures, const FigureStyle& made
     WriteFacts();
     WriteDefinitions();
     Write(truncation_, TruncationText(view_->power, style_.decimalSeparator));
+}
+
+void MeasurementWindow::ShowHarmonicsAsked() {
+    harmonics_->setValue(static_cast<int>(
+        std::clamp<std::size_t>(view_->facts.harmonicsRequested, 1, kMostHarmonics)));
 }
 
 void MeasurementWindow::WriteFacts() {

@@ -2,7 +2,8 @@
 #pragma once
 // "Messung – <Datei>": one analysed capture. Above, what was read; in the middle u(t) and
 // i(t) with their spectra and the grid of S² with its totals; beside them the power
-// quantities of IEEE Std 1459, Fryze and Budeanu for these harmonics; below, the button
+// quantities of IEEE Std 1459, Fryze and Budeanu for these harmonics, and the number of
+// harmonics H with the button that analyses the file again with it; below, the button
 // that takes the DC part and the harmonics 1 to 3 into the program's edits. The window
 // follows the program's colour scheme and decimal separator; copy, save and print work as
 // in the main window, with its keys.
@@ -12,6 +13,8 @@
 #include <QWidget>
 
 #include <array>
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,6 +26,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QSpinBox;
 
 namespace app {
 
@@ -42,6 +46,20 @@ public:
     MeasurementWindow& operator=(const MeasurementWindow&) = delete;
 
     const MeasurementView& View() const { return *view_; }
+
+    // The most harmonics the window analyses: a grid of 101 × 101 terms still shows each
+    // cell at the window's smallest size.
+    static constexpr std::size_t kMostHarmonics = 100;
+
+    // Shows another analysis of the same file (more or fewer harmonics): figures, facts,
+    // definitions and the truncation line. `figures`, made in `style`, are taken when that
+    // is still the host's style.
+    void ShowView(std::shared_ptr<const MeasurementView> view, WindowFigures figures = {},
+                  const FigureStyle& style = {});
+
+    // What "Neu auswerten" does with the H asked for: the file read and analysed again by
+    // whoever opened the window. Until it is set the button is disabled.
+    void SetReanalysis(std::function<void(std::size_t harmonics)> reanalyse);
 
     // The figures in the order they stand: u(t), the spectrum of u, i(t), the spectrum of
     // i, the grid of S².
@@ -73,6 +91,7 @@ private:
     void BuildFacts(QWidget* area);
     QWidget* BuildDefinitions();
     void ShowStyle(WindowFigures figures = {}, const FigureStyle& madeIn = {});
+    void ShowHarmonicsAsked();
     void WriteFacts();
     void WriteDefinitions();
     QPoint DialogPosition() const;
@@ -85,6 +104,9 @@ private:
     QLabel* notes_ = nullptr;
     std::array<FigureView*, 5> figures_{};
     std::vector<QLabel*> definitions_;
+    QSpinBox* harmonics_ = nullptr;
+    QPushButton* reanalyse_ = nullptr;
+    std::function<void(std::size_t)> reanalysis_;
     QPushButton* takeOver_ = nullptr;
     QLabel* truncation_ = nullptr;
     QLabel* takenOver_ = nullptr;

@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -104,6 +105,8 @@ private slots:
     void unreadableFileTellsTheReadersMessage_data();
     void unreadableFileTellsTheReadersMessage();
     void oneWindowPerFile();
+    void analysedAgainWithOtherHarmonics();
+    void analysingAgainKeepsTheAnswersAndStopsWithTheWindow();
     void figuresAreNamedForScreenReaders();
     void gridColoursTellPowerFromDistortion();
     void followsTheProgramsSchemeAndSeparator();
@@ -390,6 +393,93 @@ void MeasurementWindowTest::oneWindowPerFile() {
     first->close();
     QTRY_VERIFY(!app::WindowShowing(path));
     QVERIFY(Open(path));
+}
+
+// "Neu auswerten" reads the file again with the H asked for; the same window shows the new
+// analysis. Over whole periods of even samples the harmonics are orthogonal, so the first
+// five come out as before; what lies above them is gone from the grid and the truncation.
+void MeasurementWindowTest::analysedAgainWithOtherHarmonics() {
+    const QString path =
+        Write(QStringLiteral("rectifier.csv"), TektronixCsv(RectifierCurrent, {}, FlatTopMains));
+    app::MeasurementWindow* window = Open(path);
+    QVERIFY(window);
+    auto* harmonics = window->findChild<QSpinBox*>(QStringLiteral("Harmonics"));
+    auto* again = window->findChild<QPushButton*>(QStringLiteral("Reanalyse"));
+    QVERIFY(harmonics && again);
+    QCOMPARE(harmonics->value(), 50);
+    QVERIFY(again->isEnabled());
+    const app::MeasurementView before = window->View();
+    const QString truncationBefore =
+        window->findChild<QLabel*>(QStringLiteral("Truncation"))->text();
+
+    harmonics->setValue(5);
+    again->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!app::IsOpening(path), kOpenTimeout);
+    QCOMPARE(app::WindowShowing(path), window);
+    QVERIFY2(host_->errors.isEmpty(), qPrintable(host_->errors.join('|')));
+    const app::MeasurementView& after = window->View();
+    QCOMPARE(after.facts.harmonics, std::size_t{5});
+    QCOMPARE(after.voltage.A.size(), std::size_t{6});
+    QCOMPARE(harmonics->value(), 5);
+    for (std::size_t n = 0; n <= 5; ++n) {
+        QVERIFY(std::abs(static_cast<double>(after.current.A[n] - before.current.A[n])) <=
+                1e-9 * static_cast<double>(before.current.A[1]));
+        QVERIFY(std::abs(static_cast<double>(after.voltage.A[n] - before.voltage.A[n])) <=
+                1e-9 * static_cast<double>(before.voltage.A[1]));
+    }
+    QVERIFY(after.power.S2Total < before.power.S2Total);
+    const QStringList names = NamesIn(window);
+    QVERIFY(names.contains(QStringLiteral("H = 5")));
+    QVERIFY(window->Figures()[4]->accessibleDescription().startsWith(
+        QStringLiteral("S²-Tabelle: 6 × 6 Terme")));
+    QVERIFY(window->findChild<QLabel*>(QStringLiteral("Truncation"))->text() != truncationBefore);
+    // Only one window, and the program was not told of another file shown.
+    QCOMPARE(host_->shown, QStringList{path});
+
+    // A file gone since: the reader's message, and the window keeps what it shows.
+    QVERIFY(QFile::remove(path));
+    harmonics->setValue(7);
+    again->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!app::IsOpening(path), kOpenTimeout);
+    QCOMPARE(host_->errors.size(), 1);
+    QVERIFY2(host_->errors[0].contains(QStringLiteral("rectifier.csv")),
+             qPrintable(host_->errors[0]));
+    QCOMPARE(window->View().facts.harmonics, std::size_t{5});
+}
+
+// A file whose columns the user chose is analysed again with that choice, without asking;
+// closing the window while it is read again stops the reading and opens nothing.
+void MeasurementWindowTest::analysingAgainKeepsTheAnswersAndStopsWithTheWindow() {
+    const QString path = Write(QStringLiteral("plain.csv"), PlainCsv(SineCurrent));
+    int questions = 0;
+    auto answer = [&](QDialog& dialog) {
+        ++questions;
+        dialog.findChild<QComboBox*>(QStringLiteral("VoltageColumn"))->setCurrentIndex(1);
+        dialog.findChild<QComboBox*>(QStringLiteral("CurrentColumn"))->setCurrentIndex(0);
+        dialog.findChild<QPushButton*>(QStringLiteral("Open"))->click();
+    };
+    auto answerer = std::make_unique<DialogAnswerer>(QStringLiteral("ColumnDialog"), answer);
+    app::MeasurementWindow* window = Open(path);
+    QVERIFY(window);
+    QCOMPARE(questions, 1);
+    answerer = std::make_unique<DialogAnswerer>(QStringLiteral("ColumnDialog"), answer);
+    window->findChild<QSpinBox*>(QStringLiteral("Harmonics"))->setValue(3);
+    window->findChild<QPushButton*>(QStringLiteral("Reanalyse"))->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!app::IsOpening(path), kOpenTimeout);
+    QCOMPARE(questions, 1);
+    QCOMPARE(window->View().facts.harmonics, std::size_t{3});
+    const QStringList names = NamesIn(window);
+    QVERIFY(names.contains(QStringLiteral("Spannung u: Spalte „b“")));
+    QVERIFY(names.contains(QStringLiteral("Strom i: Spalte „a“")));
+    QVERIFY(std::abs(static_cast<double>(window->View().voltage.A[1]) - 325.0) < 1e-3);
+
+    window->findChild<QSpinBox*>(QStringLiteral("Harmonics"))->setValue(20);
+    window->findChild<QPushButton*>(QStringLiteral("Reanalyse"))->click();
+    window->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!app::IsOpening(path) && !app::WindowShowing(path), kOpenTimeout);
+    QTest::qWait(100);
+    QVERIFY(!app::WindowShowing(path));
+    QVERIFY(host_->errors.isEmpty());
 }
 
 // The figures as a screen reader finds them: the totals as the comparison window names
