@@ -10,6 +10,9 @@ namespace app {
 // second thread while the application opens its connection to the window system; the first
 // text the window measures then finds the configuration ready. Wait() before any font is used
 // only so that the two threads do not both read it; reading it twice would be harmless.
+// The thread reads numbers in a locale of its own, since the application sets the desktop's
+// meanwhile; and where the application will change the environment as it starts (a launcher's
+// startup token), no thread is started and the font database reads the configuration itself.
 class FontConfigurationLoader {
 public:
     FontConfigurationLoader();

@@ -158,7 +158,7 @@ void QtCanvas::SetDevicePixelRatio(qreal ratio) {
     const QSize deviceSize(static_cast<int>(std::ceil(logicalSize_.width() * ratio)),
                            static_cast<int>(std::ceil(logicalSize_.height() * ratio)));
     QImage next;
-    if (fill_) {
+    if (fill_ && keeping_ == Keeping::Operations) {
         next = QImage(deviceSize, image_.format());
         next.fill(ToQColor(*fill_));
     } else {

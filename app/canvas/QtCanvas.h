@@ -29,7 +29,8 @@
 //
 // The canvas keeps what it drew since the image was last filled, so it can draw it again
 // at another ratio (SetDevicePixelRatio). What a later filled rectangle covers is dropped,
-// so a window that clears its surface before each pass keeps one pass.
+// so a window that clears its surface before each pass keeps one pass. A canvas made to
+// keep nothing (Keeping::Nothing) scales its image up instead.
 //
 // A canvas given a size makes its image itself, on the first drawing operation that changes
 // a pixel: until then the image stays null, and a fill, a ratio and whatever is drawn in the

@@ -1026,6 +1026,17 @@ void QtCanvasTest::canvasKeepingNothingDrawsTheSamePixels() {
         QCOMPARE(keepingNothing.KeptOperations(), std::size_t{0});
     }
     QCOMPARE(notKept, kept);
+
+    // At another ratio it has nothing to draw again: what it drew is scaled, not lost.
+    {
+        app::QtCanvas keepingNothing(notKept, app::QtCanvas::Keeping::Nothing);
+        keepingNothing.SetDevicePixelRatio(ratio * 2.0);
+    }
+    QImage scaled = kept.scaled(notKept.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    scaled.setDevicePixelRatio(ratio * 2.0);
+    QCOMPARE(notKept.devicePixelRatio(), ratio * 2.0);
+    QCOMPARE(notKept.convertToFormat(QImage::Format_RGB32),
+             scaled.convertToFormat(QImage::Format_RGB32));
 }
 
 void QtCanvasTest::madeImageAppearsWithTheFirstPass_data() {
