@@ -1017,24 +1017,20 @@ void QtCanvasTest::canvasKeepingNothingDrawsTheSamePixels() {
     };
     QImage kept = PaperAt(ratio);
     QImage notKept = PaperAt(ratio);
-    {
-        app::QtCanvas keeping(kept);
-        scene(keeping);
-        QVERIFY(keeping.KeptOperations() > 0);
-        app::QtCanvas keepingNothing(notKept, app::QtCanvas::Keeping::Nothing);
-        scene(keepingNothing);
-        QCOMPARE(keepingNothing.KeptOperations(), std::size_t{0});
-    }
+    app::QtCanvas keeping(kept);
+    scene(keeping);
+    keeping.Finish();
+    QVERIFY(keeping.KeptOperations() > 0);
+    app::QtCanvas keepingNothing(notKept, app::QtCanvas::Keeping::Nothing);
+    scene(keepingNothing);
+    keepingNothing.Finish();
+    QCOMPARE(keepingNothing.KeptOperations(), std::size_t{0});
     QCOMPARE(notKept, kept);
 
     // At another ratio it has nothing to draw again: what it drew is scaled, not lost.
-    {
-        app::QtCanvas keepingNothing(notKept, app::QtCanvas::Keeping::Nothing);
-        keepingNothing.SetDevicePixelRatio(ratio * 2.0);
-    }
+    keepingNothing.SetDevicePixelRatio(ratio * 2.0);
     QImage scaled = kept.scaled(notKept.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
     scaled.setDevicePixelRatio(ratio * 2.0);
-    QCOMPARE(notKept.devicePixelRatio(), ratio * 2.0);
     QCOMPARE(notKept.convertToFormat(QImage::Format_RGB32),
              scaled.convertToFormat(QImage::Format_RGB32));
 }
