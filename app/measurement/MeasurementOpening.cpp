@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MeasurementOpening.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QProgressDialog>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QWidget>
 
@@ -63,9 +66,37 @@ class MeasurementLoad;
 // is asked, the answers of its first opening hold, and its window shows the outcome.
 struct Again {
     ReadChoices choices;
+    QString secondPath; // the other channel's file; empty when the file holds both
+    bool secondIsCurrent = true;
     std::size_t harmonics = measurement::kDefaultHarmonics;
     QPointer<MeasurementWindow> window;
 };
+
+// The file of the other channel of the same acquisition, as scopes that write one file per
+// channel name them ("F0000CH1.CSV" beside "F0000CH2.CSV"): the next channel's file that
+// exists, else the one before; empty when there is none.
+QString OtherChannelFile(const QString& path) {
+    const QFileInfo info(path);
+    static const QRegularExpression channel(QStringLiteral("(CH)([1-8])"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = channel.match(info.fileName());
+    if (!match.hasMatch()) {
+        return {};
+    }
+    const int number = match.captured(2).toInt();
+    for (const int other : {number + 1, number - 1}) {
+        if (other < 1 || other > 8) {
+            continue;
+        }
+        QString name = info.fileName();
+        name.replace(match.capturedStart(2), 1, QString::number(other));
+        const QFileInfo candidate(info.dir(), name);
+        if (candidate.isFile()) {
+            return candidate.filePath();
+        }
+    }
+    return {};
+}
 
 void StartLoad(const QString& path, const QString& key, MeasurementHost& host, QWidget* parent,
                std::optional<Again> again);
@@ -129,6 +160,8 @@ public:
         });
         timer_.start();
         if (again_) {
+            secondPath_ = again_->secondPath;
+            secondIsCurrent_ = again_->secondIsCurrent;
             Read(again_->choices, again_->harmonics);
             return;
         }
@@ -191,6 +224,9 @@ private:
             Finish();
             return;
         }
+        if (outcome_.preview->columnNames.size() == 1 && !AskForSecondFile()) {
+            return;
+        }
         ReadChoices choices;
         if (NeedsChoices(*outcome_.preview)) {
             // The question waits for the user; the progress dialog has nothing to tell then.
@@ -220,6 +256,54 @@ private:
         Read(choices, measurement::kDefaultHarmonics);
     }
 
+    // A file of one signal (a scope that writes one file per channel): the other signal is
+    // asked for, from a second file of the same acquisition. The file's header tells
+    // whether its signal is a current; otherwise it is taken as the voltage. False when the
+    // user did not choose one (the load is finished then) or the program closed meanwhile.
+    bool AskForSecondFile() {
+        const measurement::FilePreview& preview = *outcome_.preview;
+        const bool holdsCurrent = preview.currentColumn == std::size_t{0};
+        timer_.stop();
+        dialog_->hide();
+        const QPointer<MeasurementLoad> self(this);
+        const QPointer<QFileDialog> question =
+            new QFileDialog(parentWindow_,
+                            (holdsCurrent ? QStringLiteral("Spannung u zu „%1“")
+                                          : QStringLiteral("Strom i zu „%1“"))
+                                .arg(fileName_),
+                            QFileInfo(path_).absolutePath());
+        question->setObjectName(QStringLiteral("SecondFileDialog"));
+        question->setOption(QFileDialog::DontUseNativeDialog);
+        question->setFileMode(QFileDialog::ExistingFile);
+        question->setAcceptMode(QFileDialog::AcceptOpen);
+        question->setLabelText(QFileDialog::Accept, QStringLiteral("Öffnen"));
+        question->setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
+        question->setLabelText(QFileDialog::FileName, QStringLiteral("Dateiname:"));
+        question->setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
+        question->setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
+        const QString other = OtherChannelFile(path_);
+        if (!other.isEmpty()) {
+            question->selectFile(other);
+        }
+        const int answer = question->exec();
+        if (!self) {
+            return false;
+        }
+        const QStringList chosen = question ? question->selectedFiles() : QStringList();
+        delete question.data();
+        if (answer != QDialog::Accepted || chosen.isEmpty()) {
+            progress_->cancelled = true;
+            Finish();
+            return false;
+        }
+        secondPath_ = chosen.first();
+        secondIsCurrent_ = !holdsCurrent;
+        dialog_->reset();
+        dialog_->setValue(0);
+        timer_.start();
+        return true;
+    }
+
     void Read(const ReadChoices& choices, std::size_t harmonics) {
         choices_ = choices;
         measurement::ReadOptions reading;
@@ -241,14 +325,46 @@ private:
         analysing.harmonics.harmonics = harmonics;
         const std::filesystem::path file = FileSystemPath(path_);
         std::string name = fileName_.toStdString();
+        std::optional<std::filesystem::path> second;
+        std::string secondName;
+        if (!secondPath_.isEmpty()) {
+            second = FileSystemPath(secondPath_);
+            secondName = QFileInfo(secondPath_).fileName().toStdString();
+            name += " + " + secondName;
+        }
+        const bool secondIsCurrent = secondIsCurrent_;
         // The figures are made with the view, in the program's style as it is now.
         const FigureStyle style{host_.Colors(), host_.DecimalSeparator()};
         Run(
-            [file, reading, analysing, name, progress, style](Outcome& outcome) {
+            [file, second, secondName, secondIsCurrent, reading, analysing, name, progress,
+             style](Outcome& outcome) {
                 measurement::ReadResult read = measurement::ReadSampledFile(file, reading);
                 if (read.error) {
                     outcome.failure = std::move(read.error);
                     return;
+                }
+                if (second) {
+                    measurement::ReadOptions other;
+                    other.progress = [progress](double) { return !progress->cancelled; };
+                    measurement::ReadResult more = measurement::ReadSampledFile(*second, other);
+                    if (more.error) {
+                        if (!more.error->cancelled) {
+                            more.error->message = "Die Datei „" + secondName +
+                                                  "“ des zweiten Kanals: " + more.error->message;
+                            more.error->line = 0;
+                        }
+                        outcome.failure = std::move(more.error);
+                        return;
+                    }
+                    read = secondIsCurrent
+                               ? measurement::CombineChannelFiles(std::move(*read.record),
+                                                                  std::move(*more.record))
+                               : measurement::CombineChannelFiles(std::move(*more.record),
+                                                                  std::move(*read.record));
+                    if (read.error) {
+                        outcome.failure = std::move(read.error);
+                        return;
+                    }
                 }
                 progress->analysing = true;
                 const measurement::RecordAnalysisResult result =
@@ -274,6 +390,9 @@ private:
         timer_.stop();
         if (dialog_) {
             dialog_->hide();
+        }
+        if (again_ && again_->window) {
+            again_->window->SetReanalysing(false);
         }
         Registry().loads.remove(key_);
         // Gone once the loop that runs now has its turn again; the error dialog below runs
@@ -303,13 +422,15 @@ private:
                                              std::move(outcome_.figures), outcome_.style);
         // Analysed again, the file is read with the answers given now; its progress dialog
         // stands over the window, and closing the window stops it.
-        window->SetReanalysis(
-            [path = path_, key = key_, choices = choices_, &host = host_,
-             target = QPointer<MeasurementWindow>(window)](std::size_t harmonics) {
-                if (target) {
-                    StartLoad(path, key, host, target, Again{choices, harmonics, target});
-                }
-            });
+        window->SetReanalysis([path = path_, key = key_,
+                               again = Again{choices_, secondPath_, secondIsCurrent_,
+                                             measurement::kDefaultHarmonics, window},
+                               &host = host_](std::size_t harmonics) mutable {
+            if (again.window) {
+                again.harmonics = harmonics;
+                StartLoad(path, key, host, again.window, again);
+            }
+        });
         Registry().windows.insert(key_, window);
         window->show();
         window->raise();
@@ -324,6 +445,8 @@ private:
     QPointer<QWidget> parentWindow_;
     std::optional<Again> again_;
     ReadChoices choices_;
+    QString secondPath_;
+    bool secondIsCurrent_ = true;
     std::shared_ptr<Progress> progress_;
     QTimer timer_;
     QPointer<QProgressDialog> dialog_;
@@ -338,6 +461,9 @@ void StartLoad(const QString& path, const QString& key, MeasurementHost& host, Q
     if (MeasurementLoad* load = files.loads.value(key)) {
         load->Raise();
         return;
+    }
+    if (again && again->window) {
+        again->window->SetReanalysing(true);
     }
     auto* load = new MeasurementLoad(path, key, host, parent, std::move(again));
     files.loads.insert(key, load);

@@ -180,6 +180,14 @@ void MeasurementWindow::SetReanalysis(std::function<void(std::size_t harmonics)>
     reanalyse_->setEnabled(static_cast<bool>(reanalysis_));
 }
 
+void MeasurementWindow::SetReanalysing(bool reanalysing) {
+    harmonics_->setEnabled(!reanalysing);
+    reanalyse_->setEnabled(!reanalysing && reanalysis_);
+    if (!reanalysing) {
+        ShowHarmonicsAsked();
+    }
+}
+
 void MeasurementWindow::BuildFacts(QWidget* area) {
     auto* grid = new QGridLayout(area);
     grid->setContentsMargins(0, 0, 0, 0);

@@ -60,6 +60,9 @@ public:
     // What "Neu auswerten" does with the H asked for: the file read and analysed again by
     // whoever opened the window. Until it is set the button is disabled.
     void SetReanalysis(std::function<void(std::size_t harmonics)> reanalyse);
+    // While the file is read again the H and the button wait; afterwards H shows what the
+    // window shows (the new analysis, or the old one if the new one failed or was stopped).
+    void SetReanalysing(bool reanalysing);
 
     // The figures in the order they stand: u(t), the spectrum of u, i(t), the spectrum of
     // i, the grid of S².

@@ -114,6 +114,38 @@ inline std::string TektronixCsv(CurrentModel current, Sampling s = {},
     return text;
 }
 
+// Tektronix TDS/TBS: one file per channel, the settings beside the first 18 samples.
+inline std::string TektronixTdsCsv(const std::string& source, const std::string& unit,
+                                   double (*signal)(double), Sampling s = {}) {
+    const std::array<std::pair<std::string, std::string>, 18> settings = {{
+        {"Record Length", Number(static_cast<double>(s.rows))},
+        {"Sample Interval", Number(s.Step())},
+        {"Trigger Point", Number(0.0)},
+        {"", ""},
+        {"", ""},
+        {"", ""},
+        {"Source", source},
+        {"Vertical Units", unit},
+        {"Vertical Scale", Number(1.0)},
+        {"Vertical Offset", Number(0.0)},
+        {"Horizontal Units", "s"},
+        {"Horizontal Scale", Number(0.01)},
+        {"Pt Fmt", "Y"},
+        {"Yzero", Number(0.0)},
+        {"Probe Atten", Number(1.0)},
+        {"Model Number", "TDS2024B"},
+        {"Serial Number", "C000000"},
+        {"Firmware Version", "FV:v22.11"},
+    }};
+    std::string text;
+    for (std::size_t k = 0; k < s.rows; ++k) {
+        const auto& [key, value] = k < settings.size() ? settings[k] : settings[3];
+        text += key + "," + value + ",," + Number(static_cast<double>(k) * s.Step()) + "," +
+                Number(signal(s.Theta(k))) + ",\n";
+    }
+    return text;
+}
+
 // Keysight InfiniiVision: volts and amperes. The voltage times `voltageScale`.
 inline std::string KeysightCsv(CurrentModel current, Sampling s = {}, double voltageScale = 1.0) {
     std::string text = "x-axis,1,2\nsecond,Volt,Ampere\n";

@@ -10,6 +10,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -105,6 +107,7 @@ private slots:
     void unreadableFileTellsTheReadersMessage_data();
     void unreadableFileTellsTheReadersMessage();
     void oneWindowPerFile();
+    void oneChannelFileAsksForTheOther();
     void analysedAgainWithOtherHarmonics();
     void analysingAgainKeepsTheAnswersAndStopsWithTheWindow();
     void figuresAreNamedForScreenReaders();
@@ -347,9 +350,6 @@ void MeasurementWindowTest::unreadableFileTellsTheReadersMessage_data() {
                                           "ELF\x02\x01\x01\0\0\0\0\0",
                                           12)
                             << QStringLiteral("Die Datei „bad.csv“ lässt sich nicht öffnen:\r");
-    QTest::newRow("one signal only")
-        << QByteArray("time,u\n0,1\n0.001,2\n0.002,3\n0.003,1\n")
-        << QStringLiteral("Die Datei „bad.csv“ lässt sich nicht öffnen:\r");
     QTest::newRow("letters amid numbers")
         << QByteArray("time,u,i\n0,1,2\n0.001,x,3\n0.002,3,4\n")
         << QStringLiteral("Die Datei „bad.csv“ lässt sich nicht öffnen:\rZeile 3");
@@ -414,7 +414,11 @@ void MeasurementWindowTest::analysedAgainWithOtherHarmonics() {
 
     harmonics->setValue(5);
     again->click();
+    // While it is read again, H and the button wait: a second click cannot go astray.
+    QVERIFY(app::IsOpening(path));
+    QVERIFY(!harmonics->isEnabled() && !again->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(!app::IsOpening(path), kOpenTimeout);
+    QVERIFY(harmonics->isEnabled() && again->isEnabled());
     QCOMPARE(app::WindowShowing(path), window);
     QVERIFY2(host_->errors.isEmpty(), qPrintable(host_->errors.join('|')));
     const app::MeasurementView& after = window->View();
@@ -445,10 +449,12 @@ void MeasurementWindowTest::analysedAgainWithOtherHarmonics() {
     QVERIFY2(host_->errors[0].contains(QStringLiteral("rectifier.csv")),
              qPrintable(host_->errors[0]));
     QCOMPARE(window->View().facts.harmonics, std::size_t{5});
+    QCOMPARE(harmonics->value(), 5);
+    QVERIFY(harmonics->isEnabled() && again->isEnabled());
 }
 
 // A file whose columns the user chose is analysed again with that choice, without asking;
-// closing the window while it is read again stops the reading and opens nothing.
+// a window closed while its file is read again is not opened anew, and nothing is told.
 void MeasurementWindowTest::analysingAgainKeepsTheAnswersAndStopsWithTheWindow() {
     const QString path = Write(QStringLiteral("plain.csv"), PlainCsv(SineCurrent));
     int questions = 0;
@@ -480,6 +486,76 @@ void MeasurementWindowTest::analysingAgainKeepsTheAnswersAndStopsWithTheWindow()
     QTest::qWait(100);
     QVERIFY(!app::WindowShowing(path));
     QVERIFY(host_->errors.isEmpty());
+}
+
+// A scope that writes one file per channel: opening one asks for the other (the next
+// channel's file chosen already), and u and i come from the two. A current's file asks for
+// the voltage's. Analysed again, nothing is asked; a file of another acquisition is refused.
+void MeasurementWindowTest::oneChannelFileAsksForTheOther() {
+    const QString voltage =
+        Write(QStringLiteral("F0000CH1.CSV"), TektronixTdsCsv("CH1", "V", FlatTopMains));
+    const QString current =
+        Write(QStringLiteral("F0000CH2.CSV"), TektronixTdsCsv("CH2", "A", RectifierCurrent));
+    QStringList titles;
+    QString offered;
+    QString answer = current;
+    auto choose = [&](QDialog& dialog) {
+        auto& files = static_cast<QFileDialog&>(dialog);
+        titles << files.windowTitle();
+        offered = files.selectedFiles().value(0);
+        if (answer.isEmpty()) {
+            dialog.reject();
+        } else {
+            files.selectFile(answer);
+            dialog.accept(); // through QFileDialog's own check of the selection
+        }
+    };
+    auto answerer = std::make_unique<DialogAnswerer>(QStringLiteral("SecondFileDialog"), choose);
+    app::MeasurementWindow* window = Open(voltage);
+    QVERIFY(window);
+    QCOMPARE(titles, QStringList{QStringLiteral("Strom i zu „F0000CH1.CSV“")});
+    QCOMPARE(QFileInfo(offered).fileName(), QStringLiteral("F0000CH2.CSV"));
+    const app::MeasurementView& view = window->View();
+    QCOMPARE(view.facts.fileName, std::string("F0000CH1.CSV + F0000CH2.CSV"));
+    QVERIFY(std::abs(static_cast<double>(view.voltage.A[1]) - 325.0) < 1e-3);
+    QVERIFY(std::abs(static_cast<double>(view.voltage.A[5]) - 6.0) < 1e-3);
+    QVERIFY(view.current.A[1] > 1.0L);
+    const QStringList names = NamesIn(window);
+    QVERIFY(names.contains(QStringLiteral("Spannung u: Spalte „CH1“ in V")));
+    QVERIFY(names.contains(QStringLiteral("Strom i: Spalte „CH2“ in A")));
+
+    // Analysed again: the second file is read again, not asked for.
+    answerer = std::make_unique<DialogAnswerer>(QStringLiteral("SecondFileDialog"), choose);
+    window->findChild<QSpinBox*>(QStringLiteral("Harmonics"))->setValue(7);
+    window->findChild<QPushButton*>(QStringLiteral("Reanalyse"))->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!app::IsOpening(voltage), kOpenTimeout);
+    QCOMPARE(titles.size(), 1);
+    QCOMPARE(window->View().facts.harmonics, std::size_t{7});
+    QVERIFY(std::abs(static_cast<double>(window->View().voltage.A[5]) - 6.0) < 1e-3);
+    window->close();
+    QTRY_VERIFY(!app::WindowShowing(voltage));
+
+    // The current's file asks for the voltage's; "Abbrechen" opens nothing and says nothing.
+    answerer = std::make_unique<DialogAnswerer>(QStringLiteral("SecondFileDialog"), choose);
+    answer.clear();
+    app::OpenMeasurementFile(current, *host_, nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(!app::IsOpening(current), kOpenTimeout);
+    QCOMPARE(titles.last(), QStringLiteral("Spannung u zu „F0000CH2.CSV“"));
+    QCOMPARE(QFileInfo(offered).fileName(), QStringLiteral("F0000CH1.CSV"));
+    QVERIFY(!app::WindowShowing(current));
+    QVERIFY(host_->errors.isEmpty());
+
+    // A file of another length is not the same acquisition.
+    const QString other = Write(QStringLiteral("other.csv"),
+                                TektronixTdsCsv("CH2", "A", RectifierCurrent, Sampling{1500}));
+    answerer = std::make_unique<DialogAnswerer>(QStringLiteral("SecondFileDialog"), choose);
+    answer = other;
+    app::OpenMeasurementFile(voltage, *host_, nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(!app::IsOpening(voltage), kOpenTimeout);
+    QVERIFY(!app::WindowShowing(voltage));
+    QCOMPARE(host_->errors.size(), 1);
+    QVERIFY2(host_->errors[0].contains(QStringLiteral("verschieden viele Abtastwerte")),
+             qPrintable(host_->errors[0]));
 }
 
 // The figures as a screen reader finds them: the totals as the comparison window names
