@@ -17,16 +17,13 @@
 #include "CoefficientEdit.h"
 #include "MessageDialogs.h"
 #include "ProgramState.h"
+#include "QtText.h"
 #include "SignalFileCommands.h"
 #include "analysis/EntryReader.h"
 
 namespace app {
 
 namespace {
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 std::string RefusalText(analysis::EntryOutcome outcome, std::string_view normalizedText) {
     switch (outcome) {

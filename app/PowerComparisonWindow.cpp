@@ -19,6 +19,7 @@
 
 #include "PowerDefinitionQuantities.h"
 #include "ProgramState.h"
+#include "QtText.h"
 #include "analysis/NumberFormat.h"
 #include "analysis/PowerDefinitions.h"
 #include "canvas/QtCanvas.h"
@@ -28,10 +29,6 @@
 namespace app {
 
 namespace {
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 using Quantity = PowerQuantity;
 

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string_view>
 
+#include "QtText.h"
 #include "analysis/NumberFormat.h"
 #include "analysis/PowerDefinitions.h"
 
@@ -84,26 +85,23 @@ inline QString PowerQuantityText(const std::optional<long double>& value, Quanti
     if (!value) {
         return QStringLiteral("ENTFÄLLT");
     }
-    const auto fromUtf8 = [](const std::string& text) {
-        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    };
     // A ratio of a million or more (a tiny fundamental) is written in the exponent form: in
     // the fixed form it would run to thousands of digits.
     constexpr long double kFixedLimit = 1e6L;
     QString text;
     switch (form) {
     case QuantityForm::Power:
-        text = fromUtf8(analysis::FormatNumber(*value, separator));
+        text = FromUtf8(analysis::FormatNumber(*value, separator));
         break;
     case QuantityForm::Ratio:
-        text = fromUtf8(std::fabs(*value) < kFixedLimit
+        text = FromUtf8(std::fabs(*value) < kFixedLimit
                             ? analysis::FormatFixed(*value, 6, 0, separator)
                             : analysis::FormatExponent(*value, separator));
         break;
     case QuantityForm::Percent:
         text = std::fabs(*value) < kFixedLimit / 100.0L
-                   ? fromUtf8(analysis::FormatPercent(*value, separator)).trimmed()
-                   : fromUtf8(analysis::FormatExponent(100.0L * *value, separator));
+                   ? FromUtf8(analysis::FormatPercent(*value, separator)).trimmed()
+                   : FromUtf8(analysis::FormatExponent(100.0L * *value, separator));
         break;
     }
     const QString unitText = QString::fromUtf8(unit);

@@ -23,24 +23,13 @@
 
 #include "MessageDialogs.h"
 #include "ProgramState.h"
+#include "QtText.h"
 #include "analysis/ExampleSignals.h"
 #include "analysis/MessageText.h"
 
 namespace app {
 
 namespace {
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::filesystem::path ToPath(const QString& path) {
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-}
-
-QString FromPath(const std::filesystem::path& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path.string()));
-}
 
 // A file's or folder's name between „ and “, on one line and not too long for a dialog.
 QString QuotedName(const QString& name, std::size_t maxCharacters = 60) {
@@ -243,7 +232,7 @@ bool SignalFileCommands::IsSignalFile(const QString& path) const {
 }
 
 void SignalFileCommands::LoadSignalFile(const QString& path) {
-    const analysis::SignalFileReading reading = analysis::ReadSignalFileFrom(ToPath(path));
+    const analysis::SignalFileReading reading = analysis::ReadSignalFileFrom(FileSystemPath(path));
     if (!reading.Signal) {
         screen_.ShowError(
             QStringLiteral("Die Datei %1 lässt sich nicht öffnen.\r\r%2")
@@ -326,7 +315,8 @@ QString SignalFileCommands::SuggestedSaveFile() const {
 SignalDetails SignalFileCommands::SuggestedDetails(const QString& path) const {
     // A file that is replaced keeps its title and comment unless the user changes them.
     if (QFileInfo(path).isFile()) {
-        const analysis::SignalFileReading existing = analysis::ReadSignalFileFrom(ToPath(path));
+        const analysis::SignalFileReading existing =
+            analysis::ReadSignalFileFrom(FileSystemPath(path));
         if (existing.Signal) {
             return {FromUtf8(existing.Signal->Title), FromUtf8(existing.Signal->Comment)};
         }
@@ -435,7 +425,7 @@ void SignalFileCommands::FollowTeacherExamples(QMenu& examples) {
 }
 
 void SignalFileCommands::RefreshTeacherExamples() {
-    teacherExamples_ = analysis::ListSignalFolder(ToPath(TeacherExamplesFolder()));
+    teacherExamples_ = analysis::ListSignalFolder(FileSystemPath(TeacherExamplesFolder()));
     std::erase_if(exampleMenus_, [](const FollowingMenu& following) { return !following.menu; });
     for (FollowingMenu& following : exampleMenus_) {
         ShowTeacherExamples(following);
@@ -462,8 +452,9 @@ void SignalFileCommands::ShowTeacherExamples(FollowingMenu& following) {
         if (i < listed.size()) {
             const analysis::SignalFolderEntry& example = listed[i];
             const QString comment = FromUtf8(example.Signal.Comment);
-            const QString tip =
-                comment.isEmpty() ? QDir::toNativeSeparators(FromPath(example.Path)) : comment;
+            const QString tip = comment.isEmpty()
+                                    ? QDir::toNativeSeparators(FromFileSystemPath(example.Path))
+                                    : comment;
             entry->setText(MenuEntryText(FromUtf8(example.MenuTitle)));
             entry->setToolTip(tip);
             entry->setStatusTip(tip);
@@ -493,7 +484,7 @@ void SignalFileCommands::LoadTeacherExample(std::size_t index) {
     }
     const analysis::SignalFolderEntry& example = teacherExamples_.Signals[index];
     state_.SetCoefficients({example.Signal.Voltage, example.Signal.Current});
-    Remember(FromPath(example.Path), example.Signal);
+    Remember(FromFileSystemPath(example.Path), example.Signal);
 }
 
 } // namespace app

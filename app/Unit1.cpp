@@ -19,6 +19,7 @@
 #include "CoefficientEdit.h"
 #include "EntryGate.h"
 #include "MessageDialogs.h"
+#include "QtText.h"
 #include "RemarksTexts.h"
 #include "SaveAndPrintDialogs.h"
 #include "SignalFileCommands.h"
@@ -31,14 +32,6 @@
 #include "diagrams/PassDescription.h"
 
 namespace app {
-
-namespace {
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
 
 TForm1::TForm1(MessageDialogs& dialogs, QWidget* parent)
     : QWidget(parent), dialogs_(dialogs),

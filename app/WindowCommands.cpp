@@ -15,6 +15,7 @@
 #include "HelpWindow.h"
 #include "PowerComparisonWindow.h"
 #include "ProgramState.h"
+#include "QtText.h"
 #include "SignalFileCommands.h"
 #include "analysis/ExampleSignals.h"
 #include "export/PictureExport.h"
@@ -22,10 +23,6 @@
 namespace app {
 
 namespace {
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // A menu that shows the entries' explanations as tooltips.
 QMenu* MakeMenu(QWidget* parent, const QString& title = QString()) {

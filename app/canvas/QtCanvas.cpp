@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "QtText.h"
 #include "diagrams/RasterLine.h"
 
 namespace app {
@@ -195,7 +196,7 @@ QFont QtCanvas::MapFont(std::string_view name, int height) {
         }
     } else {
         if (!name.empty()) {
-            font.setFamily(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+            font.setFamily(FromUtf8(name));
         }
         if (height > 0) {
             font.setPixelSize(height);
@@ -349,9 +350,7 @@ void QtCanvas::Draw(const Operation& operation) {
         }
         break;
     case Operation::Kind::Text:
-        DrawTextIn(operation.font, operation.from.x, operation.from.y,
-                   QString::fromUtf8(operation.text.data(),
-                                     static_cast<qsizetype>(operation.text.size())));
+        DrawTextIn(operation.font, operation.from.x, operation.from.y, FromUtf8(operation.text));
         break;
     }
 }
@@ -607,7 +606,7 @@ void QtCanvas::DrawText(int x, int y, std::string_view text) {
         y < -diagrams::kSafeMargin) {
         return;
     }
-    const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QString string = FromUtf8(text);
     BuildFont(Font());
     // Its cell, and the grey edge of a glyph that touches the cell's border.
     constexpr std::int64_t margin = 2;

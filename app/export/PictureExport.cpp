@@ -16,6 +16,7 @@
 #include <array>
 
 #include "ExportModule.h"
+#include "QtText.h"
 #include "VectorCanvas.h"
 #include "analysis/NumberFormat.h"
 #include "diagrams/DiagramPass.h"
@@ -24,10 +25,6 @@
 namespace app {
 
 namespace {
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString CoefficientsText(const analysis::SignalSpectrum& signal, char name, const char* unit,
                          std::string_view separator) {

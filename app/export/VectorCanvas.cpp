@@ -9,6 +9,7 @@
 
 #include <optional>
 
+#include "QtText.h"
 #include "canvas/QtCanvas.h"
 #include "diagrams/DiagramPass.h"
 #include "diagrams/RasterLine.h"
@@ -85,8 +86,7 @@ void VectorCanvas::DrawText(int x, int y, std::string_view text) {
     }
     painter_.setFont(font_);
     painter_.setPen(ToQColor(state.color));
-    painter_.drawText(QPointF(x, y + fontAscent_),
-                      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    painter_.drawText(QPointF(x, y + fontAscent_), FromUtf8(text));
 }
 
 } // namespace app

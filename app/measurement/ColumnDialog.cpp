@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ColumnDialog.h"
+#include "QtText.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -19,10 +20,6 @@
 namespace app {
 
 namespace {
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 bool IsWav(const measurement::FilePreview& preview) {
     return preview.format == "WAV";

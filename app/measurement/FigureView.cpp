@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <limits>
 
+#include "QtText.h"
 #include "canvas/QtCanvas.h"
 
 namespace app {
@@ -23,10 +24,6 @@ namespace {
 
 QRect SpotRect(const FigureSpot& spot) {
     return {QPoint(spot.left, spot.top), QPoint(spot.right - 1, spot.bottom - 1)};
-}
-
-QString FromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // One spot of a figure as a screen reader finds it: a text or, in a grid, a cell.

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "QtText.h"
 #include "analysis/NumberFormat.h"
 #include "canvas/QtCanvas.h"
 #include "export/VectorCanvas.h"
@@ -21,10 +22,6 @@
 namespace app {
 
 namespace {
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 void DrawCaption(diagrams::Canvas& canvas, const MeasurementPicture& picture) {
     const diagrams::ColorScheme& colors = picture.style.colors;

@@ -27,21 +27,13 @@
 #include "MeasurementHost.h"
 #include "MeasurementView.h"
 #include "MeasurementWindow.h"
+#include "QtText.h"
 #include "measurement/RecordAnalysis.h"
 #include "measurement/readers/SampledFile.h"
 
 namespace app {
 
 namespace {
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// The file's name as the file system takes it: its bytes, whatever their encoding.
-std::filesystem::path FileSystemPath(const QString& path) {
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-}
 
 // What the thread hands back. The thread writes it before it posts its end; the window's
 // thread reads it after.

@@ -26,16 +26,13 @@
 #include "FigureView.h"
 #include "MeasurementHost.h"
 #include "PowerDefinitionQuantities.h"
+#include "QtText.h"
 #include "analysis/EntryReader.h"
 #include "analysis/NumberFormat.h"
 
 namespace app {
 
 namespace {
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 using Quantity = PowerQuantity;
 
