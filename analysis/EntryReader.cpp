@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <locale.h>
 
+#include "ShownText.h"
+
 namespace analysis {
 namespace {
 
@@ -130,31 +132,24 @@ Conversion Convert(const ParsedNumber& number, long double& value) {
     return Conversion::Finite;
 }
 
-constexpr std::string_view kMessageStart = "Ihre Eingabe   ";
-
 } // namespace
 
 std::string OverflowMessage(std::string_view normalizedText) {
-    std::string text(kMessageStart);
-    text += normalizedText;
-    text += "\rist keine zulässige Zahl!";
-    return text;
+    return ShownText("EntryReader", "Ihre Eingabe   %1\rist keine zulässige Zahl!",
+                     {normalizedText});
 }
 
 std::string InvalidCharactersMessage(std::string_view normalizedText) {
-    std::string text(kMessageStart);
-    text += normalizedText;
-    text += "\renthält unzulässige Zeichen!";
-    return text;
+    return ShownText("EntryReader", "Ihre Eingabe   %1\renthält unzulässige Zeichen!",
+                     {normalizedText});
 }
 
+// The range stands on its own line, 23 blanks in.
 std::string OutOfRangeMessage(std::string_view normalizedText) {
-    std::string text(kMessageStart);
-    text += normalizedText;
-    text += "   liegt ausserhalb des zulässigen Wertebereiches!\r";
-    text += std::string(23, ' ');
-    text += "-1.000E+10 <= Zahl <= 1.000€+10";
-    return text;
+    return ShownText("EntryReader",
+                     "Ihre Eingabe   %1   liegt ausserhalb des zulässigen Wertebereiches!\r"
+                     "                       -1.000E+10 <= Zahl <= 1.000€+10",
+                     {normalizedText});
 }
 
 EntryResult ReadEntry(std::string_view text) {

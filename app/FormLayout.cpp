@@ -16,19 +16,27 @@
 #include <QTranslator>
 
 #include "CoefficientEdit.h"
+#include "Language.h"
 #include "WindowPlacement.h"
 
 namespace app {
 
 // In tab order: "Beenden" comes before "Invertieren" although it stands to its right.
 const std::array<ButtonLayout, 7> kButtons = {{
-    {"Bzeichnen_rechnen", QRect(235, 685, 110, 25), "Rechnen", &CommandButtons::Bzeichnen_rechnen},
-    {"Bwirk", QRect(356, 685, 90, 25), "Wirkleistung", &CommandButtons::Bwirk},
-    {"Bfeld", QRect(457, 685, 120, 25), "Feld-Blindleistung", &CommandButtons::Bfeld},
-    {"Bverz", QRect(587, 685, 130, 25), "Verzerrungs-Blindleistung", &CommandButtons::Bverz},
-    {"Bschein", QRect(727, 685, 110, 25), "Scheinleistung", &CommandButtons::Bschein},
-    {"Bende", QRect(937, 685, 70, 25), "Beenden", &CommandButtons::Bende},
-    {"Binvertier", QRect(847, 685, 80, 25), "Invertieren", &CommandButtons::Binvertier},
+    {"Bzeichnen_rechnen", QRect(235, 685, 110, 25), QT_TRANSLATE_NOOP("FormLayout", "Rechnen"),
+     &CommandButtons::Bzeichnen_rechnen},
+    {"Bwirk", QRect(356, 685, 90, 25), QT_TRANSLATE_NOOP("FormLayout", "Wirkleistung"),
+     &CommandButtons::Bwirk},
+    {"Bfeld", QRect(457, 685, 120, 25), QT_TRANSLATE_NOOP("FormLayout", "Feld-Blindleistung"),
+     &CommandButtons::Bfeld},
+    {"Bverz", QRect(587, 685, 130, 25),
+     QT_TRANSLATE_NOOP("FormLayout", "Verzerrungs-Blindleistung"), &CommandButtons::Bverz},
+    {"Bschein", QRect(727, 685, 110, 25), QT_TRANSLATE_NOOP("FormLayout", "Scheinleistung"),
+     &CommandButtons::Bschein},
+    {"Bende", QRect(937, 685, 70, 25), QT_TRANSLATE_NOOP("FormLayout", "Beenden"),
+     &CommandButtons::Bende},
+    {"Binvertier", QRect(847, 685, 80, 25), QT_TRANSLATE_NOOP("FormLayout", "Invertieren"),
+     &CommandButtons::Binvertier},
 }};
 
 namespace {
@@ -274,29 +282,39 @@ QString EditAccessibleName(analysis::CoefficientField field, bool voltage) {
 // What the field holds, in words: "Gleichanteil der Spannung in V", "Phasenwinkel der 1.
 // Harmonischen des Stroms in Grad" ...
 QString EditAccessibleDescription(analysis::CoefficientField field, bool voltage) {
-    const QString signal = voltage ? QStringLiteral("der Spannung") : QStringLiteral("des Stroms");
     const QString unit = voltage ? QStringLiteral("V") : QStringLiteral("A");
-    const auto harmonic = [&](int n, const char* what, const QString& inUnit) {
-        return QStringLiteral("%1 der %2. Harmonischen %3 in %4")
-            .arg(QString::fromUtf8(what))
+    const auto amplitude = [&](int n) {
+        return (voltage ? QCoreApplication::translate(
+                              "FormLayout", "Scheitelwert der %1. Harmonischen der Spannung in %2")
+                        : QCoreApplication::translate(
+                              "FormLayout", "Scheitelwert der %1. Harmonischen des Stroms in %2"))
             .arg(n)
-            .arg(signal, inUnit);
+            .arg(unit);
+    };
+    const auto phase = [&](int n) {
+        return (voltage
+                    ? QCoreApplication::translate(
+                          "FormLayout", "Phasenwinkel der %1. Harmonischen der Spannung in Grad")
+                    : QCoreApplication::translate(
+                          "FormLayout", "Phasenwinkel der %1. Harmonischen des Stroms in Grad"))
+            .arg(n);
     };
     switch (field) {
     case analysis::CoefficientField::A0:
-        return QStringLiteral("Gleichanteil %1 in %2").arg(signal, unit);
+        return voltage ? QCoreApplication::translate("FormLayout", "Gleichanteil der Spannung in V")
+                       : QCoreApplication::translate("FormLayout", "Gleichanteil des Stroms in A");
     case analysis::CoefficientField::A1:
-        return harmonic(1, "Scheitelwert", unit);
+        return amplitude(1);
     case analysis::CoefficientField::A2:
-        return harmonic(2, "Scheitelwert", unit);
+        return amplitude(2);
     case analysis::CoefficientField::A3:
-        return harmonic(3, "Scheitelwert", unit);
+        return amplitude(3);
     case analysis::CoefficientField::Phi1:
-        return harmonic(1, "Phasenwinkel", QStringLiteral("Grad"));
+        return phase(1);
     case analysis::CoefficientField::Phi2:
-        return harmonic(2, "Phasenwinkel", QStringLiteral("Grad"));
+        return phase(2);
     case analysis::CoefficientField::Phi3:
-        return harmonic(3, "Phasenwinkel", QStringLiteral("Grad"));
+        return phase(3);
     }
     return {};
 }
@@ -367,6 +385,15 @@ void SetBackground(QWidget* widget, QPalette::ColorRole role, const QColor& colo
     widget->setPalette(palette);
 }
 
+void RetranslateInputPanels(InputPanel& voltage, InputPanel& current) {
+    for (InputPanel* panel : {&voltage, &current}) {
+        const bool isVoltage = panel == &voltage;
+        for (CoefficientEdit* edit : panel->edits) {
+            edit->setAccessibleDescription(EditAccessibleDescription(edit->Field(), isVoltage));
+        }
+    }
+}
+
 void BuildInputPanels(QWidget* form, InputPanel& voltage, InputPanel& current) {
     auto* panel1 = MakePanel(form, "Panel1", QRect(0, 0, 222, 712));
     panel1->setAutoFillBackground(true);
@@ -394,7 +421,8 @@ CommandButtons BuildCommandButtons(QWidget* form) {
     CommandButtons buttons;
     auto place = buttons.inTabOrder.begin();
     for (const ButtonLayout& layout : kButtons) {
-        auto* button = new QPushButton(QString::fromUtf8(layout.caption), form);
+        auto* button =
+            new QPushButton(QCoreApplication::translate("FormLayout", layout.caption), form);
         button->setObjectName(QString::fromLatin1(layout.name));
         button->setGeometry(layout.geometry);
         button->setAutoDefault(false);
@@ -422,14 +450,7 @@ void ChainTabOrder(const InputPanel& voltage, const InputPanel& current,
 }
 
 bool InstallQtTranslations() {
-    auto* translator = new QTranslator(QCoreApplication::instance());
-    if (!translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
-        !QCoreApplication::installTranslator(translator)) {
-        delete translator;
-        return false;
-    }
-    return true;
+    return SetLanguage(EnvironmentLanguage());
 }
 
 QRect OuterRectangleOnPrimaryScreen() {

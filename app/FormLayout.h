@@ -47,7 +47,7 @@ struct CommandButtons {
 struct ButtonLayout {
     const char* name;
     QRect geometry;
-    const char* caption;
+    const char* caption; // German; shown translated with the context "FormLayout"
     QPushButton* CommandButtons::*button;
 };
 
@@ -69,14 +69,17 @@ void SetBackground(QWidget* widget, QPalette::ColorRole role, const QColor& colo
 // text would vanish on them.
 inline const QColor kPanelTextColor{0, 0, 0};
 
-// Qt's own texts (an edit's context menu, its shortcuts) in the user's language where Qt
-// ships a translation, German on a German desktop; the program's texts are German anyway.
-// True when a translation was installed.
+// The program's and Qt's own texts (an edit's context menu, its shortcuts) in the language of
+// the environment (Language.h): German on a German desktop, English on an English one. True
+// when the translations were installed.
 bool InstallQtTranslations();
 
 // Panel1 on the left of `form`, holding the voltage panel P_U above the current panel P_I,
 // each with its captions, value labels (empty until written), separators and edits.
 void BuildInputPanels(QWidget* form, InputPanel& voltage, InputPanel& current);
+
+// The edits' descriptions for screen readers in the language just set.
+void RetranslateInputPanels(InputPanel& voltage, InputPanel& current);
 
 // The seven voltage edits, then the seven current edits.
 std::vector<CoefficientEdit*> AllEdits(const InputPanel& voltage, const InputPanel& current);

@@ -2,6 +2,7 @@
 #include "MessageDialogs.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
@@ -37,7 +38,7 @@ public:
         : QMessageBox(icon, title, QString(), QMessageBox::Ok, parent), topLeft_(topLeft) {
         setTextFormat(Qt::PlainText);
         if (QAbstractButton* ok = button(QMessageBox::Ok)) {
-            ok->setText(QStringLiteral("OK"));
+            ok->setText(QCoreApplication::translate("MessageDialogs", "OK"));
         }
         label_ = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
         ensurePolished();
@@ -155,14 +156,16 @@ QString ShortenedInTheMiddle(const QString& text, qsizetype kept) {
 }
 
 void QtMessageDialogs::ShowError(const QString& entry, const QuotingText& text) {
-    PlacedMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"), std::nullopt,
+    PlacedMessageBox box(QMessageBox::Critical,
+                         QCoreApplication::translate("MessageDialogs", "Fehler"), std::nullopt,
                          parentWindow_);
     box.SetLines(text(box.FittingQuote(entry, text)));
     box.exec();
 }
 
 void QtMessageDialogs::ShowInformation(const QString& text, QPoint topLeft) {
-    PlacedMessageBox box(QMessageBox::Information, QStringLiteral("Informationen"), topLeft,
+    PlacedMessageBox box(QMessageBox::Information,
+                         QCoreApplication::translate("MessageDialogs", "Informationen"), topLeft,
                          parentWindow_);
     box.SetLines(text);
     box.exec();

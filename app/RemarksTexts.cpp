@@ -1,28 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The remarks that the four power buttons show after the drawing pass.
+// The remarks that the four power buttons show after the drawing pass, in German; the window
+// shows them translated with the context "RemarksTexts".
 
 #include "RemarksTexts.h"
+
+#include <QCoreApplication>
 
 namespace app {
 
 namespace {
 
 // "Wirkleistung"
-constexpr std::string_view kActivePowerRemarks =
-    "Anmerkungen zur WIRKLEISTUNG    P\r"
-    "\r"
-    "Zur Wirkleistung, d.h. zur Wärmeleistung tragen nur\r"
-    "gleichfrequente Spektralkomponenten von Spannung und Strom bei.\r"
-    "\r"
-    "Das Produkt der Gleichanteile geht direkt ein aber bei den Wechselanteilen\r"
-    "wirken sich nur die bezüglich der Spannungen phasengleichen Anteile aus :\r"
-    "\r"
-    "P = P0 + P1 + P2 + P3 + .....\r"
-    "\r"
-    "P = U0eff·I0eff + SUMME [ Uneff·Ineff·cos( Ø_nu - Ø_ni ) ] ,   n = 1,2,3,..";
+constexpr std::string_view kActivePowerRemarks = QT_TRANSLATE_NOOP(
+    "RemarksTexts", "Anmerkungen zur WIRKLEISTUNG    P\r"
+                    "\r"
+                    "Zur Wirkleistung, d.h. zur Wärmeleistung tragen nur\r"
+                    "gleichfrequente Spektralkomponenten von Spannung und Strom bei.\r"
+                    "\r"
+                    "Das Produkt der Gleichanteile geht direkt ein aber bei den Wechselanteilen\r"
+                    "wirken sich nur die bezüglich der Spannungen phasengleichen Anteile aus :\r"
+                    "\r"
+                    "P = P0 + P1 + P2 + P3 + .....\r"
+                    "\r"
+                    "P = U0eff·I0eff + SUMME [ Uneff·Ineff·cos( Ø_nu - Ø_ni ) ] ,   n = 1,2,3,..");
 
 // "Feld-Blindleistung"
-constexpr std::string_view kFieldReactivePowerRemarks =
+constexpr std::string_view kFieldReactivePowerRemarks = QT_TRANSLATE_NOOP(
+    "RemarksTexts",
     "Anmerkungen zur ( FELD- ) BLINDLEISTUNG    Qf\r"
     "\r"
     "Zu diesem Anteil der Blindleistung tragen nur gleichfrequente Spektralkomponenten\r"
@@ -40,19 +44,20 @@ constexpr std::string_view kFieldReactivePowerRemarks =
     "\r"
     "Qf = Qf1 + Qf2 + Qf3 + .....\r"
     "\r"
-    "Qf = SUMME [ Uneff·Ineff·sin( Ø_nu - Ø_ni ) ] ,  n = 1,2,3,..";
+    "Qf = SUMME [ Uneff·Ineff·sin( Ø_nu - Ø_ni ) ] ,  n = 1,2,3,..");
 
 // "Verzerrungs-Blindleistung"
-constexpr std::string_view kDistortionReactivePowerRemarks =
-    "Anmerkungen zur VERZERRUNGSBLINDLEISTUNG     Qd\r"
-    "\r"
-    "Zu diesem Anteil der Blindleistung tragen nur die Spektralkomponenten\r"
-    "von Spannung und Strom bei, die verschiedene Frequenzen besitzen.\r"
-    "\r"
-    "Qd² = SUMME [ Uneff²·Imeff² ] ;    n , m = 1, 2, 3, ... ;  mit  m # n\r";
+constexpr std::string_view kDistortionReactivePowerRemarks = QT_TRANSLATE_NOOP(
+    "RemarksTexts", "Anmerkungen zur VERZERRUNGSBLINDLEISTUNG     Qd\r"
+                    "\r"
+                    "Zu diesem Anteil der Blindleistung tragen nur die Spektralkomponenten\r"
+                    "von Spannung und Strom bei, die verschiedene Frequenzen besitzen.\r"
+                    "\r"
+                    "Qd² = SUMME [ Uneff²·Imeff² ] ;    n , m = 1, 2, 3, ... ;  mit  m # n\r");
 
 // "Scheinleistung"
-constexpr std::string_view kApparentPowerRemarks =
+constexpr std::string_view kApparentPowerRemarks = QT_TRANSLATE_NOOP(
+    "RemarksTexts",
     "Anmerkungen zur SCHEINLEISTUNG     S\r"
     "\r"
     "In der Scheinleistung werden die Leistungsbeiträge aller Spektralkomponenten erfasst.\r"
@@ -77,7 +82,7 @@ constexpr std::string_view kApparentPowerRemarks =
     "ACHTUNG:     Die bekannte Gleichung           S² = P² + Qf² + Qd²\r"
     "\r"
     "gilt dagegen nur dann, wenn  u(t) und/oder i(t)  rein sinusförmig verläuft und keinen "
-    "Gleichanteil besitzt.";
+    "Gleichanteil besitzt.");
 
 } // namespace
 

@@ -2,6 +2,7 @@
 #include "SignalFileCommands.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -146,18 +147,39 @@ SignalFileCommands::SignalFileCommands(QWidget& window, ProgramState& state, Com
         window_.addAction(action);
         return action;
     };
-    open_ = makeAction(QStringLiteral("Öffnen …"), QKeySequence(Qt::CTRL | Qt::Key_O),
-                       QStringLiteral("Eine Signaldatei (.tervalonda) oder eine Messung öffnen"),
+    open_ = makeAction(QString(), QKeySequence(Qt::CTRL | Qt::Key_O), QString(),
                        [this] { OpenChosenFiles(); });
-    saveSignal_ = makeAction(
-        QStringLiteral("Signal speichern …"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-        QStringLiteral("Die 14 Koeffizienten als Signaldatei (.tervalonda) speichern"),
-        [this] { SaveSignalAs(); });
+    saveSignal_ = makeAction(QString(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), QString(),
+                             [this] { SaveSignalAs(); });
+    Retranslate();
     OpenMeasurements = [this](const QStringList& paths) { return RefuseMeasurements(paths); };
     // The teacher's examples are read when a menu that shows them opens, not at start.
 }
 
 SignalFileCommands::~SignalFileCommands() = default;
+
+void SignalFileCommands::Retranslate() {
+    const auto setTexts = [](QAction* action, const QString& text, const QString& tip) {
+        action->setText(text);
+        action->setToolTip(tip);
+        action->setStatusTip(tip);
+    };
+    setTexts(open_, QCoreApplication::translate("SignalFileCommands", "Öffnen …"),
+             QCoreApplication::translate(
+                 "SignalFileCommands", "Eine Signaldatei (.tervalonda) oder eine Messung öffnen"));
+    setTexts(
+        saveSignal_, QCoreApplication::translate("SignalFileCommands", "Signal speichern …"),
+        QCoreApplication::translate(
+            "SignalFileCommands", "Die 14 Koeffizienten als Signaldatei (.tervalonda) speichern"));
+    for (const FollowingMenu& following : recentMenus_) {
+        if (following.menu) {
+            following.menu->setTitle(
+                QCoreApplication::translate("SignalFileCommands", "Zuletzt geöffnet"));
+        }
+    }
+    // The teacher's examples say why a file cannot be read in words made when the menu
+    // opens next.
+}
 
 QString SignalFileCommands::TeacherExamplesFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
@@ -235,7 +257,8 @@ void SignalFileCommands::LoadSignalFile(const QString& path) {
     const analysis::SignalFileReading reading = analysis::ReadSignalFileFrom(FileSystemPath(path));
     if (!reading.Signal) {
         screen_.ShowError(
-            QStringLiteral("Die Datei %1 lässt sich nicht öffnen.\r\r%2")
+            QCoreApplication::translate("SignalFileCommands",
+                                        "Die Datei %1 lässt sich nicht öffnen.\r\r%2")
                 .arg(QuotedName(QFileInfo(path).fileName()), FromUtf8(reading.Error)));
         return;
     }
@@ -246,11 +269,13 @@ void SignalFileCommands::LoadSignalFile(const QString& path) {
 
 void SignalFileCommands::FileGone(const QString& path) {
     const QFileInfo info(path);
-    QString text = QStringLiteral("Die Datei %1 im Ordner %2 gibt es nicht (mehr).")
+    QString text = QCoreApplication::translate("SignalFileCommands",
+                                               "Die Datei %1 im Ordner %2 gibt es nicht (mehr).")
                        .arg(QuotedName(info.fileName()),
                             QuotedName(QDir::toNativeSeparators(info.absolutePath()), 80));
     if (recent_.Remove(path)) {
-        text += QStringLiteral("\r\rSie ist aus „Zuletzt geöffnet“ entfernt.");
+        text += QCoreApplication::translate("SignalFileCommands",
+                                            "\r\rSie ist aus „Zuletzt geöffnet“ entfernt.");
     }
     screen_.ShowError(text);
 }
@@ -260,12 +285,19 @@ QStringList SignalFileCommands::RefuseMeasurements(const QStringList& paths) {
     for (const QString& path : paths) {
         names << QuotedName(QFileInfo(path).fileName());
     }
-    const QString what = paths.size() == 1 ? QStringLiteral("%1 ist keine Signaldatei")
-                                           : QStringLiteral("%1 sind keine Signaldateien");
-    screen_.ShowError(what.arg(names.join(QStringLiteral(", "))) +
-                      QStringLiteral(" (.tervalonda).\r\rMessungen lassen sich im Programmfenster "
-                                     "noch nicht öffnen.\rAuf der Kommandozeile wertet "
-                                     "„tervalonda --analyze DATEI“ sie aus."));
+    const QString what =
+        paths.size() == 1
+            ? QCoreApplication::translate(
+                  "SignalFileCommands",
+                  "%1 ist keine Signaldatei (.tervalonda).\r\rMessungen lassen sich im "
+                  "Programmfenster noch nicht öffnen.\rAuf der Kommandozeile wertet "
+                  "„tervalonda --analyze DATEI“ sie aus.")
+            : QCoreApplication::translate(
+                  "SignalFileCommands",
+                  "%1 sind keine Signaldateien (.tervalonda).\r\rMessungen lassen sich im "
+                  "Programmfenster noch nicht öffnen.\rAuf der Kommandozeile wertet "
+                  "„tervalonda --analyze DATEI“ sie aus.");
+    screen_.ShowError(what.arg(names.join(QStringLiteral(", "))));
     return {};
 }
 
@@ -337,7 +369,8 @@ QString SignalFileCommands::SaveSignalTo(const QString& path, const SignalDetail
     const std::optional<std::string> text = analysis::WriteSignalFile(content);
     QString error;
     if (!text) {
-        error = QStringLiteral("Die Koeffizienten lassen sich nicht als Signaldatei schreiben.");
+        error = QCoreApplication::translate(
+            "SignalFileCommands", "Die Koeffizienten lassen sich nicht als Signaldatei schreiben.");
     } else {
         QSaveFile file(path);
         const auto size = static_cast<qint64>(text->size());
@@ -347,8 +380,10 @@ QString SignalFileCommands::SaveSignalTo(const QString& path, const SignalDetail
         }
     }
     if (!error.isEmpty()) {
-        screen_.ShowError(QStringLiteral("Die Datei %1 lässt sich nicht speichern.\r\r%2")
-                              .arg(QuotedName(QFileInfo(path).fileName()), error));
+        screen_.ShowError(
+            QCoreApplication::translate("SignalFileCommands",
+                                        "Die Datei %1 lässt sich nicht speichern.\r\r%2")
+                .arg(QuotedName(QFileInfo(path).fileName()), error));
         return error;
     }
     const QString absolute = AbsoluteFilePath(path);
@@ -360,7 +395,8 @@ QString SignalFileCommands::SaveSignalTo(const QString& path, const SignalDetail
 // ---------------------------------------------------------------- the recent files
 
 QMenu* SignalFileCommands::NewRecentMenu(QWidget* parent) {
-    QMenu* menu = MakeSubmenu(parent, QStringLiteral("Zuletzt geöffnet"));
+    QMenu* menu =
+        MakeSubmenu(parent, QCoreApplication::translate("SignalFileCommands", "Zuletzt geöffnet"));
     FollowingMenu following{menu, nullptr, {}};
     for (qsizetype i = 0; i < RecentFiles::kMaxFiles; ++i) {
         auto* entry = new QAction(menu);
@@ -465,9 +501,10 @@ void SignalFileCommands::ShowTeacherExamples(FollowingMenu& following) {
             // teacher learns why it is not there.
             const QString problem = FromUtf8(problems[i - listed.size()]);
             const qsizetype nameEnd = problem.indexOf(QStringLiteral("“: "));
-            const QString text =
-                nameEnd < 0 ? problem
-                            : problem.left(nameEnd + 1) + QStringLiteral(" – nicht lesbar");
+            const QString text = nameEnd < 0 ? problem
+                                             : problem.left(nameEnd + 1) +
+                                                   QCoreApplication::translate("SignalFileCommands",
+                                                                               " – nicht lesbar");
             entry->setText(MenuEntryText(text));
             entry->setToolTip(problem);
             entry->setStatusTip(problem);

@@ -37,6 +37,9 @@ public:
     SignalFileCommands(QWidget& window, ProgramState& state, CommandScreen& screen);
     ~SignalFileCommands() override;
 
+    // The texts of the actions and menus in the language just set.
+    void Retranslate();
+
     SignalFileCommands(const SignalFileCommands&) = delete;
     SignalFileCommands& operator=(const SignalFileCommands&) = delete;
 

@@ -3,6 +3,7 @@
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QWindow>
 
 #include <cstddef>
+#include <string>
 
 #include "CoefficientEdit.h"
 #include "EntryGate.h"
@@ -87,7 +89,6 @@ void TForm1::BuildControls() {
     surface_->setGeometry(kSurfaceArea);
     surface_->setAttribute(Qt::WA_TransparentForMouseEvents);
     surface_->setFocusPolicy(Qt::NoFocus);
-    surface_->setAccessibleName(QStringLiteral("Zeichenfläche"));
     surface_->lower();
 
     setAcceptDrops(true);
@@ -121,9 +122,7 @@ void TForm1::ConnectHandlers() {
 }
 
 void TForm1::FormCreate() {
-    setWindowTitle(QStringLiteral("    PROGRAMM    TERVALONDA     ") +
-                   QStringLiteral("Entwickelt vom Projektteam Leistungslehre") +
-                   QStringLiteral("    Version 08.01    Stand 06.09.15"));
+    Retranslate();
     ApplyColorScheme();
 
     // The frame is unknown until the window manager has framed the window; until then the
@@ -162,10 +161,25 @@ void TForm1::UpdateEffectiveValues() {
     state_.ClearShownPass();
     WritePanel(voltagePanel_, state_.Voltage(), state_.VoltageEff(), " V");
     WritePanel(currentPanel_, state_.Current(), state_.CurrentEff(), " A");
-    surface_->setAccessibleDescription(
-        QStringLiteral("Noch nichts gezeichnet: „Rechnen“ zeichnet Zeitverläufe, Spektren "
-                       "und die Leistungstabelle."));
+    DescribeEmptySurface();
     update();
+}
+
+void TForm1::DescribeEmptySurface() {
+    surface_->setAccessibleDescription(tr("Noch nichts gezeichnet: „Rechnen“ zeichnet "
+                                          "Zeitverläufe, Spektren und die Leistungstabelle."));
+}
+
+void TForm1::Retranslate() {
+    setWindowTitle(tr("    PROGRAMM    TERVALONDA     Entwickelt vom Projektteam Leistungslehre"
+                      "    Version 08.01    Stand 06.09.15"));
+    for (const ButtonLayout& layout : kButtons) {
+        (buttons_.*layout.button)
+            ->setText(QCoreApplication::translate("FormLayout", layout.caption));
+    }
+    RetranslateInputPanels(voltagePanel_, currentPanel_);
+    surface_->setAccessibleName(tr("Zeichenfläche"));
+    commands_->Retranslate();
 }
 
 void TForm1::WritePanel(InputPanel& panel, const analysis::SignalSpectrum& signal,
@@ -184,7 +198,7 @@ void TForm1::WritePanel(InputPanel& panel, const analysis::SignalSpectrum& signa
     const QString distortion =
         values.DistortionFactor
             ? FromUtf8(analysis::FormatPercent(*values.DistortionFactor, separator))
-            : QStringLiteral("ENTFÄLLT ");
+            : tr("ENTFÄLLT ");
     write(panel.distortion, distortion,
           QStringLiteral("k ") + letter.toLower() + QStringLiteral(" = ") + distortion.trimmed() +
               (values.DistortionFactor ? QStringLiteral(" %") : QString()));
@@ -242,6 +256,11 @@ bool TForm1::focusNextPrevChild(bool next) {
 
 void TForm1::DrawDiagrams() {
     BringToFront();
+    const bool balanceValid = DrawWithoutNotice();
+    ShowValidityNotice(balanceValid);
+}
+
+bool TForm1::DrawWithoutNotice() {
     // Drawn at once at the ratio of the screen the window is shown on.
     canvas_->SetDevicePixelRatio(devicePixelRatioF());
     UpdateEffectiveValues(); // also clears the surface
@@ -253,7 +272,7 @@ void TForm1::DrawDiagrams() {
     state_.SetShownPass(state_.PassToDraw());
     surface_->setAccessibleDescription(FromUtf8(diagrams::DescribePass(inputs, decomposition)));
     update();
-    ShowValidityNotice(decomposition.BalanceValid);
+    return decomposition.BalanceValid;
 }
 
 void TForm1::BringToFront() {
@@ -375,7 +394,10 @@ void TForm1::RunPowerCommand(bool diagrams::PowerHighlight::*flag, std::string_v
     highlight.*flag = true;
     state_.SetHighlight(highlight);
     DrawDiagrams();
-    dialogs_.ShowInformation(FromUtf8(remarks), DialogPosition());
+    // The remarks are marked for translation where they are written (RemarksTexts).
+    dialogs_.ShowInformation(
+        QCoreApplication::translate("RemarksTexts", std::string(remarks).c_str()),
+        DialogPosition());
 }
 
 void TForm1::BwirkClick() {
@@ -438,6 +460,16 @@ void TForm1::FitOuterSize() {
 void TForm1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LocaleChange) {
         ReadDecimalSeparator();
+    }
+    if (event->type() == QEvent::LanguageChange) {
+        Retranslate();
+        // The panels' words and the picture's words (the table, the description for screen
+        // readers) are drawn anew in the new language; the notice is not shown again.
+        const bool drawn = state_.ShownPass().has_value();
+        UpdateEffectiveValues();
+        if (drawn) {
+            DrawWithoutNotice();
+        }
     }
     QWidget::changeEvent(event);
 }

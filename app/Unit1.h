@@ -107,6 +107,12 @@ private:
     void ApplyColorScheme();
     void FitOuterSize();
     void ReadDecimalSeparator();
+    // Every text of the window and its menus in the language just set.
+    void Retranslate();
+    void DescribeEmptySurface();
+    // The pass without its notice (a change of language redraws what was shown); returns
+    // BalanceValid, which chooses the notice.
+    bool DrawWithoutNotice();
 
     void WritePanel(InputPanel& panel, const analysis::SignalSpectrum& signal,
                     const analysis::EffectiveValues& values, std::string_view unit);

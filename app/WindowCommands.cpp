@@ -2,7 +2,9 @@
 #include "WindowCommands.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDate>
 #include <QGuiApplication>
 #include <QImage>
@@ -13,11 +15,13 @@
 #include <string_view>
 
 #include "HelpWindow.h"
+#include "Language.h"
 #include "PowerComparisonWindow.h"
 #include "ProgramState.h"
 #include "QtText.h"
 #include "SignalFileCommands.h"
 #include "analysis/ExampleSignals.h"
+#include "analysis/ShownText.h"
 #include "export/PictureExport.h"
 
 namespace app {
@@ -41,6 +45,12 @@ QAction* AddEntry(QMenu& menu, QAction* command) {
     entry->setStatusTip(command->statusTip());
     entry->setEnabled(command->isEnabled());
     QObject::connect(command, &QAction::enabledChanged, entry, &QAction::setEnabled);
+    // A new language renames the command; its entries follow.
+    QObject::connect(command, &QAction::changed, entry, [command, entry] {
+        entry->setText(command->text());
+        entry->setToolTip(command->toolTip());
+        entry->setStatusTip(command->statusTip());
+    });
     QObject::connect(entry, &QAction::triggered, command, &QAction::trigger);
     menu.addAction(entry);
     return entry;
@@ -50,37 +60,29 @@ QAction* AddEntry(QMenu& menu, QAction* command) {
 
 WindowCommands::WindowCommands(QWidget& window, ProgramState& state, CommandScreen& screen)
     : window_(window), state_(state), screen_(screen) {
-    const auto makeAction = [this](const QString& text, const QKeySequence& shortcut,
-                                   auto command) {
-        auto* action = new QAction(text, &window_);
+    // The texts come with Retranslate.
+    const auto makeAction = [this](const QKeySequence& shortcut, auto command) {
+        auto* action = new QAction(&window_);
         action->setShortcut(shortcut);
         action->setShortcutContext(Qt::WindowShortcut);
         connect(action, &QAction::triggered, this, command);
         window_.addAction(action);
         return action;
     };
-    copy_ = makeAction(QStringLiteral("Bild und Tabelle kopieren"), QKeySequence::Copy,
-                       [this] { CopyPicture(); });
-    save_ =
-        makeAction(QStringLiteral("Speichern unter …"), QKeySequence::Save, [this] { SaveAs(); });
-    print_ = makeAction(QStringLiteral("Drucken …"), QKeySequence::Print, [this] { PrintPass(); });
-    undo_ = makeAction(QStringLiteral("Eingabe rückgängig"), QKeySequence::Undo,
-                       [this] { UndoEntry(); });
-    redo_ = makeAction(QStringLiteral("Eingabe wiederherstellen"),
-                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { RedoEntry(); });
-    comparison_ = makeAction(QStringLiteral("Leistungsbegriffe im Vergleich"),
-                             QKeySequence(Qt::Key_F2), [this] { ShowPowerComparison(); });
-    help_ = makeAction(QStringLiteral("Hilfe"), QKeySequence(Qt::Key_F1), [this] { ShowHelp(); });
-    about_ = makeAction(QStringLiteral("Über TERVALONDA"), QKeySequence(), [this] { ShowAbout(); });
+    copy_ = makeAction(QKeySequence::Copy, [this] { CopyPicture(); });
+    save_ = makeAction(QKeySequence::Save, [this] { SaveAs(); });
+    print_ = makeAction(QKeySequence::Print, [this] { PrintPass(); });
+    undo_ = makeAction(QKeySequence::Undo, [this] { UndoEntry(); });
+    redo_ = makeAction(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { RedoEntry(); });
+    comparison_ = makeAction(QKeySequence(Qt::Key_F2), [this] { ShowPowerComparison(); });
+    help_ = makeAction(QKeySequence(Qt::Key_F1), [this] { ShowHelp(); });
+    about_ = makeAction(QKeySequence(), [this] { ShowAbout(); });
 
-    examplesMenu_.reset(MakeMenu(nullptr, QStringLiteral("Beispiele")));
+    examplesMenu_.reset(MakeMenu(nullptr));
     const auto examples = analysis::ExampleSignals();
     for (std::size_t i = 0; i < examples.size(); ++i) {
         const auto key = static_cast<Qt::Key>(Qt::Key_1 + static_cast<int>(i));
-        QAction* action = makeAction(FromUtf8(examples[i].Name), QKeySequence(Qt::CTRL | key),
-                                     [this, i] { LoadExample(i); });
-        action->setToolTip(FromUtf8(examples[i].Explanation));
-        action->setStatusTip(FromUtf8(examples[i].Explanation));
+        QAction* action = makeAction(QKeySequence(Qt::CTRL | key), [this, i] { LoadExample(i); });
         examplesMenu_->addAction(action);
         examples_.push_back(action);
     }
@@ -105,6 +107,8 @@ WindowCommands::WindowCommands(QWidget& window, ProgramState& state, CommandScre
     surfaceMenu_->addAction(comparison_);
     surfaceMenu_->addAction(help_);
     surfaceMenu_->addAction(about_);
+    surfaceMenu_->addSeparator();
+    surfaceMenu_->addMenu(MakeLanguageMenu());
 
     panelMenu_ = MakeMenu(&window_);
     panelMenu_->addMenu(NewExamplesMenu(*panelMenu_));
@@ -114,6 +118,57 @@ WindowCommands::WindowCommands(QWidget& window, ProgramState& state, CommandScre
     AddEntry(*panelMenu_, files_->Open());
     panelMenu_->addMenu(files_->NewRecentMenu(panelMenu_));
     AddEntry(*panelMenu_, files_->SaveSignal());
+    Retranslate();
+}
+
+QMenu* WindowCommands::MakeLanguageMenu() {
+    // Its title and entries read the same in every language.
+    languageMenu_ = MakeMenu(&window_, LanguageMenuTitle());
+    languageMenu_->setObjectName(QStringLiteral("LanguageMenu"));
+    auto* group = new QActionGroup(languageMenu_);
+    for (const UiLanguage language : {UiLanguage::German, UiLanguage::English}) {
+        QAction* entry = languageMenu_->addAction(LanguageName(language));
+        entry->setCheckable(true);
+        entry->setActionGroup(group);
+        connect(entry, &QAction::triggered, this, [this, language] { ChooseLanguage(language); });
+        languages_.push_back({language, entry});
+    }
+    connect(languageMenu_, &QMenu::aboutToShow, this, [this] {
+        for (const auto& [language, entry] : languages_) {
+            entry->setChecked(language == CurrentLanguage());
+        }
+    });
+    return languageMenu_;
+}
+
+void WindowCommands::ChooseLanguage(UiLanguage language) {
+    StoreLanguage(language);
+    if (language != CurrentLanguage()) {
+        SetLanguage(language); // every window hears of it and speaks anew
+    }
+}
+
+void WindowCommands::Retranslate() {
+    copy_->setText(QCoreApplication::translate("WindowCommands", "Bild und Tabelle kopieren"));
+    save_->setText(QCoreApplication::translate("WindowCommands", "Speichern unter …"));
+    print_->setText(QCoreApplication::translate("WindowCommands", "Drucken …"));
+    undo_->setText(QCoreApplication::translate("WindowCommands", "Eingabe rückgängig"));
+    redo_->setText(QCoreApplication::translate("WindowCommands", "Eingabe wiederherstellen"));
+    comparison_->setText(
+        QCoreApplication::translate("WindowCommands", "Leistungsbegriffe im Vergleich"));
+    help_->setText(QCoreApplication::translate("WindowCommands", "Hilfe"));
+    about_->setText(QCoreApplication::translate("WindowCommands", "Über TERVALONDA"));
+    examplesMenu_->setTitle(QCoreApplication::translate("WindowCommands", "Beispiele"));
+    const auto examples = analysis::ExampleSignals();
+    for (std::size_t i = 0; i < examples.size() && i < examples_.size(); ++i) {
+        const std::string name(examples[i].Name);
+        const std::string explanation(examples[i].Explanation);
+        examples_[i]->setText(FromUtf8(analysis::ShownText("ExampleSignals", name.c_str())));
+        const QString tip = FromUtf8(analysis::ShownText("ExampleSignals", explanation.c_str()));
+        examples_[i]->setToolTip(tip);
+        examples_[i]->setStatusTip(tip);
+    }
+    files_->Retranslate();
 }
 
 WindowCommands::~WindowCommands() = default;
@@ -136,10 +191,10 @@ bool WindowCommands::HasShownPass() {
     if (state_.ShownPass()) {
         return true;
     }
-    screen_.ShowMessage(
-        QStringLiteral("Es ist noch nichts gezeichnet, das ausgegeben werden könnte.\r\r"
-                       "Zeichnen Sie zuerst mit „Rechnen“ oder einer der Leistungs-"
-                       "Schaltflächen."));
+    screen_.ShowMessage(QCoreApplication::translate(
+        "WindowCommands", "Es ist noch nichts gezeichnet, das ausgegeben werden "
+                          "könnte.\r\rZeichnen Sie zuerst mit „Rechnen“ oder einer "
+                          "der Leistungs-Schaltflächen."));
     return false;
 }
 
@@ -163,7 +218,7 @@ void WindowCommands::SaveAs() {
 
 QString WindowCommands::SaveTo(const QString& path) {
     if (!state_.ShownPass()) {
-        return QStringLiteral("Es ist noch nichts gezeichnet.");
+        return QCoreApplication::translate("WindowCommands", "Es ist noch nichts gezeichnet.");
     }
     const QString error = WriteExport(FormatOfFileName(path), path, *state_.ShownPass(),
                                       screen_.Picture(), QDate::currentDate());
@@ -221,7 +276,8 @@ void WindowCommands::ShowAbout() {
     if (!screen_.CheckPendingEntry()) {
         return;
     }
-    QMessageBox::about(&window_, QStringLiteral("Über TERVALONDA"), AboutText());
+    QMessageBox::about(&window_, QCoreApplication::translate("WindowCommands", "Über TERVALONDA"),
+                       AboutText());
 }
 
 void WindowCommands::ShowPowerComparison() {

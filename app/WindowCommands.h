@@ -14,7 +14,10 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
+
+#include "Language.h"
 
 class QAction;
 class QImage;
@@ -122,6 +125,14 @@ public:
     void ShowAbout();
     void ShowPowerComparison();
 
+    // The texts of the actions and menus in the language just set (the window calls it on
+    // Qt's LanguageChange).
+    void Retranslate();
+
+    // "Sprache – Language": the choice of language, kept in the settings and applied at once.
+    QMenu* LanguageMenu() const { return languageMenu_; }
+    void ChooseLanguage(UiLanguage language);
+
     // Saves the shown pass; the format follows the name's suffix. Empty on success, else
     // what went wrong (also shown to the user).
     QString SaveTo(const QString& path);
@@ -131,6 +142,7 @@ private:
     bool HasShownPass();
     // Undo and redo are offered only where there is a step to take.
     void FollowHistory();
+    QMenu* MakeLanguageMenu();
 
     QWidget& window_;
     ProgramState& state_;
@@ -147,6 +159,8 @@ private:
     std::unique_ptr<QMenu> examplesMenu_;
     QMenu* surfaceMenu_;
     QMenu* panelMenu_;
+    QMenu* languageMenu_ = nullptr;
+    std::vector<std::pair<UiLanguage, QAction*>> languages_;
     std::unique_ptr<SignalFileCommands> files_;
     QPointer<HelpWindow> helpWindow_;
     QPointer<PowerComparisonWindow> comparisonWindow_;

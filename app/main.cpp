@@ -13,6 +13,7 @@
 #include "CommandLine.h"
 #include "FontConfigurationLoader.h"
 #include "FormLayout.h"
+#include "Language.h"
 #include "MessageDialogs.h"
 #include "OpenMeasurement.h"
 #include "SignalFileCommands.h"
@@ -80,7 +81,7 @@ int main(int argc, char** argv) {
     QApplication::setStyle(QStringLiteral("Fusion"));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tervalonda.Tervalonda"));
     QApplication::setWindowIcon(app::MakeWindowIcon());
-    app::InstallQtTranslations();
+    app::SetLanguage(app::StartLanguage());
     app::QtMessageDialogs dialogs;
     fontConfiguration.Wait();
     app::TForm1 form(dialogs);

@@ -5,6 +5,7 @@
 #include "PassLayout.h"
 #include "PowerTable.h"
 #include "Waveform.h"
+#include "analysis/ShownText.h"
 
 namespace diagrams {
 
@@ -59,26 +60,30 @@ DrawClearedPass(Canvas& canvas, const analysis::SignalSpectrum& voltage,
 std::string ValidityNoticeText(bool balanceValid) {
     // Lines end in a bare CR; an empty line between paragraphs is a second CR.
     if (balanceValid) {
-        return "Sie haben aktuell für die Spannung oder für den Strom oder für beide eine rein "
-               "sinusförmige Funktion eingegeben.\r"
-               "\r"
-               "Nur in diesem Spezialfall ist die Gleichung         S² = P² + Qf² + Qd²      "
-               "gültig !\r"
-               "\r"
-               "Beachten Sie dazu auch die Hinweise, die beim Klick auf \"Scheinleistung\" "
-               "angezeigt werden.\r";
+        return analysis::ShownText(
+            "ValidityNotice",
+            "Sie haben aktuell für die Spannung oder für den Strom oder für beide eine rein "
+            "sinusförmige Funktion eingegeben.\r"
+            "\r"
+            "Nur in diesem Spezialfall ist die Gleichung         S² = P² + Qf² + Qd²      "
+            "gültig !\r"
+            "\r"
+            "Beachten Sie dazu auch die Hinweise, die beim Klick auf \"Scheinleistung\" "
+            "angezeigt werden.\r");
     }
-    return "Sie haben aktuell für Spannung und Strom keine rein sinusförmigen Funktionen "
-           "eingegeben.\r"
-           "\r"
-           "In diesem allgemeinen Fall ist die Gleichung         S² = P² + Qf² + Qd²      "
-           "n i c h t   gültig\r"
-           "\r"
-           "und für den Zusammenhang der Tervalonda gilt         S² = S0² + S1² + S2² + S3² + "
-           "Qd²\r"
-           "\r"
-           "Beachten Sie dazu auch die Hinweise, die beim Klick auf \"Scheinleistung\" "
-           "angezeigt werden.\r";
+    return analysis::ShownText(
+        "ValidityNotice",
+        "Sie haben aktuell für Spannung und Strom keine rein sinusförmigen Funktionen "
+        "eingegeben.\r"
+        "\r"
+        "In diesem allgemeinen Fall ist die Gleichung         S² = P² + Qf² + Qd²      "
+        "n i c h t   gültig\r"
+        "\r"
+        "und für den Zusammenhang der Tervalonda gilt         S² = S0² + S1² + S2² + S3² + "
+        "Qd²\r"
+        "\r"
+        "Beachten Sie dazu auch die Hinweise, die beim Klick auf \"Scheinleistung\" "
+        "angezeigt werden.\r");
 }
 
 } // namespace diagrams

@@ -2,15 +2,19 @@
 #include "PassDescription.h"
 
 #include <cstddef>
+#include <vector>
 
 #include "PowerTableText.h"
 #include "Waveform.h"
 #include "analysis/NumberFormat.h"
 #include "analysis/PowerDecomposition.h"
+#include "analysis/ShownText.h"
 
 namespace diagrams {
 
 namespace {
+
+constexpr const char* kContext = "PassDescription";
 
 std::string SignalInWords(const analysis::SignalSpectrum& signal, const char* name,
                           const char* unit, std::string_view separator) {
@@ -18,30 +22,52 @@ std::string SignalInWords(const analysis::SignalSpectrum& signal, const char* na
     std::string text =
         std::string(name) + "(t): max = " + analysis::FormatExponent(waveform.LabelMax, separator) +
         " " + unit + ", min = " + analysis::FormatExponent(waveform.LabelMin, separator) + " " +
-        unit + "; Gleichanteil " + analysis::FormatNumber(signal.A[0], separator) + " " + unit;
+        unit + "; " +
+        analysis::ShownText(kContext, "Gleichanteil %1 %2",
+                            {analysis::FormatNumber(signal.A[0], separator), unit});
     for (std::size_t n = 1; n <= 3; ++n) {
-        text += "; " + std::to_string(n) + ". Harmonische: Amplitude " +
-                analysis::FormatNumber(signal.A[n], separator) + " " + unit + ", Phase " +
-                analysis::FormatNumber(signal.Phi[n], separator) + " Grad";
+        text += "; " + analysis::ShownText(
+                           kContext, "%1. Harmonische: Amplitude %2 %3, Phase %4 Grad",
+                           {std::to_string(n), analysis::FormatNumber(signal.A[n], separator), unit,
+                            analysis::FormatNumber(signal.Phi[n], separator)});
     }
     return text;
 }
 
-const char* HighlightedColumn(const PowerHighlight& highlight) {
+std::string HighlightedColumn(const PowerHighlight& highlight) {
     if (highlight.ActivePower) {
-        return "Wirkleistung P";
+        return analysis::ShownText(kContext, "Wirkleistung P");
     }
     if (highlight.FieldReactive) {
-        return "Feld-Blindleistung Qf";
+        return analysis::ShownText(kContext, "Feld-Blindleistung Qf");
     }
     if (highlight.DistortionReactive) {
-        return "Verzerrungs-Blindleistung Qd²";
+        return analysis::ShownText(kContext, "Verzerrungs-Blindleistung Qd²");
     }
     if (highlight.ApparentPower) {
-        return "Scheinleistung S²";
+        return analysis::ShownText(kContext, "Scheinleistung S²");
     }
-    return "keine";
+    return analysis::ShownText(kContext, "keine");
 }
+
+// The table as the clipboard and CSV files hold it, with its words in the user's language:
+// spoken, it is text for people, not a data format.
+std::vector<TextRow> SpokenTableRows(const analysis::PowerDecomposition& d,
+                                     std::string_view separator) {
+    std::vector<TextRow> rows = PowerTableRows(d, separator);
+    for (std::string& cell : rows.front()) {
+        cell = analysis::ShownText(kContext, cell.c_str());
+    }
+    rows.back().front() = analysis::ShownText(kContext, rows.back().front().c_str());
+    return rows;
+}
+
+// The words of the table's header row and of its row of totals, for the translation tools.
+[[maybe_unused]] constexpr const char* kTableWords[] = {
+    TERVALONDA_TRANSLATE_NOOP("PassDescription", "Qd²-Summand in var²"),
+    TERVALONDA_TRANSLATE_NOOP("PassDescription", "S²-Summand in V²A²"),
+    TERVALONDA_TRANSLATE_NOOP("PassDescription", "Summe"),
+};
 
 } // namespace
 
@@ -49,14 +75,21 @@ std::string DescribePass(const DiagramInputs& inputs, const analysis::PowerDecom
     const std::string_view separator = inputs.DecimalSeparator;
     std::string text = SignalInWords(inputs.Voltage, "u", "V", separator) + ".\n" +
                        SignalInWords(inputs.Current, "i", "A", separator) + ".\n";
-    text += "Leistungstabelle, Summen: P = " + analysis::FormatNumber(d.PTotal, separator) +
-            " W; Qf = " + analysis::FormatNumber(d.QfTotal, separator) +
-            " var; Qd² = " + analysis::FormatNumber(d.Qd2Total, separator) +
-            " var²; S² = " + analysis::FormatNumber(d.S2Total, separator) +
-            " V²A²; hervorgehobene Spalte: " + HighlightedColumn(inputs.Highlight) + ".\n";
-    text += d.BalanceValid ? "S² = P² + Qf² + Qd² gilt für diese Größen.\n"
-                           : "S² = P² + Qf² + Qd² gilt für diese Größen nicht.\n";
-    text += "Tabelle:\n" + JoinRows(PowerTableRows(d, separator), '\t');
+    text +=
+        analysis::ShownText(
+            kContext,
+            "Leistungstabelle, Summen: P = %1 W; Qf = %2 var; Qd² = %3 var²; S² = %4 V²A²; "
+            "hervorgehobene Spalte: %5.",
+            {analysis::FormatNumber(d.PTotal, separator),
+             analysis::FormatNumber(d.QfTotal, separator),
+             analysis::FormatNumber(d.Qd2Total, separator),
+             analysis::FormatNumber(d.S2Total, separator), HighlightedColumn(inputs.Highlight)}) +
+        "\n";
+    text += d.BalanceValid
+                ? analysis::ShownText(kContext, "S² = P² + Qf² + Qd² gilt für diese Größen.")
+                : analysis::ShownText(kContext, "S² = P² + Qf² + Qd² gilt für diese Größen nicht.");
+    text += "\n" + analysis::ShownText(kContext, "Tabelle:") + "\n" +
+            JoinRows(SpokenTableRows(d, separator), '\t');
     return text;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "analysis/NumberFormat.h"
+#include "analysis/ShownText.h"
 
 namespace diagrams {
 
@@ -45,12 +46,14 @@ struct TableDrawing {
 
     // A vertical line from the top of the frame down to `bottom`.
     void VerticalLine(int x, int bottom) const { canvas.Line(x, kFrameTop, x, bottom); }
-    // Three texts above each other: the header lines or the bottom lines of a column.
+    // Three texts above each other: the header lines or the bottom lines of a column, in
+    // the user's language (formulas and figures have no translation and stay as they are).
     template <typename Text>
     void StackedTexts(int x, const std::array<int, 3>& linesY,
                       const std::array<Text, 3>& texts) const {
         for (std::size_t line = 0; line < texts.size(); ++line) {
-            canvas.TextOut(x, linesY[line], texts[line]);
+            canvas.TextOut(x, linesY[line],
+                           analysis::ShownText("PowerTable", std::string(texts[line]).c_str()));
         }
     }
     std::string Figure(long double value) const {
@@ -88,7 +91,8 @@ constexpr std::array<PowerColumn, 4> kPowerColumns = {{
      .LinesX = {350, 352},
      .ClosesTable = false,
      .HeaderX = 357,
-     .Header = {"NUR GLEICHE FREQUENZEN: m=n", "U0eff·I0eff + ", "Uneff·Ineff·cos(Ø_nu-Ø_ni)"},
+     .Header = {TERVALONDA_TRANSLATE_NOOP("PowerTable", "NUR GLEICHE FREQUENZEN: m=n"),
+                "U0eff·I0eff + ", "Uneff·Ineff·cos(Ø_nu-Ø_ni)"},
      .CellX = 380,
      .TextOfCell = [](const TableDrawing& table, int m, int n) -> CellText {
          if (n != m) {
@@ -103,13 +107,14 @@ constexpr std::array<PowerColumn, 4> kPowerColumns = {{
          [](const TableDrawing& table) {
              return "P = " + table.Figure(table.decomposition.PTotal) + " W";
          },
-     .Name = "WIRKLEISTUNG P"},
+     .Name = TERVALONDA_TRANSLATE_NOOP("PowerTable", "WIRKLEISTUNG P")},
     // Column 4: field reactive power of the equal-frequency pairs without DC.
     {.HighlightFlag = &PowerHighlight::FieldReactive,
      .LinesX = {522, 524},
      .ClosesTable = false,
      .HeaderX = 529,
-     .Header = {"NUR GLEICHE FREQUENZEN: m=n", "und nur Wechselanteile n > 0",
+     .Header = {TERVALONDA_TRANSLATE_NOOP("PowerTable", "NUR GLEICHE FREQUENZEN: m=n"),
+                TERVALONDA_TRANSLATE_NOOP("PowerTable", "und nur Wechselanteile n > 0"),
                 "Uneff·Ineff·sin(Ø_nu-Ø_ni)"},
      .CellX = 552,
      .TextOfCell = [](const TableDrawing& table, int m, int n) -> CellText {
@@ -125,13 +130,14 @@ constexpr std::array<PowerColumn, 4> kPowerColumns = {{
          [](const TableDrawing& table) {
              return "Qf = " + table.Figure(table.decomposition.QfTotal) + " var";
          },
-     .Name = "BLINDLEISTUNG Qf"},
+     .Name = TERVALONDA_TRANSLATE_NOOP("PowerTable", "BLINDLEISTUNG Qf")},
     // Column 5: the summands of Qd², the unequal-frequency pairs.
     {.HighlightFlag = &PowerHighlight::DistortionReactive,
      .LinesX = {702, 704},
      .ClosesTable = false,
      .HeaderX = 719,
-     .Header = {"NUR VERSCHIEDENE", "FREQUENZEN: n # m ", "Uneff²·Imeff²"},
+     .Header = {TERVALONDA_TRANSLATE_NOOP("PowerTable", "NUR VERSCHIEDENE"),
+                TERVALONDA_TRANSLATE_NOOP("PowerTable", "FREQUENZEN: n # m "), "Uneff²·Imeff²"},
      .CellX = 722,
      .TextOfCell = [](const TableDrawing& table, int m, int n) -> CellText {
          if (n == m) {
@@ -140,18 +146,19 @@ constexpr std::array<PowerColumn, 4> kPowerColumns = {{
          return table.Figure(table.decomposition.S2Term[Harmonic(m)][Harmonic(n)]) + " var²";
      },
      .BottomX = 722,
-     .Equation = "Spaltensumme Qd²",
+     .Equation = TERVALONDA_TRANSLATE_NOOP("PowerTable", "Spaltensumme Qd²"),
      .ValueText =
          [](const TableDrawing& table) {
              return table.Figure(table.decomposition.Qd2Total) + " var²";
          },
-     .Name = "BLINDLEISTUNG Qd²"},
+     .Name = TERVALONDA_TRANSLATE_NOOP("PowerTable", "BLINDLEISTUNG Qd²")},
     // Column 6: the summands of S², every pair.
     {.HighlightFlag = &PowerHighlight::ApparentPower,
      .LinesX = {835, 837},
      .ClosesTable = true,
      .HeaderX = 868,
-     .Header = {"ALLE", "FREQUENZEN ", "Uneff²·Imeff²"},
+     .Header = {TERVALONDA_TRANSLATE_NOOP("PowerTable", "ALLE"),
+                TERVALONDA_TRANSLATE_NOOP("PowerTable", "FREQUENZEN "), "Uneff²·Imeff²"},
      .CellX = 847,
      .TextOfCell = [](const TableDrawing& table, int m, int n) -> CellText {
          // "S1² = " and the six blanks are equally long, so all numbers line up.
@@ -160,12 +167,12 @@ constexpr std::array<PowerColumn, 4> kPowerColumns = {{
                 " V²A²";
      },
      .BottomX = 855,
-     .Equation = "Spaltensumme S²",
+     .Equation = TERVALONDA_TRANSLATE_NOOP("PowerTable", "Spaltensumme S²"),
      .ValueText =
          [](const TableDrawing& table) {
              return table.Figure(table.decomposition.S2Total) + " V²A²";
          },
-     .Name = "SCHEINLEISTUNG S²"},
+     .Name = TERVALONDA_TRANSLATE_NOOP("PowerTable", "SCHEINLEISTUNG S²")},
 }};
 
 } // namespace
@@ -178,7 +185,9 @@ void DrawPowerTable(Canvas& canvas, const analysis::PowerDecomposition& decompos
     // Column 1: voltage harmonic n, with the horizontal row lines, thick above each block.
     table.VerticalLine(240, kFrameBottom);
     table.VerticalLine(238, kFrameBottom);
-    table.StackedTexts(245, kHeaderLinesY, ThreeLines{"Laufzahl", "n=f/f1", "bei u(t)"});
+    table.StackedTexts(245, kHeaderLinesY,
+                       ThreeLines{TERVALONDA_TRANSLATE_NOOP("PowerTable", "Laufzahl"), "n=f/f1",
+                                  TERVALONDA_TRANSLATE_NOOP("PowerTable", "bei u(t)")});
     canvas.SetFontColor(colors.VoltageColor);
     for (int m = 0; m <= 3; ++m) {
         for (int n = 0; n <= 3; ++n) {
@@ -196,7 +205,9 @@ void DrawPowerTable(Canvas& canvas, const analysis::PowerDecomposition& decompos
     // Column 2: current harmonic m; its left line stops above the bottom labels.
     canvas.SetFontColor(colors.ForegroundColor);
     table.VerticalLine(295, kRowsEnd);
-    table.StackedTexts(300, kHeaderLinesY, ThreeLines{"Laufzahl", "m=f/f1", "bei i(t)"});
+    table.StackedTexts(300, kHeaderLinesY,
+                       ThreeLines{TERVALONDA_TRANSLATE_NOOP("PowerTable", "Laufzahl"), "m=f/f1",
+                                  TERVALONDA_TRANSLATE_NOOP("PowerTable", "bei i(t)")});
     canvas.SetFontColor(colors.CurrentColor);
     for (int m = 0; m <= 3; ++m) {
         for (int n = 0; n <= 3; ++n) {
@@ -230,7 +241,9 @@ void DrawPowerTable(Canvas& canvas, const analysis::PowerDecomposition& decompos
 
     canvas.SetFontColor(colors.ForegroundColor);
     table.StackedTexts(255, kBottomLinesY,
-                       ThreeLines{"  Gleichung:", "       Wert:", "Bezeichnung:"});
+                       ThreeLines{TERVALONDA_TRANSLATE_NOOP("PowerTable", "  Gleichung:"),
+                                  TERVALONDA_TRANSLATE_NOOP("PowerTable", "       Wert:"),
+                                  TERVALONDA_TRANSLATE_NOOP("PowerTable", "Bezeichnung:")});
 
     // The horizontal frame lies over everything else.
     canvas.Line(kFrameLeft, 334, kFrameRight, 334);

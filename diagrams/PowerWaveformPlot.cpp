@@ -5,6 +5,7 @@
 
 #include "PixelRounding.h"
 #include "analysis/NumberFormat.h"
+#include "analysis/ShownText.h"
 
 namespace diagrams {
 
@@ -101,8 +102,8 @@ void DrawPowerWaveformPlot(Canvas& canvas, const PowerWaveform& power, long doub
     canvas.TextOut(right + 14, meanY - 6, "P");
     canvas.SetFontColor(colors.ForegroundColor);
     canvas.TextOut(kLeft, kTop + kHeight + 22,
-                   "Mittelwert P = " + analysis::FormatNumber(activePower, decimalSeparator) +
-                       " W");
+                   analysis::ShownText("PowerWaveformPlot", "Mittelwert P = %1 W",
+                                       {analysis::FormatNumber(activePower, decimalSeparator)}));
 }
 
 } // namespace diagrams

@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-svg-dev libfontconfig-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-dev clang-format
-  fonts-liberation2 fonts-dejavu-core fonts-noto-mono qt6-translations-l10n
+  fonts-liberation2 fonts-dejavu-core fonts-noto-mono qt6-translations-l10n qt6-l10n-tools
   xvfb openbox xdotool imagemagick x11-utils xclip
   poppler-utils desktop-file-utils appstream dpkg-dev
   dbus-daemon at-spi2-core python3-pyatspi
