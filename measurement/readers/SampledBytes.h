@@ -19,6 +19,7 @@ enum class SampledFileKind {
     Keysight,     // x-axis,1,2 / second,Volt,Ampere
     TektronixTds, // metadata in columns A–C of the first 18 rows, time and value in D–E
     TektronixDpo, // key/value preamble, then TIME,CH1,…
+    PicoScope,    // Time,Channel A,… then the units (ms),(V),… and a blank line
     LtSpice,      // "Export data as text"
     Ngspice,      // wrdata
     Wav,

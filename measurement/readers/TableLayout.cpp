@@ -108,6 +108,17 @@ const HeadLine* FirstContentLine(const std::vector<HeadLine>& lines, std::size_t
     return nullptr;
 }
 
+// The index of the nearest line above `index` that is not blank.
+std::optional<std::size_t> ContentLineAbove(const std::vector<HeadLine>& lines, std::size_t index) {
+    while (index > 0) {
+        --index;
+        if (!Trim(lines[index].text).empty()) {
+            return index;
+        }
+    }
+    return std::nullopt;
+}
+
 std::string ColumnFallbackName(std::size_t fileColumn) {
     return "Spalte " + std::to_string(fileColumn);
 }
@@ -388,8 +399,8 @@ LayoutResult RecognizeGeneric(const std::vector<HeadLine>& lines, bool whole) {
     layout.trailingSeparator = chosen.separator != ' ';
     StartDataAt(layout, first);
 
-    // The header is the text line right above the data; a row of units may sit between
-    // the names and the data.
+    // The header is the text line above the data (blank lines may stand between); a row of
+    // units may sit between the names and the data.
     std::vector<std::string> names(best.fields);
     std::vector<UnitInfo> units(best.fields);
     auto headerCells = [&](std::size_t index) {
@@ -399,17 +410,17 @@ LayoutResult RecognizeGeneric(const std::vector<HeadLine>& lines, bool whole) {
         }
         return CellsOf(text, chosen.separator, nullptr);
     };
-    if (best.start >= 1 && !Trim(lines[best.start - 1].text).empty()) {
-        std::vector<std::string_view> cells = headerCells(best.start - 1);
+    const std::optional<std::size_t> above = ContentLineAbove(lines, best.start);
+    if (above) {
+        std::vector<std::string_view> cells = headerCells(*above);
         if (cells.size() == best.fields) {
-            std::size_t nameRow = best.start - 1;
-            if (LooksLikeUnitRow(cells) && best.start >= 2 &&
-                headerCells(best.start - 2).size() == best.fields) {
+            const std::optional<std::size_t> twoAbove = ContentLineAbove(lines, *above);
+            if (LooksLikeUnitRow(cells) && twoAbove &&
+                headerCells(*twoAbove).size() == best.fields) {
                 for (std::size_t f = 0; f < best.fields; ++f) {
                     units[f] = UnitFromToken(Unquoted(cells[f]));
                 }
-                nameRow = best.start - 2;
-                cells = headerCells(nameRow);
+                cells = headerCells(*twoAbove);
             }
             for (std::size_t f = 0; f < best.fields; ++f) {
                 names[f] = CleanName(cells[f]);
@@ -716,6 +727,64 @@ std::optional<LayoutResult> TryKeysight(const std::vector<HeadLine>& lines) {
     return Done(std::move(layout));
 }
 
+// --- PicoScope ------------------------------------------------------------------------------
+
+// "(ms)", "(V)": a unit in brackets, as PicoScope writes its units row.
+bool IsBracketedUnit(std::string_view cell) {
+    cell = Unquoted(cell);
+    return cell.size() >= 3 && cell.front() == '(' && cell.back() == ')';
+}
+
+// Row 1 the names (Time, Channel A, …), row 2 every column's unit in brackets, then a blank
+// line and the data; comma- or tab-separated.
+std::optional<LayoutResult> TryPicoScope(const std::vector<HeadLine>& lines) {
+    if (lines.size() < 3) {
+        return std::nullopt;
+    }
+    std::optional<char> separator;
+    for (const char candidate : {',', '\t', ';'}) {
+        if (lines[0].text.find(candidate) != std::string_view::npos &&
+            lines[1].text.find(candidate) != std::string_view::npos) {
+            separator = candidate;
+            break;
+        }
+    }
+    if (!separator) {
+        return std::nullopt;
+    }
+    const std::vector<std::string_view> names = CellsOf(lines[0].text, *separator, nullptr);
+    const std::vector<std::string_view> units = CellsOf(lines[1].text, *separator, nullptr);
+    if (names.size() < 2 || units.size() != names.size() ||
+        !std::all_of(units.begin(), units.end(), IsBracketedUnit)) {
+        return std::nullopt;
+    }
+    const UnitInfo timeUnit = UnitFromToken(units[0]);
+    if (timeUnit.base != 's') {
+        return std::nullopt;
+    }
+    const HeadLine* data = FirstContentLine(lines, 2);
+    if (!Trim(lines[2].text).empty() || data == nullptr) {
+        return std::nullopt;
+    }
+    TableLayout layout;
+    layout.format = "PicoScope CSV";
+    layout.separator = *separator;
+    layout.trailingSeparator = true;
+    // A comma separates the fields, so the decimal mark is a point; with tabs or semicolons
+    // PicoScope writes the decimal mark of the computer's language.
+    if (*separator != ',' && data->text.find(',') != std::string_view::npos &&
+        data->text.find('.') == std::string_view::npos) {
+        layout.decimalPoint = ',';
+    }
+    StartDataAt(layout, *data);
+    layout.fields.resize(names.size());
+    layout.fields[0] = TimePlan(layout, timeUnit, CleanName(names[0]));
+    for (std::size_t f = 1; f < names.size(); ++f) {
+        AddSignal(layout, CleanName(names[f]), UnitFromToken(units[f]), layout.fields[f]);
+    }
+    return Done(std::move(layout));
+}
+
 // --- Tektronix ------------------------------------------------------------------------------
 
 std::optional<LayoutResult> TryTektronixTds(const std::vector<HeadLine>& lines) {
@@ -901,6 +970,8 @@ std::string KindName(SampledFileKind kind) {
         return "Tektronix TDS/TBS CSV";
     case SampledFileKind::TektronixDpo:
         return "Tektronix DPO/MSO CSV";
+    case SampledFileKind::PicoScope:
+        return "PicoScope CSV";
     case SampledFileKind::LtSpice:
         return "LTspice-Text";
     case SampledFileKind::Ngspice:
@@ -928,6 +999,8 @@ Recognizer RecognizerFor(SampledFileKind kind) {
         return TryTektronixTds;
     case SampledFileKind::TektronixDpo:
         return TryTektronixDpo;
+    case SampledFileKind::PicoScope:
+        return TryPicoScope;
     case SampledFileKind::LtSpice:
         return TryLtSpice;
     case SampledFileKind::Ngspice:
@@ -944,6 +1017,11 @@ Recognizer RecognizerFor(SampledFileKind kind) {
 
 UnitInfo UnitFromToken(std::string_view token) {
     token = Unquoted(token);
+    // A unit cell may put the unit in brackets: "(ms)", "[V]".
+    if (token.size() >= 2 && ((token.front() == '(' && token.back() == ')') ||
+                              (token.front() == '[' && token.back() == ']'))) {
+        token = Trim(token.substr(1, token.size() - 2));
+    }
     if (EqualsAny(token, {"V", "Volt", "Volts", "volt", "volts", "VOLT"})) {
         return {'V', 1.0, false, {}};
     }
@@ -959,19 +1037,21 @@ UnitInfo UnitFromToken(std::string_view token) {
         double scale;
         bool divides;
     };
-    static const std::array<Prefix, 6> kPrefixes{{
+    static const std::array<Prefix, 8> kPrefixes{{
         {"m", 1e3, true},
         {"u", 1e6, true},
         {"\xC2\xB5", 1e6, true}, // micro sign
         {"\xCE\xBC", 1e6, true}, // Greek mu
+        {"\xB5", 1e6, true},     // micro sign in Latin-1
         {"n", 1e9, true},
+        {"p", 1e12, true},
         {"k", 1e3, false},
     }};
     for (const Prefix& prefix : kPrefixes) {
         if (token.size() == prefix.text.size() + 1 && StartsWith(token, prefix.text)) {
             const char base = token.back();
             if (base == 'V' || base == 'A' || base == 's') {
-                return {base, prefix.scale, prefix.divides, std::string(token)};
+                return {base, prefix.scale, prefix.divides, ToDisplayText(token)};
             }
         }
     }
@@ -1117,7 +1197,7 @@ LayoutResult RecognizeTable(std::string_view head, bool whole, SampledFileKind k
                             Quoted(KindName(kind)) + "."));
     }
     for (const Recognizer recognizer : {TryLtSpice, TryRigol, TryKeysight, TryTektronixTds,
-                                        TryTektronixDpo, TrySiglent, TryNgspice}) {
+                                        TryTektronixDpo, TrySiglent, TryPicoScope, TryNgspice}) {
         if (auto result = recognizer(lines)) {
             return std::move(*result);
         }

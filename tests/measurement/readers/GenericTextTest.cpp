@@ -97,6 +97,31 @@ std::vector<TextCase> Cases() {
                      {"Die Zeitspalte „t [ms]“ steht in ms; sie wird in s gelesen.",
                       "Spalte „u / mV“ steht in mV; sie wird in V gelesen.",
                       "Spalte „i (mA)“ steht in mA; sie wird in A gelesen."}});
+    // Units in brackets in a row of their own.
+    cases.push_back({"UnitsRowInBrackets",
+                     "t;u;i\n(ms);(mV);(mA)\n0;500;250\n2;1500;-250\n",
+                     "CSV (Semikolon, Dezimalkomma)",
+                     {"u", "i"},
+                     {"V", "A"},
+                     0,
+                     1,
+                     {0.0, 0.002},
+                     {{0.5, 1.5}, {0.25, -0.25}},
+                     {"Die Zeitspalte „t“ steht in ms; sie wird in s gelesen.",
+                      "Spalte „u“ steht in mV; sie wird in V gelesen.",
+                      "Spalte „i“ steht in mA; sie wird in A gelesen."}});
+    // Units in the names, and a blank line between the header and the data.
+    cases.push_back({"UnitsInNamesAboveABlankLine",
+                     "t / ms,Channel A (mV),Channel B (A)\n\n0,500,2\n2,1500,4\n",
+                     "CSV",
+                     {"Channel A (mV)", "Channel B (A)"},
+                     {"V", "A"},
+                     0,
+                     1,
+                     {0.0, 0.002},
+                     {{0.5, 1.5}, {2.0, 4.0}},
+                     {"Die Zeitspalte „t / ms“ steht in ms; sie wird in s gelesen.",
+                      "Spalte „Channel A (mV)“ steht in mV; sie wird in V gelesen."}});
     // Names in one row, units in the next; a preamble line above them.
     cases.push_back({"NamesThenUnitsBelowAPreamble",
                      "Messung vom 3. Mai\nZeit,Netz,Last\ns,V,A\n0,1,2\n1,3,4\n",

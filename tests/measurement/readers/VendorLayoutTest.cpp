@@ -230,6 +230,47 @@ VendorCase TektronixDpo() {
     return c;
 }
 
+// PicoScope writes its units in a row of their own and a blank line before the data; the
+// time in ms is read in seconds, so the fundamental of a 50 Hz record comes out at 50 Hz.
+VendorCase PicoScopeMilliseconds() {
+    VendorCase c;
+    c.label = "PicoScopeTimeInMilliseconds";
+    c.kind = SampledFileKind::PicoScope;
+    c.text = "Time,Channel A,Channel B\r\n(ms),(V),(V)\r\n\r\n";
+    for (std::size_t k = 0; k < kRows; ++k) {
+        const std::string t = Format("%.8f", -10.0 + static_cast<double>(k) * 0.02);
+        c.text += Format("%s,%.8f,%.8f\r\n", t.c_str(), Sample(k, 0), Sample(k, 1));
+        c.listedTimes.push_back(Printed(t) / 1e3);
+    }
+    c.format = "PicoScope CSV";
+    c.columns = {{"Channel A", "V"}, {"Channel B", "V"}};
+    c.voltage = 0;
+    c.samples = kRows;
+    c.notes = {"Die Zeitspalte „Time“ steht in ms; sie wird in s gelesen."};
+    return c;
+}
+
+// The tab-separated export, a channel in mV and a current probe's channel in A.
+VendorCase PicoScopeMicrosecondsTabs() {
+    VendorCase c;
+    c.label = "PicoScopeTabsMicrosecondsMillivolts";
+    c.kind = SampledFileKind::PicoScope;
+    c.text = "Time\tChannel A\tChannel B\r\n(µs)\t(mV)\t(A)\r\n\r\n";
+    for (std::size_t k = 0; k < kRows; ++k) {
+        const std::string t = Format("%.3f", -500.0 + static_cast<double>(k) * 0.8);
+        c.text += Format("%s\t%.3f\t%.8f\r\n", t.c_str(), 1000.0 * Sample(k, 0), Sample(k, 1));
+        c.listedTimes.push_back(Printed(t) / 1e6);
+    }
+    c.format = "PicoScope CSV";
+    c.columns = {{"Channel A", "V"}, {"Channel B", "A"}};
+    c.voltage = 0;
+    c.current = 1;
+    c.samples = kRows;
+    c.notes = {"Die Zeitspalte „Time“ steht in µs; sie wird in s gelesen.",
+               "Spalte „Channel A“ steht in mV; sie wird in V gelesen."};
+    return c;
+}
+
 VendorCase LtSpice() {
     VendorCase c;
     c.label = "LtSpiceExportUnevenSteps";
@@ -286,10 +327,18 @@ VendorCase NgspiceSingleScale() {
 }
 
 std::vector<VendorCase> AllCases() {
-    return {RigolSequence(),         RigolSeconds(), SiglentSampleRate(),
-            SiglentSampleInterval(), Keysight(),     TektronixTds(),
-            TektronixDpo(),          LtSpice(),      NgspiceScalePerVector(),
-            NgspiceSingleScale()};
+    return {RigolSequence(),
+            RigolSeconds(),
+            SiglentSampleRate(),
+            SiglentSampleInterval(),
+            Keysight(),
+            TektronixTds(),
+            TektronixDpo(),
+            LtSpice(),
+            NgspiceScalePerVector(),
+            NgspiceSingleScale(),
+            PicoScopeMilliseconds(),
+            PicoScopeMicrosecondsTabs()};
 }
 
 // gtest names a case by its label, not by its bytes.
@@ -361,6 +410,28 @@ TEST(VendorLayout, AForcedReaderRefusesAnotherVendorsFile) {
     EXPECT_EQ(result.error->message,
               "Die Datei hat nicht den Aufbau einer Datei im Format „Keysight InfiniiVision "
               "CSV“.");
+}
+
+// Files that a general reader could take as well go to the reader of their maker: forced,
+// the general reader reads them too, under its own name.
+TEST(VendorLayout, TheMoreSpecificReaderWinsWhereTwoCouldTakeAFile) {
+    struct Overlap {
+        std::string text;
+        std::string specific;
+        SampledFileKind general;
+        std::string generalFormat;
+    };
+    const std::vector<Overlap> overlaps = {
+        {PicoScopeMilliseconds().text, "PicoScope CSV", SampledFileKind::Text, "CSV"},
+    };
+    for (const Overlap& overlap : overlaps) {
+        const ReadResult automatic = measurement::ReadSampledBytes(overlap.text);
+        ASSERT_TRUE(automatic.record) << automatic.error->message;
+        EXPECT_EQ(automatic.record->format, overlap.specific);
+        const ReadResult forced = measurement::ReadSampledBytes(overlap.text, {}, overlap.general);
+        ASSERT_TRUE(forced.record) << overlap.specific << ": " << forced.error->message;
+        EXPECT_EQ(forced.record->format, overlap.generalFormat);
+    }
 }
 
 TEST(VendorLayout, ListedTimesOffTheStatedIntervalAreKeptAsTheyAre) {
