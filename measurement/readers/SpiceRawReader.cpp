@@ -1,0 +1,1420 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "SpiceRawReader.h"
+
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <new>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "ReaderText.h"
+
+namespace measurement::detail {
+namespace {
+
+constexpr std::size_t kChunkBytes = std::size_t{1} << 20;
+constexpr std::uint64_t kMaxHeaderBytes = std::uint64_t{64} << 20;
+constexpr std::size_t kMaxTextLineBytes = std::size_t{1} << 20;
+constexpr std::size_t kMaxPlots = 10000;
+constexpr std::size_t kPreviewLines = 10;
+constexpr std::size_t kPreviewLineBytes = 400;
+constexpr std::size_t kStepsListed = 20;
+constexpr double kTimePassShare = 0.3; // of the progress, when a stepped file's times come first
+
+ReadError Error(std::string message, std::size_t line = 0) {
+    return ReadError{std::move(message), line, false};
+}
+
+ReadResult Fail(ReadError error) {
+    ReadResult result;
+    result.error = std::move(error);
+    return result;
+}
+
+ReadError ReadFailed() {
+    return Error("Die Datei lässt sich nicht lesen (Lesefehler).");
+}
+
+ReadError Cancelled() {
+    return ReadError{"Das Lesen wurde abgebrochen.", 0, true};
+}
+
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return lower;
+}
+
+bool Contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
+std::string Count(std::uint64_t n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+// The bytes of the source, from memory where it lies there, else read in chunks.
+class Bytes {
+public:
+    explicit Bytes(const ByteSource& source)
+        : source_(source), memory_(source.InMemory()), size_(source.Size()) {}
+
+    std::uint64_t Size() const { return size_; }
+    bool Failed() const { return failed_; }
+
+    // The bytes [offset, offset + length), or nullptr when the source ends before their end
+    // or cannot be read (then Failed() is true).
+    const char* Get(std::uint64_t offset, std::size_t length) {
+        if (offset > size_ || length > size_ - offset) {
+            return nullptr;
+        }
+        if (memory_) {
+            return memory_->data() + offset;
+        }
+        if (offset >= bufferBegin_ && length <= buffer_.size() &&
+            offset - bufferBegin_ <= buffer_.size() - length) {
+            return buffer_.data() + (offset - bufferBegin_);
+        }
+        const auto want = static_cast<std::size_t>(
+            std::min<std::uint64_t>(std::max(length, kChunkBytes), size_ - offset));
+        buffer_.resize(want);
+        bool failed = false;
+        const std::size_t got = source_.ReadAt(offset, buffer_.data(), want, failed);
+        if (failed || got < length) {
+            failed_ = true;
+            buffer_.clear();
+            return nullptr;
+        }
+        buffer_.resize(got);
+        bufferBegin_ = offset;
+        return buffer_.data();
+    }
+
+private:
+    const ByteSource& source_;
+    std::optional<std::string_view> memory_;
+    std::uint64_t size_;
+    std::vector<char> buffer_;
+    std::uint64_t bufferBegin_ = 0;
+    bool failed_ = false;
+};
+
+enum class Units { Bytes, Utf16 };
+
+void AppendUtf8(std::string& out, std::uint32_t code) {
+    if (code < 0x80) {
+        out.push_back(static_cast<char>(code));
+    } else if (code < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (code >> 6)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    } else if (code < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (code >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (code >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    }
+}
+
+std::uint32_t Unit16(const char* p) {
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(p[0])) |
+           (static_cast<std::uint32_t>(static_cast<unsigned char>(p[1])) << 8);
+}
+
+// UTF-16LE to UTF-8; an unpaired surrogate becomes U+FFFD.
+std::string Utf16ToUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() / 2);
+    const std::size_t units = bytes.size() / 2;
+    for (std::size_t i = 0; i < units; ++i) {
+        std::uint32_t code = Unit16(bytes.data() + 2 * i);
+        if (code >= 0xD800 && code < 0xDC00 && i + 1 < units) {
+            const std::uint32_t low = Unit16(bytes.data() + 2 * (i + 1));
+            if (low >= 0xDC00 && low < 0xE000) {
+                code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+                ++i;
+            } else {
+                code = 0xFFFD;
+            }
+        } else if (code >= 0xD800 && code < 0xE000) {
+            code = 0xFFFD;
+        }
+        AppendUtf8(out, code);
+    }
+    return out;
+}
+
+// The lines of [begin, end) in bytes or UTF-16LE units, each without its line end and, for
+// UTF-16, as UTF-8.
+class TextLines {
+public:
+    enum class Status { Line, End, TooLong, Failed };
+
+    TextLines(Bytes& bytes, std::uint64_t begin, std::uint64_t end, Units units)
+        : bytes_(bytes), position_(begin), end_(end), units_(units) {
+        if (units_ == Units::Utf16 && (end_ - position_) % 2 != 0) {
+            --end_; // a last odd byte is no character
+        }
+    }
+
+    std::uint64_t Offset() const { return position_; }
+
+    Status Next(std::string& line) {
+        line.clear();
+        if (position_ >= end_) {
+            return Status::End;
+        }
+        const std::size_t unit = units_ == Units::Utf16 ? 2 : 1;
+        std::string raw;
+        while (position_ < end_) {
+            const auto length =
+                static_cast<std::size_t>(std::min<std::uint64_t>(kChunkBytes, end_ - position_));
+            const char* p = bytes_.Get(position_, length);
+            if (p == nullptr) {
+                return Status::Failed;
+            }
+            std::size_t stop = length;
+            if (unit == 1) {
+                const void* found = std::memchr(p, '\n', length);
+                if (found != nullptr) {
+                    stop = static_cast<std::size_t>(static_cast<const char*>(found) - p);
+                }
+            } else {
+                for (std::size_t i = 0; i + 1 < length; i += 2) {
+                    if (p[i] == '\n' && p[i + 1] == '\0') {
+                        stop = i;
+                        break;
+                    }
+                }
+            }
+            if (raw.size() + stop > kMaxTextLineBytes) {
+                return Status::TooLong;
+            }
+            raw.append(p, stop);
+            if (stop < length) {
+                position_ += stop + unit;
+                break;
+            }
+            position_ += length;
+        }
+        line = unit == 1 ? std::move(raw) : Utf16ToUtf8(raw);
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        return Status::Line;
+    }
+
+private:
+    Bytes& bytes_;
+    std::uint64_t position_;
+    std::uint64_t end_;
+    Units units_;
+};
+
+struct Variable {
+    std::string name; // as written, made valid UTF-8
+    std::string type; // lower case, without attributes ("voltage", "device_current", ...)
+};
+
+struct PlotHeader {
+    std::uint64_t begin = 0;
+    std::uint64_t dataBegin = 0;
+    std::size_t dataLine = 0; // the first line after "Values:"
+    Units units = Units::Bytes;
+    bool binary = true;
+    std::string plotname;
+    std::string flags;
+    std::uint64_t variableCount = 0;
+    std::uint64_t pointCount = 0;
+    std::vector<Variable> variables;
+    std::vector<std::string> lines; // the first lines, for the preview
+    bool ltspice = false;
+    bool complex = false;
+    bool fastAccess = false;
+    bool stepped = false;
+    bool doubles = false;
+};
+
+enum class PlotKind {
+    Transient,
+    Ac,
+    DcSweep,
+    OperatingPoint,
+    Noise,
+    Spectrum,
+    TransferFunction,
+    Other
+};
+
+PlotKind Classify(const PlotHeader& header) {
+    const std::string name = Lower(header.plotname);
+    if (Contains(name, "transient")) {
+        return PlotKind::Transient;
+    }
+    if (Contains(name, "ac analysis") || name.rfind("ac ", 0) == 0) {
+        return PlotKind::Ac;
+    }
+    if (Contains(name, "dc transfer") || Contains(name, "dc sweep") ||
+        Contains(name, "dc analysis")) {
+        return PlotKind::DcSweep;
+    }
+    if (Contains(name, "operating point")) {
+        return PlotKind::OperatingPoint;
+    }
+    if (Contains(name, "noise")) {
+        return PlotKind::Noise;
+    }
+    if (Contains(name, "fft") || Contains(name, "spectrum") || Contains(name, "fourier")) {
+        return PlotKind::Spectrum;
+    }
+    if (Contains(name, "transfer function")) {
+        return PlotKind::TransferFunction;
+    }
+    if (!header.variables.empty()) {
+        const Variable& scale = header.variables.front();
+        if (scale.type == "time" && name.empty()) {
+            return PlotKind::Transient;
+        }
+        if (scale.type == "frequency") {
+            return PlotKind::Spectrum;
+        }
+    }
+    return PlotKind::Other;
+}
+
+std::string PlotName(const PlotHeader& header) {
+    return Quoted(header.plotname.empty() ? std::string_view("ohne Plotname")
+                                          : std::string_view(header.plotname));
+}
+
+// Why a plot of this kind holds no waveform, as a sentence.
+std::string KindRefusal(const PlotHeader& header) {
+    const std::string name = PlotName(header);
+    const std::string scale =
+        header.variables.empty() ? std::string() : Quoted(header.variables.front().name);
+    switch (Classify(header)) {
+    case PlotKind::Ac:
+        return "Die Datei ist ein Spektrum, kein Zeitverlauf: eine AC-Analyse (" + name +
+               ") über der Frequenz.";
+    case PlotKind::Noise:
+        return "Die Datei ist ein Spektrum, kein Zeitverlauf: eine Rauschanalyse (" + name + ").";
+    case PlotKind::Spectrum:
+        return "Die Datei ist ein Spektrum, kein Zeitverlauf (" + name + ").";
+    case PlotKind::DcSweep:
+        return "Die Datei ist ein DC-Sweep, keine Transientenanalyse (" + name +
+               (scale.empty() ? "" : " über " + scale) + "): kein Zeitverlauf.";
+    case PlotKind::OperatingPoint:
+        return "Die Datei enthält einen Arbeitspunkt (" + name +
+               "): einen Wert je Größe, keinen Zeitverlauf.";
+    case PlotKind::TransferFunction:
+        return "Die Datei enthält eine Übertragungsfunktion (" + name + "), keinen Zeitverlauf.";
+    case PlotKind::Transient:
+    case PlotKind::Other:
+        break;
+    }
+    return "Die Datei enthält " + name + ", keine Transientenanalyse; nur sie ist ein Zeitverlauf.";
+}
+
+// The same, short, for a list of plots.
+std::string KindShort(const PlotHeader& header) {
+    const std::string name = PlotName(header);
+    switch (Classify(header)) {
+    case PlotKind::Ac:
+    case PlotKind::Noise:
+    case PlotKind::Spectrum:
+        return name + " (Spektrum, kein Zeitverlauf)";
+    case PlotKind::DcSweep:
+        return name + " (DC-Sweep, keine Transientenanalyse)";
+    case PlotKind::OperatingPoint:
+        return name + " (ein Arbeitspunkt, kein Zeitverlauf)";
+    case PlotKind::TransferFunction:
+        return name + " (Übertragungsfunktion, kein Zeitverlauf)";
+    case PlotKind::Transient:
+    case PlotKind::Other:
+        break;
+    }
+    return name;
+}
+
+std::string_view TrimText(std::string_view text) {
+    while (!text.empty() && (IsBlank(text.front()) || text.front() == '\r')) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && (IsBlank(text.back()) || text.back() == '\r')) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+std::optional<std::uint64_t> ParseCount(std::string_view text) {
+    text = TrimText(text);
+    std::uint64_t value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::vector<std::string_view> Fields(std::string_view line, char separator) {
+    std::vector<std::string_view> fields;
+    for (const std::string_view field : SplitFields(line, separator)) {
+        const std::string_view trimmed = TrimText(field);
+        if (!trimmed.empty()) {
+            fields.push_back(trimmed);
+        }
+    }
+    return fields;
+}
+
+// "\t<index>\t<name>\t<type>[ attributes]" as the variable at `position`.
+std::variant<Variable, ReadError> ParseVariable(std::string_view line, std::size_t position,
+                                                std::size_t lineNumber) {
+    std::vector<std::string_view> fields = Fields(line, '\t');
+    if (fields.size() < 3) {
+        fields = Fields(line, ' ');
+    }
+    const std::string at = "Zeile " + std::to_string(lineNumber) + ": ";
+    if (fields.size() < 3) {
+        return Error(at + "Erwartet wird eine Größe (Nummer, Name, Art), es steht " +
+                         Quoted(TrimText(line)) + ".",
+                     lineNumber);
+    }
+    const auto index = ParseCount(fields[0]);
+    if (!index || *index != position) {
+        return Error(at + "Erwartet wird Größe Nummer " + std::to_string(position) + ", es steht " +
+                         Quoted(fields[0]) + ".",
+                     lineNumber);
+    }
+    Variable variable;
+    variable.name = ToDisplayText(fields[1]);
+    const std::string_view type = fields[2].substr(0, fields[2].find_first_of(" \t"));
+    variable.type = Lower(type);
+    return variable;
+}
+
+// At `offset`: a header's text in bytes or UTF-16LE, and the number of bytes of a BOM.
+std::optional<std::pair<Units, std::size_t>> HeaderUnits(std::string_view head) {
+    static constexpr std::string_view kTitle = "Title:";
+    static constexpr std::string_view kTitle16{"T\0i\0t\0l\0e\0:\0", 12};
+    if (head.substr(0, 3) == "\xEF\xBB\xBF" && head.substr(3, kTitle.size()) == kTitle) {
+        return std::pair{Units::Bytes, std::size_t{3}};
+    }
+    if (head.substr(0, kTitle.size()) == kTitle) {
+        return std::pair{Units::Bytes, std::size_t{0}};
+    }
+    if (head.substr(0, 2) == "\xFF\xFE" && head.substr(2, kTitle16.size()) == kTitle16) {
+        return std::pair{Units::Utf16, std::size_t{2}};
+    }
+    if (head.substr(0, kTitle16.size()) == kTitle16) {
+        return std::pair{Units::Utf16, std::size_t{0}};
+    }
+    return std::nullopt;
+}
+
+std::string HeadAt(Bytes& bytes, std::uint64_t offset, std::size_t count) {
+    if (offset >= bytes.Size()) {
+        return {};
+    }
+    const auto length =
+        static_cast<std::size_t>(std::min<std::uint64_t>(count, bytes.Size() - offset));
+    const char* p = bytes.Get(offset, length);
+    return p == nullptr ? std::string() : std::string(p, length);
+}
+
+bool HasFlag(const std::vector<std::string>& words, std::string_view flag) {
+    return std::find(words.begin(), words.end(), flag) != words.end();
+}
+
+// One plot's header from its "Title:" line to its "Binary:" or "Values:" line.
+std::variant<PlotHeader, ReadError> ReadHeader(Bytes& bytes, std::uint64_t begin,
+                                               std::size_t& lineNumber) {
+    const auto units = HeaderUnits(HeadAt(bytes, begin, 16));
+    if (!units) {
+        if (bytes.Failed()) {
+            return ReadFailed();
+        }
+        return Error("Die Datei ist keine SPICE-Rohdatei: Sie beginnt nicht mit „Title:“.",
+                     lineNumber);
+    }
+    PlotHeader header;
+    header.begin = begin;
+    header.units = units->first;
+    const std::uint64_t textBegin = begin + units->second;
+    const std::uint64_t textEnd = std::min(bytes.Size(), textBegin + kMaxHeaderBytes);
+    TextLines lines(bytes, textBegin, textEnd, header.units);
+    std::optional<std::uint64_t> variableCount;
+    std::optional<std::uint64_t> pointCount;
+    bool inVariables = false;
+    bool hasOffset = false;
+    std::string command;
+    std::string line;
+    bool first = true;
+    for (;; first = false) {
+        const auto status = lines.Next(line);
+        if (status == TextLines::Status::Failed) {
+            return ReadFailed();
+        }
+        if (status == TextLines::Status::TooLong) {
+            return Error("Zeile " + std::to_string(lineNumber) +
+                             ": Die Zeile im Kopf der SPICE-Datei ist länger als 1 MB.",
+                         lineNumber);
+        }
+        if (status == TextLines::Status::End) {
+            if (textEnd < bytes.Size()) {
+                return Error("Der Kopf der SPICE-Datei ist länger als 64 MB; ihm fehlt die "
+                             "Zeile „Binary:“ oder „Values:“.");
+            }
+            return Error("Die SPICE-Datei endet in ihrem Kopf: Die Zeile „Binary:“ oder "
+                         "„Values:“ fehlt.");
+        }
+        const std::size_t thisLine = lineNumber++;
+        if (header.lines.size() < kPreviewLines) {
+            std::string shown = ToDisplayText(line.substr(0, kPreviewLineBytes));
+            header.lines.push_back(std::move(shown));
+        }
+        const std::string_view text = TrimText(line);
+        const std::size_t colon = text.find(':');
+        const std::string key = colon == std::string_view::npos
+                                    ? std::string()
+                                    : Lower(TrimText(text.substr(0, colon)));
+        const std::string_view value =
+            colon == std::string_view::npos ? std::string_view() : TrimText(text.substr(colon + 1));
+        if (key == "binary" || key == "values") {
+            header.binary = key == "binary";
+            header.dataBegin = lines.Offset();
+            header.dataLine = lineNumber;
+            break;
+        }
+        if (first && key != "title") {
+            return Error("Die Datei ist keine SPICE-Rohdatei: Sie beginnt nicht mit „Title:“.",
+                         thisLine);
+        }
+        if (inVariables) {
+            if (text.empty()) {
+                continue;
+            }
+            if (header.variables.size() >= *variableCount) {
+                return Error("Zeile " + std::to_string(thisLine) + ": Der Kopf nennt " +
+                                 Count(*variableCount, "Größe", "Größen") +
+                                 " (No. Variables), die Liste „Variables:“ enthält mehr.",
+                             thisLine);
+            }
+            auto variable = ParseVariable(text, header.variables.size(), thisLine);
+            if (auto* error = std::get_if<ReadError>(&variable)) {
+                return std::move(*error);
+            }
+            header.variables.push_back(std::move(std::get<Variable>(variable)));
+            continue;
+        }
+        if (key == "plotname") {
+            header.plotname = ToDisplayText(value);
+        } else if (key == "flags") {
+            header.flags = ToDisplayText(value);
+        } else if (key == "command") {
+            command += Lower(value);
+        } else if (key == "offset") {
+            hasOffset = true;
+        } else if (key == "no. variables" || key == "no. points") {
+            const auto count = ParseCount(value);
+            if (!count) {
+                return Error("Zeile " + std::to_string(thisLine) + ": " +
+                                 Quoted(text.substr(0, colon + 1)) +
+                                 " nennt keine Anzahl, es steht " + Quoted(value) + ".",
+                             thisLine);
+            }
+            (key == "no. points" ? pointCount : variableCount) = *count;
+        } else if (key == "variables") {
+            if (!variableCount) {
+                return Error("Zeile " + std::to_string(thisLine) +
+                                 ": Vor „Variables:“ fehlt die Zeile „No. Variables:“.",
+                             thisLine);
+            }
+            inVariables = true;
+            if (!value.empty()) { // the first variable may stand on the same line
+                auto variable = ParseVariable(value, 0, thisLine);
+                if (auto* error = std::get_if<ReadError>(&variable)) {
+                    return std::move(*error);
+                }
+                header.variables.push_back(std::move(std::get<Variable>(variable)));
+            }
+        }
+    }
+    if (!variableCount || !inVariables) {
+        return Error("Im Kopf der SPICE-Datei fehlen die Zeilen „No. Variables:“ und „Variables:“.",
+                     header.dataLine - 1);
+    }
+    if (!pointCount) {
+        return Error("Im Kopf der SPICE-Datei fehlt die Zeile „No. Points:“.", header.dataLine - 1);
+    }
+    if (header.variables.size() != *variableCount) {
+        return Error("Der Kopf nennt " + Count(*variableCount, "Größe", "Größen") +
+                         " (No. Variables), die Liste „Variables:“ enthält " +
+                         std::to_string(header.variables.size()) + ".",
+                     header.dataLine - 1);
+    }
+    header.variableCount = *variableCount;
+    header.pointCount = *pointCount;
+    std::vector<std::string> words;
+    for (const std::string_view word : Fields(header.flags, ' ')) {
+        words.push_back(Lower(word));
+    }
+    header.complex = HasFlag(words, "complex");
+    header.fastAccess = HasFlag(words, "fastaccess");
+    header.stepped = HasFlag(words, "stepped");
+    header.doubles = HasFlag(words, "double");
+    bool ltspiceTypes = false;
+    for (const Variable& variable : header.variables) {
+        ltspiceTypes =
+            ltspiceTypes || variable.type == "device_current" || variable.type == "subckt_current";
+    }
+    header.ltspice = header.units == Units::Utf16 || Contains(command, "ltspice") ||
+                     Contains(command, "linear technology") || hasOffset || ltspiceTypes ||
+                     HasFlag(words, "forward") || header.stepped || header.fastAccess ||
+                     header.doubles;
+    return header;
+}
+
+// How a binary plot stores its points.
+struct BinaryLayout {
+    std::size_t timeBytes = 8;
+    std::size_t valueBytes = 8;
+    std::uint64_t pointBytes = 0;
+    std::uint64_t dataBytes = 0;
+    bool fromSize = false; // the value size taken from the file's size, not from the header
+};
+
+std::optional<BinaryLayout> LayoutWith(const PlotHeader& header, std::size_t timeBytes,
+                                       std::size_t valueBytes) {
+    BinaryLayout layout;
+    layout.timeBytes = timeBytes;
+    layout.valueBytes = valueBytes;
+    if (header.variableCount == 0) {
+        return layout;
+    }
+    std::uint64_t others = 0;
+    if (__builtin_mul_overflow(header.variableCount - 1, std::uint64_t{valueBytes}, &others) ||
+        __builtin_add_overflow(others, std::uint64_t{timeBytes}, &layout.pointBytes) ||
+        __builtin_mul_overflow(layout.pointBytes, header.pointCount, &layout.dataBytes)) {
+        return std::nullopt;
+    }
+    return layout;
+}
+
+// The layout the header states: LTspice keeps the time as double and the other vectors as
+// float unless "double" is among the flags; ngspice writes doubles; complex values take two.
+std::optional<BinaryLayout> StatedLayout(const PlotHeader& header) {
+    if (header.complex) {
+        return LayoutWith(header, 16, 16);
+    }
+    return LayoutWith(header, 8, header.ltspice && !header.doubles ? 4 : 8);
+}
+
+std::optional<BinaryLayout> OtherLayout(const PlotHeader& header, const BinaryLayout& stated) {
+    if (header.complex) {
+        return std::nullopt;
+    }
+    auto other = LayoutWith(header, 8, stated.valueBytes == 4 ? 8 : 4);
+    if (other) {
+        other->fromSize = true;
+    }
+    return other;
+}
+
+struct Plot {
+    PlotHeader header;
+    BinaryLayout layout; // binary plots
+    std::uint64_t dataEnd = 0;
+    bool cutShort = false; // a binary plot that the file ends within
+};
+
+ReadError CutShort(const PlotHeader& header, std::uint64_t complete, bool partial) {
+    return Error("Die SPICE-Datei ist abgeschnitten: Ihr Kopf nennt " +
+                 Count(header.pointCount, "Punkt", "Punkte") + ", sie enthält nur " +
+                 std::to_string(complete) + (complete == 1 ? " vollständigen" : " vollständige") +
+                 (partial ? " und einen angefangenen." : "."));
+}
+
+std::optional<ReadError> CheckProgress(const ReadOptions& options, double fraction) {
+    if (options.progress && !options.progress(std::clamp(fraction, 0.0, 1.0))) {
+        return Cancelled();
+    }
+    return std::nullopt;
+}
+
+// Every plot of the file (ngspice appends one after another), with where its data end.
+std::variant<std::vector<Plot>, ReadError> ScanPlots(Bytes& bytes, const ReadOptions* options) {
+    std::vector<Plot> plots;
+    std::uint64_t offset = 0;
+    std::size_t lineNumber = 1;
+    const std::uint64_t size = bytes.Size();
+    while (true) {
+        if (plots.size() >= kMaxPlots) {
+            return Error("Die SPICE-Datei enthält mehr als " + std::to_string(kMaxPlots) +
+                         " Plots.");
+        }
+        auto read = ReadHeader(bytes, offset, lineNumber);
+        if (auto* error = std::get_if<ReadError>(&read)) {
+            return std::move(*error);
+        }
+        Plot plot;
+        plot.header = std::move(std::get<PlotHeader>(read));
+        const PlotHeader& header = plot.header;
+        if (header.binary) {
+            const std::uint64_t available = size - header.dataBegin;
+            const auto stated = StatedLayout(header);
+            if (!stated) {
+                return Error("Der Kopf nennt " + std::to_string(header.pointCount) +
+                             " Punkte zu je " + std::to_string(header.variableCount) +
+                             " Größen; so viel kann keine Datei enthalten.");
+            }
+            plot.layout = *stated;
+            const auto other = OtherLayout(header, *stated);
+            const bool otherFits = other && other->dataBytes == available;
+            if (stated->dataBytes > available) {
+                if (otherFits) {
+                    plot.layout = *other;
+                } else {
+                    plot.cutShort = true;
+                }
+                plot.dataEnd = size;
+            } else {
+                plot.dataEnd = header.dataBegin + stated->dataBytes;
+                if (plot.dataEnd < size && !HeaderUnits(HeadAt(bytes, plot.dataEnd, 16))) {
+                    if (otherFits) {
+                        plot.layout = *other;
+                        plot.dataEnd = size;
+                    } else {
+                        return Error(
+                            "Nach den " + Count(header.pointCount, "Punkt", "Punkten") +
+                            ", die der Kopf der SPICE-Datei nennt, stehen noch " +
+                            std::to_string(size - plot.dataEnd) +
+                            " Byte, die zu keinem Punkt gehören: Der Kopf passt nicht zu den "
+                            "Daten (No. Points, No. Variables oder Flags).");
+                    }
+                }
+            }
+        } else {
+            // The values as text run to the next plot's "Title:" line or to the end.
+            TextLines lines(bytes, header.dataBegin, size, header.units);
+            std::string line;
+            plot.dataEnd = size;
+            std::uint64_t lineBegin = lines.Offset();
+            for (;;) {
+                const auto status = lines.Next(line);
+                if (status == TextLines::Status::Failed) {
+                    return ReadFailed();
+                }
+                if (status != TextLines::Status::Line) {
+                    break; // a line too long is the parser's to name
+                }
+                if (line.rfind("Title:", 0) == 0) {
+                    plot.dataEnd = lineBegin;
+                    break;
+                }
+                ++lineNumber;
+                lineBegin = lines.Offset();
+                if (options != nullptr && (lineNumber & 0xFFFF) == 0) {
+                    if (auto cancelled = CheckProgress(
+                            *options, 0.2 * static_cast<double>(lineBegin) /
+                                          static_cast<double>(std::max<std::uint64_t>(size, 1)))) {
+                        return std::move(*cancelled);
+                    }
+                }
+            }
+        }
+        offset = plot.dataEnd;
+        const bool last = plot.cutShort || offset >= size;
+        plots.push_back(std::move(plot));
+        if (last) {
+            break;
+        }
+    }
+    return plots;
+}
+
+bool IsTimeScale(const Variable& scale) {
+    return scale.type == "time" || Lower(scale.name) == "time";
+}
+
+struct Chosen {
+    std::vector<Plot> plots;
+    std::size_t plot = 0;                // index into plots
+    std::vector<std::size_t> transients; // when more than one: they are the steps
+    std::string plotNote;
+};
+
+std::string PlotStepDescription(const std::vector<Plot>& plots, std::size_t index) {
+    return "Plot " + std::to_string(index + 1) + " (" +
+           Count(plots[index].header.pointCount, "Punkt", "Punkte") + ")";
+}
+
+std::string StepList(const std::vector<std::string>& descriptions) {
+    std::string list;
+    for (std::size_t k = 0; k < std::min(descriptions.size(), kStepsListed); ++k) {
+        list += (k == 0 ? "" : "; ") + std::to_string(k + 1) + ": " + descriptions[k];
+    }
+    if (descriptions.size() > kStepsListed) {
+        list += "; …";
+    }
+    return list;
+}
+
+// The step of `descriptions` that the options choose (0-based), as for LTspice's text export.
+std::variant<std::size_t, ReadError> ChooseStep(const std::vector<std::string>& descriptions,
+                                                const ReadOptions& options, bool plots) {
+    const std::size_t count = descriptions.size();
+    if (count == 0) {
+        return std::size_t{0};
+    }
+    const std::string what = plots ? Count(count, "Transientenanalyse", "Transientenanalysen")
+                                   : Count(count, "Schritt", "Schritte");
+    if (options.step) {
+        if (*options.step < 1 || *options.step > count) {
+            return Error("Schritt " + std::to_string(*options.step) +
+                         " gibt es nicht; die Datei enthält " + what + ": " +
+                         StepList(descriptions) + ".");
+        }
+        return *options.step - 1;
+    }
+    if (count > 1) {
+        return Error(
+            "Die Datei enthält " + what +
+            (plots ? "; bitte eine als Schritt wählen: " : " (stepped); bitte einen wählen: ") +
+            StepList(descriptions) + ".");
+    }
+    return std::size_t{0};
+}
+
+// The transient analysis among the file's plots, or why there is none that can be read.
+std::variant<Chosen, ReadError> ChoosePlot(std::vector<Plot> plots) {
+    Chosen chosen;
+    for (std::size_t k = 0; k < plots.size(); ++k) {
+        if (Classify(plots[k].header) == PlotKind::Transient) {
+            chosen.transients.push_back(k);
+        }
+    }
+    if (chosen.transients.empty()) {
+        if (plots.size() == 1) {
+            return Error(KindRefusal(plots.front().header));
+        }
+        std::string list;
+        for (std::size_t k = 0; k < plots.size(); ++k) {
+            list +=
+                (k == 0 ? "" : "; ") + std::to_string(k + 1) + ": " + KindShort(plots[k].header);
+        }
+        return Error("Die Datei enthält " + std::to_string(plots.size()) +
+                     " Plots und keine Transientenanalyse, also keinen Zeitverlauf: " + list + ".");
+    }
+    chosen.plot = chosen.transients.front();
+    if (chosen.transients.size() == 1) {
+        chosen.transients.clear();
+    }
+    chosen.plots = std::move(plots);
+    return chosen;
+}
+
+// What keeps a transient plot from being read as a waveform.
+std::optional<ReadError> CheckPlot(const Plot& plot) {
+    const PlotHeader& header = plot.header;
+    if (header.complex) {
+        return Error("Die Transientenanalyse der SPICE-Datei hat komplexe Werte (Flags: " +
+                     header.flags + "); ein Zeitverlauf ist reell.");
+    }
+    if (header.variables.empty() || !IsTimeScale(header.variables.front())) {
+        return Error("Die erste Größe der Transientenanalyse ist " +
+                     (header.variables.empty() ? std::string("keine")
+                                               : Quoted(header.variables.front().name)) +
+                     ", nicht die Zeit.");
+    }
+    if (header.variables.size() < 2) {
+        return Error("Die Transientenanalyse enthält außer der Zeit keine Größe.");
+    }
+    if (header.binary && plot.cutShort) {
+        const std::uint64_t available = plot.dataEnd - header.dataBegin;
+        const std::uint64_t pointBytes = std::max<std::uint64_t>(plot.layout.pointBytes, 1);
+        return CutShort(header, available / pointBytes, available % pointBytes != 0);
+    }
+    for (const Variable& variable : header.variables) {
+        if (variable.name.empty()) {
+            return Error("Eine Größe der Transientenanalyse hat keinen Namen.");
+        }
+    }
+    return std::nullopt;
+}
+
+double LoadDouble(const char* p) {
+    std::uint64_t bits = 0;
+    for (int i = 7; i >= 0; --i) {
+        bits = (bits << 8) | static_cast<unsigned char>(p[i]);
+    }
+    return std::bit_cast<double>(bits);
+}
+
+double LoadFloat(const char* p) {
+    std::uint32_t bits = 0;
+    for (int i = 3; i >= 0; --i) {
+        bits = (bits << 8) | static_cast<unsigned char>(p[i]);
+    }
+    return static_cast<double>(std::bit_cast<float>(bits));
+}
+
+double LoadValue(const char* p, std::size_t bytes) {
+    return bytes == 4 ? LoadFloat(p) : LoadDouble(p);
+}
+
+// The values of a plot: the time and one column per other vector.
+struct Values {
+    std::vector<double> time;
+    std::vector<std::vector<double>> columns;
+};
+
+struct ProgressSpan {
+    const ReadOptions& options;
+    double base = 0.0;
+    double share = 1.0;
+
+    std::optional<ReadError> At(std::uint64_t done, std::uint64_t total) const {
+        const double fraction =
+            total == 0 ? 1.0 : static_cast<double>(done) / static_cast<double>(total);
+        return CheckProgress(options, base + share * fraction);
+    }
+};
+
+// Points [first, last) of a binary plot; only the time when `timeOnly`.
+std::optional<ReadError> ReadBinaryPoints(Bytes& bytes, const Plot& plot, std::uint64_t first,
+                                          std::uint64_t last, bool timeOnly, Values& values,
+                                          const ProgressSpan& progress) {
+    const PlotHeader& header = plot.header;
+    const BinaryLayout& layout = plot.layout;
+    const auto count = static_cast<std::size_t>(last - first);
+    const std::size_t others = timeOnly ? 0 : header.variables.size() - 1;
+    try {
+        values.time.clear();
+        values.time.reserve(count);
+        values.columns.assign(others, {});
+        for (auto& column : values.columns) {
+            column.reserve(count);
+        }
+    } catch (const std::bad_alloc&) {
+        return Error("Für " + std::to_string(count) + " Punkte zu je " +
+                     std::to_string(header.variables.size()) +
+                     " Größen reicht der Arbeitsspeicher nicht.");
+    }
+    if (header.fastAccess) {
+        // Vector after vector: every point of the time, then of the first vector, ...
+        const std::uint64_t total = count * (layout.timeBytes + others * layout.valueBytes);
+        std::uint64_t done = 0;
+        for (std::size_t v = 0; v <= others; ++v) {
+            const std::size_t width = v == 0 ? layout.timeBytes : layout.valueBytes;
+            const std::uint64_t block =
+                header.dataBegin + (v == 0 ? 0
+                                           : header.pointCount * layout.timeBytes +
+                                                 (v - 1) * header.pointCount * layout.valueBytes);
+            std::vector<double>& target = v == 0 ? values.time : values.columns[v - 1];
+            const std::uint64_t perChunk = std::max<std::uint64_t>(1, kChunkBytes / width);
+            for (std::uint64_t point = first; point < last;) {
+                const std::uint64_t n = std::min(perChunk, last - point);
+                const char* p =
+                    bytes.Get(block + point * width, static_cast<std::size_t>(n * width));
+                if (p == nullptr) {
+                    return bytes.Failed() ? ReadFailed() : CutShort(header, 0, true);
+                }
+                for (std::uint64_t k = 0; k < n; ++k) {
+                    target.push_back(LoadValue(p + k * width, width));
+                }
+                point += n;
+                done += n * width;
+                if (auto cancelled = progress.At(done, total)) {
+                    return cancelled;
+                }
+            }
+        }
+        return std::nullopt;
+    }
+    const std::uint64_t perChunk = std::max<std::uint64_t>(1, kChunkBytes / layout.pointBytes);
+    for (std::uint64_t point = first; point < last;) {
+        const std::uint64_t n = std::min(perChunk, last - point);
+        const char* p = bytes.Get(header.dataBegin + point * layout.pointBytes,
+                                  static_cast<std::size_t>(n * layout.pointBytes));
+        if (p == nullptr) {
+            return bytes.Failed() ? ReadFailed() : CutShort(header, point, true);
+        }
+        for (std::uint64_t k = 0; k < n; ++k) {
+            const char* row = p + k * layout.pointBytes;
+            values.time.push_back(LoadDouble(row));
+            row += layout.timeBytes;
+            for (std::size_t v = 0; v < others; ++v, row += layout.valueBytes) {
+                values.columns[v].push_back(LoadValue(row, layout.valueBytes));
+            }
+        }
+        point += n;
+        if (auto cancelled = progress.At(point - first, last - first)) {
+            return cancelled;
+        }
+    }
+    return std::nullopt;
+}
+
+// A number as SPICE writes it; LTspice now and then leaves out the 'e' before a signed
+// exponent ("3.905628027355878-006").
+std::optional<double> ParseValue(std::string_view token) {
+    double value = 0.0;
+    const char* end = token.data() + token.size();
+    const char* stop = ParseNumberAt(token.data(), end, '.', value);
+    if (stop == end) {
+        return value;
+    }
+    if (stop == nullptr || end - stop < 2 || (*stop != '+' && *stop != '-')) {
+        return std::nullopt;
+    }
+    const std::string_view mantissa(token.data(), static_cast<std::size_t>(stop - token.data()));
+    if (mantissa.find_first_of("eE") != std::string_view::npos ||
+        !std::all_of(stop + 1, end, [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::nullopt;
+    }
+    const std::string joined = std::string(mantissa) + "e" + std::string(stop, end);
+    if (ParseNumberAt(joined.data(), joined.data() + joined.size(), '.', value) !=
+        joined.data() + joined.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// Every point of a plot written as text ("Values:"): "<index>\t<time>" on one line, then
+// one value per line for the other vectors.
+std::optional<ReadError> ReadAsciiPoints(Bytes& bytes, const Plot& plot, Values& values,
+                                         const ProgressSpan& progress) {
+    const PlotHeader& header = plot.header;
+    const std::size_t variables = header.variables.size();
+    Units units = Units::Bytes;
+    if (header.units == Units::Utf16) {
+        // LTspice may write the values in UTF-16 like its header, or in bytes.
+        const std::string head = HeadAt(bytes, header.dataBegin, 64);
+        bool utf16 = head.size() >= 2;
+        for (std::size_t i = 1; i < head.size(); i += 2) {
+            utf16 = utf16 && head[i] == '\0';
+        }
+        units = utf16 ? Units::Utf16 : Units::Bytes;
+    }
+    const std::uint64_t span = plot.dataEnd - header.dataBegin;
+    // Each value takes at least two characters, so the text bounds what to reserve.
+    const std::uint64_t fits = span / (2 * static_cast<std::uint64_t>(variables));
+    const auto reserve = static_cast<std::size_t>(std::min(header.pointCount, fits));
+    try {
+        values.time.reserve(reserve);
+        values.columns.assign(variables - 1, {});
+        for (auto& column : values.columns) {
+            column.reserve(reserve);
+        }
+    } catch (const std::bad_alloc&) {
+        return Error("Für " + std::to_string(reserve) + " Punkte zu je " +
+                     std::to_string(variables) + " Größen reicht der Arbeitsspeicher nicht.");
+    }
+    TextLines lines(bytes, header.dataBegin, plot.dataEnd, units);
+    std::string line;
+    std::size_t lineNumber = header.dataLine;
+    std::uint64_t point = 0;
+    std::size_t variable = 0;
+    for (;; ++lineNumber) {
+        const auto status = lines.Next(line);
+        if (status == TextLines::Status::Failed) {
+            return ReadFailed();
+        }
+        if (status == TextLines::Status::TooLong) {
+            return Error("Zeile " + std::to_string(lineNumber) + ": Die Zeile ist länger als 1 MB.",
+                         lineNumber);
+        }
+        if (status == TextLines::Status::End) {
+            break;
+        }
+        const std::vector<std::string_view> fields = Fields(line, ' ');
+        if (fields.empty()) {
+            continue;
+        }
+        const std::string at = "Zeile " + std::to_string(lineNumber) + ": ";
+        std::string_view number;
+        if (variable == 0) {
+            if (point == header.pointCount) {
+                return Error(at + "Nach den " + Count(header.pointCount, "Punkt", "Punkten") +
+                                 ", die der Kopf nennt, folgen weitere Werte: Der Kopf passt "
+                                 "nicht zu den Daten.",
+                             lineNumber);
+            }
+            if (fields.size() != 2 || !ParseCount(fields[0])) {
+                return Error(at + "Erwartet werden die Nummer von Punkt " +
+                                 std::to_string(point + 1) + " und seine Zeit, es steht " +
+                                 Quoted(TrimText(line)) + " (stimmt „No. Variables:“?).",
+                             lineNumber);
+            }
+            number = fields[1];
+        } else {
+            if (fields.size() != 1) {
+                return Error(at + "Punkt " + std::to_string(point + 1) + " hat nur " +
+                                 std::to_string(variable) + " von " + std::to_string(variables) +
+                                 " Werten (stimmt „No. Variables:“?).",
+                             lineNumber);
+            }
+            number = fields[0];
+        }
+        const auto value = ParseValue(number);
+        if (!value) {
+            return Error(at + Quoted(number) + " ist keine Zahl.", lineNumber);
+        }
+        (variable == 0 ? values.time : values.columns[variable - 1]).push_back(*value);
+        if (++variable == variables) {
+            variable = 0;
+            ++point;
+            if ((point & 0x3FFF) == 0) {
+                if (auto cancelled = progress.At(lines.Offset() - header.dataBegin, span)) {
+                    return cancelled;
+                }
+            }
+        }
+    }
+    if (point < header.pointCount) {
+        return CutShort(header, point, variable != 0);
+    }
+    return std::nullopt;
+}
+
+// The points where a stepped run starts again: the time falls back to where the first
+// step began. Returns the first point of every step.
+std::vector<std::uint64_t> StepStarts(const std::vector<double>& time, bool magnitudes) {
+    std::vector<std::uint64_t> starts;
+    if (time.empty()) {
+        return starts;
+    }
+    auto at = [&](std::size_t k) { return magnitudes ? std::fabs(time[k]) : time[k]; };
+    starts.push_back(0);
+    const double origin = at(0);
+    for (std::size_t k = 1; k < time.size(); ++k) {
+        if (at(k) < at(k - 1) && at(k) <= origin) {
+            starts.push_back(k);
+        }
+    }
+    return starts;
+}
+
+std::vector<std::string> StepDescriptions(const std::vector<std::uint64_t>& starts,
+                                          std::uint64_t points) {
+    std::vector<std::string> descriptions;
+    for (std::size_t k = 0; k < starts.size(); ++k) {
+        const std::uint64_t end = k + 1 < starts.size() ? starts[k + 1] : points;
+        descriptions.push_back("Lauf " + std::to_string(k + 1) + "/" +
+                               std::to_string(starts.size()) + " (" +
+                               Count(end - starts[k], "Punkt", "Punkte") + ")");
+    }
+    return descriptions;
+}
+
+std::string FormatName(const PlotHeader& header) {
+    return std::string(header.ltspice ? "LTspice raw" : "ngspice raw") +
+           (header.binary ? "" : " (ASCII)");
+}
+
+bool IsCurrentType(const std::string& type) {
+    return type.size() >= 7 && type.compare(type.size() - 7, 7, "current") == 0;
+}
+
+// u and i where exactly one vector is of each kind (by type, else by the name's V(…)/I(…)).
+void GuessRoles(const std::vector<Variable>& variables, std::optional<std::size_t>& voltage,
+                std::optional<std::size_t>& current) {
+    std::vector<std::size_t> voltages;
+    std::vector<std::size_t> currents;
+    for (std::size_t k = 1; k < variables.size(); ++k) {
+        const Variable& variable = variables[k];
+        const char initial = variable.name.empty() ? '\0' : variable.name.front();
+        const bool named = variable.name.size() > 2 && variable.name[1] == '(';
+        if (variable.type == "voltage" ||
+            (!IsCurrentType(variable.type) && named && (initial == 'V' || initial == 'v'))) {
+            voltages.push_back(k - 1);
+        } else if (IsCurrentType(variable.type) ||
+                   (variable.type != "voltage" && named && (initial == 'I' || initial == 'i'))) {
+            currents.push_back(k - 1);
+        }
+    }
+    if (voltages.size() == 1) {
+        voltage = voltages.front();
+    }
+    if (currents.size() == 1) {
+        current = currents.front();
+    }
+}
+
+// The points of the chosen step made a record: LTspice's negative times as their magnitude,
+// a repeated instant as its last point, time running back refused.
+ReadResult MakeRecord(const PlotHeader& header, Values values, std::uint64_t firstPoint,
+                      std::vector<std::string> notes) {
+    const std::size_t count = values.time.size();
+    std::size_t negatives = 0;
+    std::size_t repeated = 0;
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::string point = std::to_string(firstPoint + k + 1);
+        double t = values.time[k];
+        if (header.ltspice && std::signbit(t)) {
+            negatives += t < 0.0 ? 1 : 0;
+            t = std::fabs(t);
+        }
+        if (!std::isfinite(t)) {
+            return Fail(Error("Punkt " + point +
+                              ": Die Zeit ist kein endlicher Zahlenwert (NaN oder unendlich)."));
+        }
+        for (std::size_t c = 0; c < values.columns.size(); ++c) {
+            if (!std::isfinite(values.columns[c][k])) {
+                return Fail(Error("Punkt " + point + ": Der Wert von " +
+                                  Quoted(header.variables[c + 1].name) +
+                                  " ist kein endlicher Zahlenwert (NaN oder unendlich)."));
+            }
+        }
+        std::size_t target = kept;
+        if (kept > 0 && t <= values.time[kept - 1]) {
+            const double before = values.time[kept - 1];
+            if (t < before) {
+                std::string message = "Punkt " + point + ": Die Zeit läuft rückwärts (" +
+                                      NumberText(before) + " s, dann " + NumberText(t) + " s)";
+                if (t <= values.time[0]) {
+                    message += "; dort beginnt ein neuer Lauf, aber die Flags der Datei nennen "
+                               "kein „stepped“.";
+                } else {
+                    message += "; die Datei ist beschädigt.";
+                }
+                return Fail(Error(message));
+            }
+            target = kept - 1; // the same instant again: the last point of it stands
+            ++repeated;
+        } else {
+            ++kept;
+        }
+        values.time[target] = t;
+        for (auto& column : values.columns) {
+            column[target] = column[k];
+        }
+    }
+    if (kept < 2) {
+        return Fail(Error("Die Transientenanalyse enthält weniger als zwei Zeitpunkte."));
+    }
+    values.time.resize(kept);
+    for (auto& column : values.columns) {
+        column.resize(kept);
+    }
+    if (negatives > 0) {
+        notes.push_back("LTspice hat " + Count(negatives, "Zeitwert", "Zeitwerte") +
+                        " mit negativem Vorzeichen markiert; gelesen ist ihr Betrag.");
+    }
+    if (repeated > 0) {
+        notes.push_back(Count(repeated, "Punkt wiederholt", "Punkte wiederholen") +
+                        " einen Zeitpunkt; je Zeitpunkt gilt der letzte.");
+    }
+    SampledRecord record;
+    record.format = FormatName(header);
+    record.time.points = std::move(values.time);
+    record.columns.resize(values.columns.size());
+    for (std::size_t c = 0; c < values.columns.size(); ++c) {
+        const Variable& variable = header.variables[c + 1];
+        SignalColumn& column = record.columns[c];
+        column.name = variable.name;
+        column.unit = variable.type == "voltage" ? "V" : IsCurrentType(variable.type) ? "A" : "";
+        column.samples = std::move(values.columns[c]);
+    }
+    GuessRoles(header.variables, record.voltageColumn, record.currentColumn);
+    record.notes = std::move(notes);
+    ReadResult result;
+    result.record = std::move(record);
+    return result;
+}
+
+struct Opened {
+    Chosen chosen;
+    std::vector<std::string> plotSteps; // several transient plots: they are the steps
+};
+
+std::variant<Opened, ReadError> Open(Bytes& bytes, const ReadOptions* options) {
+    const auto units = HeaderUnits(HeadAt(bytes, 0, 16));
+    if (!units) {
+        if (bytes.Failed()) {
+            return ReadFailed();
+        }
+        return Error("Die Datei ist keine SPICE-Rohdatei: Sie beginnt nicht mit „Title:“.");
+    }
+    auto scanned = ScanPlots(bytes, options);
+    if (auto* error = std::get_if<ReadError>(&scanned)) {
+        return std::move(*error);
+    }
+    auto chosen = ChoosePlot(std::move(std::get<std::vector<Plot>>(scanned)));
+    if (auto* error = std::get_if<ReadError>(&chosen)) {
+        return std::move(*error);
+    }
+    Opened opened;
+    opened.chosen = std::move(std::get<Chosen>(chosen));
+    for (const std::size_t k : opened.chosen.transients) {
+        opened.plotSteps.push_back(PlotStepDescription(opened.chosen.plots, k));
+    }
+    return opened;
+}
+
+std::string PlotNote(const std::vector<Plot>& plots, std::size_t chosen) {
+    std::string others;
+    for (std::size_t k = 0; k < plots.size(); ++k) {
+        if (k != chosen) {
+            others += (others.empty() ? "" : ", ") + PlotName(plots[k].header);
+        }
+    }
+    return "Die Datei enthält " + std::to_string(plots.size()) + " Plots; gelesen ist Plot " +
+           std::to_string(chosen + 1) + ", die Transientenanalyse (die übrigen: " + others + ").";
+}
+
+} // namespace
+
+bool LooksLikeSpiceRaw(std::string_view head) {
+    return HeaderUnits(head).has_value();
+}
+
+ReadResult ReadSpiceRaw(const ByteSource& source, const ReadOptions& options) {
+    Bytes bytes(source);
+    auto opened = Open(bytes, &options);
+    if (auto* error = std::get_if<ReadError>(&opened)) {
+        return Fail(std::move(*error));
+    }
+    Opened& file = std::get<Opened>(opened);
+    std::vector<std::string> notes;
+    std::size_t plotIndex = file.chosen.plot;
+    bool stepUsed = false;
+    if (!file.plotSteps.empty()) {
+        auto step = ChooseStep(file.plotSteps, options, true);
+        if (auto* error = std::get_if<ReadError>(&step)) {
+            return Fail(std::move(*error));
+        }
+        const std::size_t k = std::get<std::size_t>(step);
+        plotIndex = file.chosen.transients[k];
+        notes.push_back("Schritt " + std::to_string(k + 1) + " von " +
+                        std::to_string(file.plotSteps.size()) + ": " + file.plotSteps[k] + ".");
+        stepUsed = true;
+    }
+    const std::vector<Plot>& plots = file.chosen.plots;
+    const Plot& plot = plots[plotIndex];
+    const PlotHeader& header = plot.header;
+    if (auto error = CheckPlot(plot)) {
+        return Fail(std::move(*error));
+    }
+    if (plots.size() > 1) {
+        notes.push_back(PlotNote(plots, plotIndex));
+    }
+    if (plot.layout.fromSize && header.binary) {
+        notes.push_back(std::string("Die Werte stehen als ") +
+                        (plot.layout.valueBytes == 8 ? "double" : "float") +
+                        " in der Datei, wie ihre Größe zeigt, nicht wie ihr Kopf sagt.");
+    }
+
+    Values values;
+    std::uint64_t first = 0;
+    std::uint64_t last = header.pointCount;
+    std::optional<std::vector<std::string>> steps;
+    std::vector<std::uint64_t> starts;
+    if (!header.binary) {
+        if (auto error = ReadAsciiPoints(bytes, plot, values, ProgressSpan{options, 0.2, 0.8})) {
+            return Fail(std::move(*error));
+        }
+        if (header.stepped) {
+            starts = StepStarts(values.time, header.ltspice);
+        }
+    } else if (header.stepped) {
+        if (auto error = ReadBinaryPoints(bytes, plot, 0, header.pointCount, true, values,
+                                          ProgressSpan{options, 0.0, kTimePassShare})) {
+            return Fail(std::move(*error));
+        }
+        starts = StepStarts(values.time, header.ltspice);
+    }
+    if (header.stepped && !stepUsed) {
+        const std::vector<std::string> descriptions = StepDescriptions(starts, header.pointCount);
+        auto step = ChooseStep(descriptions, options, false);
+        if (auto* error = std::get_if<ReadError>(&step)) {
+            return Fail(std::move(*error));
+        }
+        const std::size_t k = std::get<std::size_t>(step);
+        first = starts.empty() ? 0 : starts[k];
+        last = k + 1 < starts.size() ? starts[k + 1] : header.pointCount;
+        notes.insert(notes.begin(), "Schritt " + std::to_string(k + 1) + " von " +
+                                        std::to_string(descriptions.size()) + ": " +
+                                        descriptions[k] + ".");
+        stepUsed = true;
+    } else if (options.step && *options.step != 1 && !stepUsed) {
+        notes.insert(notes.begin(), "Die Datei ist kein Lauf mit Schritten; die Wahl von Schritt " +
+                                        std::to_string(*options.step) + " gilt nicht.");
+    }
+    if (header.binary) {
+        const double base = header.stepped ? kTimePassShare : 0.0;
+        if (auto error = ReadBinaryPoints(bytes, plot, first, last, false, values,
+                                          ProgressSpan{options, base, 1.0 - base})) {
+            return Fail(std::move(*error));
+        }
+    } else if (first > 0 || last < values.time.size()) {
+        const auto from = static_cast<std::ptrdiff_t>(first);
+        const auto to = static_cast<std::ptrdiff_t>(last);
+        values.time = std::vector<double>(values.time.begin() + from, values.time.begin() + to);
+        for (auto& column : values.columns) {
+            column = std::vector<double>(column.begin() + from, column.begin() + to);
+        }
+    }
+    return MakeRecord(header, std::move(values), first, std::move(notes));
+}
+
+std::optional<FilePreview> PreviewSpiceRaw(const ByteSource& source, ReadError* error) {
+    auto fail = [&](ReadError failure) -> std::optional<FilePreview> {
+        if (error != nullptr) {
+            *error = std::move(failure);
+        }
+        return std::nullopt;
+    };
+    Bytes bytes(source);
+    auto opened = Open(bytes, nullptr);
+    if (auto* failure = std::get_if<ReadError>(&opened)) {
+        return fail(std::move(*failure));
+    }
+    const Opened& file = std::get<Opened>(opened);
+    const Plot& plot = file.chosen.plots[file.chosen.plot];
+    const PlotHeader& header = plot.header;
+    if (auto failure = CheckPlot(plot)) {
+        return fail(std::move(*failure));
+    }
+    FilePreview preview;
+    preview.format = FormatName(header);
+    for (std::size_t k = 1; k < header.variables.size(); ++k) {
+        preview.columnNames.push_back(header.variables[k].name);
+    }
+    GuessRoles(header.variables, preview.voltageColumn, preview.currentColumn);
+    if (!file.plotSteps.empty()) {
+        preview.stepDescriptions = file.plotSteps;
+    } else if (header.stepped) {
+        // The steps are where the time starts again: finding them reads the times.
+        Values values;
+        const ReadOptions none;
+        const ProgressSpan progress{none, 0.0, 1.0};
+        auto failure = header.binary ? ReadBinaryPoints(bytes, plot, 0, header.pointCount, true,
+                                                        values, progress)
+                                     : ReadAsciiPoints(bytes, plot, values, progress);
+        if (failure) {
+            return fail(std::move(*failure));
+        }
+        preview.stepDescriptions =
+            StepDescriptions(StepStarts(values.time, header.ltspice), header.pointCount);
+    }
+    preview.firstLines = file.chosen.plots.front().header.lines;
+    return preview;
+}
+
+} // namespace measurement::detail
