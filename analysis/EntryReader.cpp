@@ -135,21 +135,21 @@ Conversion Convert(const ParsedNumber& number, long double& value) {
 } // namespace
 
 std::string OverflowMessage(std::string_view normalizedText) {
-    return ShownText("EntryReader", "Ihre Eingabe   %1\rist keine zulässige Zahl!",
-                     {normalizedText});
+    return FillIn(ShownText("EntryReader", "Ihre Eingabe   %1\rist keine zulässige Zahl!"),
+                  {normalizedText});
 }
 
 std::string InvalidCharactersMessage(std::string_view normalizedText) {
-    return ShownText("EntryReader", "Ihre Eingabe   %1\renthält unzulässige Zeichen!",
-                     {normalizedText});
+    return FillIn(ShownText("EntryReader", "Ihre Eingabe   %1\renthält unzulässige Zeichen!"),
+                  {normalizedText});
 }
 
 // The range stands on its own line, 23 blanks in.
 std::string OutOfRangeMessage(std::string_view normalizedText) {
-    return ShownText("EntryReader",
-                     "Ihre Eingabe   %1   liegt ausserhalb des zulässigen Wertebereiches!\r"
-                     "                       -1.000E+10 <= Zahl <= 1.000€+10",
-                     {normalizedText});
+    return FillIn(ShownText("EntryReader",
+                            "Ihre Eingabe   %1   liegt ausserhalb des zulässigen Wertebereiches!\r"
+                            "                       -1.000E+10 <= Zahl <= 1.000€+10"),
+                  {normalizedText});
 }
 
 EntryResult ReadEntry(std::string_view text) {

@@ -14,7 +14,8 @@
 // as QCoreApplication::translate does:
 //
 //     canvas.TextOut(x, y, analysis::ShownText("PowerTable", "Laufzahl"));
-//     text = analysis::ShownText("EntryReader", "Ihre Eingabe %1 ...", {entered});
+//     text = analysis::FillIn(analysis::ShownText("EntryReader", "Ihre Eingabe %1 ..."),
+//     {entered});
 //
 // A text that stands in a table and is shown elsewhere is marked where it stands and looked
 // up where it is shown, with the same context:
@@ -47,16 +48,19 @@ inline void SetTextTranslator(TextTranslator translator) {
     shown_text_detail::translator.store(translator, std::memory_order_release);
 }
 
-// `source` in the user's language. The placeholders %1 … %9 take `arguments` in order, in one
-// pass, so an argument that itself holds "%2" stays as it is; a sentence keeps its word order
-// in every language because the argument's place is the translation's.
-inline std::string ShownText(const char* context, const char* source,
-                             std::initializer_list<std::string_view> arguments = {}) {
+// `source` in the user's language.
+inline std::string ShownText(const char* context, const char* source) {
     const TextTranslator translator = shown_text_detail::translator.load(std::memory_order_acquire);
-    const std::string text = translator ? translator(context, source) : std::string(source);
-    if (arguments.size() == 0) {
-        return text;
-    }
+    return translator ? translator(context, source) : std::string(source);
+}
+
+// `text` with its placeholders %1 … %9 replaced by `arguments` in order, in one pass, so an
+// argument that itself holds "%2" stays as it is. A sentence keeps its word order in every
+// language because the argument's place is the translation's:
+//
+//     FillIn(ShownText("EntryReader", "Ihre Eingabe   %1\rist keine zulässige Zahl!"), {entered})
+inline std::string FillIn(const std::string& text,
+                          std::initializer_list<std::string_view> arguments) {
     std::string result;
     result.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {

@@ -14,6 +14,7 @@
 
 #include "EntryReader.h"
 #include "MessageText.h"
+#include "ShownText.h"
 
 namespace analysis {
 namespace {
@@ -209,18 +210,21 @@ std::string SyntaxError(std::string_view text, const ParseFailure& failure) {
     const std::size_t index = failure.Position == 0 ? 0 : failure.Position - 1;
     const auto [line, column] = LineAndColumn(text, index);
     const std::string_view what = failure.What;
-    std::string problem = "Syntaxfehler";
+    std::string problem = ShownText("SignalFile", "Syntaxfehler");
     if (failure.Id == 406) {
-        problem = "eine zu große Zahl";
+        problem = ShownText("SignalFile", "eine zu große Zahl");
     } else if (what.find("unexpected end of input") != std::string_view::npos) {
-        problem = "unerwartetes Ende";
+        problem = ShownText("SignalFile", "unerwartetes Ende");
     } else if (what.find("UTF-8") != std::string_view::npos) {
-        problem = "ungültiges UTF-8";
+        problem = ShownText("SignalFile", "ungültiges UTF-8");
     } else if (what.find("control character") != std::string_view::npos) {
-        problem = "ein Steuerzeichen in einem Text (ein Zeilenumbruch wird als \\n geschrieben)";
+        problem = ShownText(
+            "SignalFile",
+            "ein Steuerzeichen in einem Text (ein Zeilenumbruch wird als \\n geschrieben)");
     }
-    return "Die Datei ist kein gültiges JSON: " + problem + " in Zeile " + std::to_string(line) +
-           ", Spalte " + std::to_string(column) + ".";
+    return FillIn(
+        ShownText("SignalFile", "Die Datei ist kein gültiges JSON: %1 in Zeile %2, Spalte %3."),
+        {problem, std::to_string(line), std::to_string(column)});
 }
 
 std::string AllowedKeys() {
@@ -238,8 +242,10 @@ std::string AllowedKeys() {
 std::optional<std::string> ReadCoefficient(const std::string& key, const RawValue& raw,
                                            SignalFile& signal) {
     if (raw.Kind == ValueKind::Other) {
-        return "Der Wert von " + Quoted(key) +
-               " muss eine Zahl sein, als Text geschrieben wie \"50\".";
+        return FillIn(
+            ShownText("SignalFile",
+                      "Der Wert von %1 muss eine Zahl sein, als Text geschrieben wie \"50\"."),
+            {Quoted(key)});
     }
     const CoefficientSlot* slot = SlotNamed(key);
     const EntryResult entry = ReadEntry(raw.Text);
@@ -248,14 +254,19 @@ std::optional<std::string> ReadCoefficient(const std::string& key, const RawValu
             ValueToStore(slot->Field, entry.value);
         return std::nullopt;
     }
-    const std::string value = "Der Wert " + Quoted(raw.Text) + " von " + Quoted(key);
     if (entry.outcome == EntryOutcome::NotANumber) {
-        return value + " enthält unzulässige Zeichen.";
+        return FillIn(ShownText("SignalFile", "Der Wert %1 von %2 enthält unzulässige Zeichen."),
+                      {Quoted(raw.Text), Quoted(key)});
     }
     if (entry.outcome == EntryOutcome::Overflow) {
-        return value + " ist keine zulässige Zahl.";
+        return FillIn(ShownText("SignalFile", "Der Wert %1 von %2 ist keine zulässige Zahl."),
+                      {Quoted(raw.Text), Quoted(key)});
     }
-    return value + " liegt außerhalb des zulässigen Bereiches von -1E+10 bis 1E+10.";
+    return FillIn(
+        ShownText("SignalFile",
+                  "Der Wert %1 von %2 liegt außerhalb des zulässigen Bereiches von -1E+10 "
+                  "bis 1E+10."),
+        {Quoted(raw.Text), Quoted(key)});
 }
 
 SignalFileReading Refused(std::string why) {
@@ -277,11 +288,12 @@ std::string_view WithoutByteOrderMark(std::string_view text) {
 
 SignalFileReading ReadSignalFile(std::string_view text) {
     if (text.size() > kSignalFileMaxBytes) {
-        return Refused("Die Datei ist größer als 1 MiB und damit keine Signaldatei.");
+        return Refused(
+            ShownText("SignalFile", "Die Datei ist größer als 1 MiB und damit keine Signaldatei."));
     }
     const std::string_view content = WithoutByteOrderMark(text);
     if (std::all_of(content.begin(), content.end(), IsJsonBlank)) {
-        return Refused("Die Datei ist leer.");
+        return Refused(ShownText("SignalFile", "Die Datei ist leer."));
     }
 
     SignalFileEvents events;
@@ -290,21 +302,26 @@ SignalFileReading ReadSignalFile(std::string_view text) {
         return Refused(SyntaxError(text, *events.Failure));
     }
     if (!events.RootIsObject) {
-        return Refused("Die Datei ist keine Signaldatei: sie enthält kein JSON-Objekt "
-                       "(eine Signaldatei beginnt mit „{“).");
+        return Refused(ShownText("SignalFile",
+                                 "Die Datei ist keine Signaldatei: sie enthält kein JSON-Objekt "
+                                 "(eine Signaldatei beginnt mit „{“)."));
     }
     if (events.DuplicateEntry) {
-        return Refused("Der Eintrag " + Quoted(*events.DuplicateEntry) +
-                       " steht mehrmals in der Datei.");
+        return Refused(
+            FillIn(ShownText("SignalFile", "Der Eintrag %1 steht mehrmals in der Datei."),
+                   {Quoted(*events.DuplicateEntry)}));
     }
     if (!events.Format) {
-        return Refused("Die Datei ist keine Signaldatei: der Eintrag „format“ fehlt.");
+        return Refused(ShownText("SignalFile",
+                                 "Die Datei ist keine Signaldatei: der Eintrag „format“ fehlt."));
     }
     if (events.Format->Kind != ValueKind::String || events.Format->Text != kSignalFileFormat) {
-        return Refused("Die Datei ist keine Signaldatei: „format“ ist nicht „tervalonda-signal“.");
+        return Refused(
+            ShownText("SignalFile",
+                      "Die Datei ist keine Signaldatei: „format“ ist nicht „tervalonda-signal“."));
     }
     if (!events.Version) {
-        return Refused("Der Eintrag „version“ fehlt.");
+        return Refused(ShownText("SignalFile", "Der Eintrag „version“ fehlt."));
     }
     {
         const RawValue& version = *events.Version;
@@ -313,37 +330,43 @@ SignalFileReading ReadSignalFile(std::string_view text) {
         const auto [ptr, error] = std::from_chars(version.Text.data(), end, number);
         if (version.Kind != ValueKind::Integer || error != std::errc{} || ptr != end ||
             number < 1) {
-            return Refused("Der Eintrag „version“ muss eine ganze Zahl ab 1 sein.");
+            return Refused(
+                ShownText("SignalFile", "Der Eintrag „version“ muss eine ganze Zahl ab 1 sein."));
         }
         if (number > static_cast<unsigned long long>(kSignalFileVersion)) {
-            return Refused("Die Datei hat die Formatversion " + version.Text +
-                           " einer neueren Programmversion; dieses Programm liest nur "
-                           "Signaldateien der Version 1.");
+            return Refused(FillIn(
+                ShownText("SignalFile", "Die Datei hat die Formatversion %1 einer neueren "
+                                        "Programmversion; dieses Programm liest nur Signaldateien "
+                                        "der Version 1."),
+                {version.Text}));
         }
     }
     if (events.Title && events.Title->Kind != ValueKind::String) {
-        return Refused("Der Eintrag „title“ muss ein Text sein.");
+        return Refused(ShownText("SignalFile", "Der Eintrag „title“ muss ein Text sein."));
     }
     if (events.Comment && events.Comment->Kind != ValueKind::String) {
-        return Refused("Der Eintrag „comment“ muss ein Text sein.");
+        return Refused(ShownText("SignalFile", "Der Eintrag „comment“ muss ein Text sein."));
     }
     if (!events.HasCoefficients) {
-        return Refused("Der Eintrag „coefficients“ fehlt.");
+        return Refused(ShownText("SignalFile", "Der Eintrag „coefficients“ fehlt."));
     }
     if (!events.CoefficientsAreObject) {
-        return Refused("Der Eintrag „coefficients“ muss ein JSON-Objekt sein, etwa "
-                       "{\"A1u\": \"50\"}.");
+        return Refused(ShownText("SignalFile",
+                                 "Der Eintrag „coefficients“ muss ein JSON-Objekt sein, etwa "
+                                 "{\"A1u\": \"50\"}."));
     }
     if (events.DuplicateCoefficient) {
-        return Refused("Der Koeffizient " + Quoted(*events.DuplicateCoefficient) +
-                       " steht mehrmals in der Datei.");
+        return Refused(
+            FillIn(ShownText("SignalFile", "Der Koeffizient %1 steht mehrmals in der Datei."),
+                   {Quoted(*events.DuplicateCoefficient)}));
     }
 
     SignalFile signal;
     for (const auto& [key, raw] : events.Coefficients) {
         if (SlotNamed(key) == nullptr) {
-            return Refused("Unbekannter Koeffizient " + Quoted(key) + "; erlaubt sind " +
-                           AllowedKeys() + ".");
+            return Refused(
+                FillIn(ShownText("SignalFile", "Unbekannter Koeffizient %1; erlaubt sind %2."),
+                       {Quoted(key), AllowedKeys()}));
         }
         if (auto why = ReadCoefficient(key, raw, signal)) {
             return Refused(std::move(*why));

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "MessageText.h"
+#include "ShownText.h"
 
 namespace analysis {
 namespace {
@@ -38,16 +39,16 @@ std::string SystemError(int error) {
     switch (error) {
     case ENOENT:
     case ENOTDIR:
-        return "Die Datei gibt es nicht (mehr).";
+        return ShownText("SignalFolder", "Die Datei gibt es nicht (mehr).");
     case EACCES:
     case EPERM:
-        return "Keine Berechtigung, die Datei zu lesen.";
+        return ShownText("SignalFolder", "Keine Berechtigung, die Datei zu lesen.");
     case EISDIR:
-        return "Das ist ein Ordner, keine Datei.";
+        return ShownText("SignalFolder", "Das ist ein Ordner, keine Datei.");
     default: {
         const char* name = strerrorname_np(error);
-        return std::string("Die Datei lässt sich nicht lesen (") +
-               (name != nullptr ? name : std::to_string(error).c_str()) + ").";
+        return FillIn(ShownText("SignalFolder", "Die Datei lässt sich nicht lesen (%1)."),
+                      {name != nullptr ? std::string(name) : std::to_string(error)});
     }
     }
 }
@@ -55,14 +56,14 @@ std::string SystemError(int error) {
 std::string FolderError(int error) {
     switch (error) {
     case ENOTDIR:
-        return "Das ist kein Ordner.";
+        return ShownText("SignalFolder", "Das ist kein Ordner.");
     case EACCES:
     case EPERM:
-        return "Keine Berechtigung, den Ordner zu lesen.";
+        return ShownText("SignalFolder", "Keine Berechtigung, den Ordner zu lesen.");
     default: {
         const char* name = strerrorname_np(error);
-        return std::string("Systemfehler ") +
-               (name != nullptr ? name : std::to_string(error).c_str()) + ".";
+        return FillIn(ShownText("SignalFolder", "Systemfehler %1."),
+                      {name != nullptr ? std::string(name) : std::to_string(error)});
     }
     }
 }
@@ -71,8 +72,9 @@ SignalFileReading Refused(std::string why) {
     return SignalFileReading{std::nullopt, std::move(why)};
 }
 
-constexpr std::string_view kTooLarge =
-    "Die Datei ist größer als 1 MiB und damit keine Signaldatei.";
+std::string TooLarge() {
+    return ShownText("SignalFile", "Die Datei ist größer als 1 MiB und damit keine Signaldatei.");
+}
 
 // A dictionary order key: ASCII letters in lower case, ä ö ü as a o u, ß as ss.
 std::string DictionaryKey(std::string_view title) {
@@ -103,10 +105,10 @@ std::optional<std::string> UnfitFile(const struct stat& status) {
         return SystemError(EISDIR);
     }
     if (!S_ISREG(status.st_mode)) {
-        return "Das ist keine gewöhnliche Datei.";
+        return ShownText("SignalFolder", "Das ist keine gewöhnliche Datei.");
     }
     if (status.st_size > static_cast<off_t>(kSignalFileMaxBytes)) {
-        return std::string(kTooLarge);
+        return TooLarge();
     }
     return std::nullopt;
 }
@@ -150,7 +152,7 @@ SignalFileReading ReadSignalFileFrom(const std::filesystem::path& path) {
         }
         text.append(chunk.data(), static_cast<std::size_t>(got));
         if (text.size() > kSignalFileMaxBytes) {
-            return Refused(std::string(kTooLarge));
+            return Refused(TooLarge());
         }
     }
     return ReadSignalFile(text);
@@ -162,8 +164,9 @@ SignalFolderListing ListSignalFolder(const std::filesystem::path& folder) {
     std::filesystem::directory_iterator entries(folder, error);
     if (error) {
         if (error != std::errc::no_such_file_or_directory) {
-            listing.Problems.push_back("Der Ordner " + Quoted(folder.string(), 80) +
-                                       " lässt sich nicht lesen: " + FolderError(error.value()));
+            listing.Problems.push_back(
+                FillIn(ShownText("SignalFolder", "Der Ordner %1 lässt sich nicht lesen: %2"),
+                       {Quoted(folder.string(), 80), FolderError(error.value())}));
         }
         return listing;
     }
@@ -179,8 +182,9 @@ SignalFolderListing ListSignalFolder(const std::filesystem::path& folder) {
         }
     }
     if (error) {
-        listing.Problems.push_back("Der Ordner " + Quoted(folder.string(), 80) +
-                                   " ließ sich nicht ganz lesen: " + FolderError(error.value()));
+        listing.Problems.push_back(
+            FillIn(ShownText("SignalFolder", "Der Ordner %1 ließ sich nicht ganz lesen: %2"),
+                   {Quoted(folder.string(), 80), FolderError(error.value())}));
     }
 
     for (const std::filesystem::path& path : paths) {

@@ -3,16 +3,29 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QUrl>
 
+#include "Language.h"
 #include "RecentFiles.h"
 
 #include "measurement/cli/AnalyzeUsage.h"
 
 namespace app {
 
+namespace {
+
+// The command line speaks the environment's language; no settings are read for it, and the
+// window's language is not set yet when it answers.
+QString Tr(const char* source) {
+    return TranslateWithoutApplication(EnvironmentLanguage(), "CommandLine", source);
+}
+
+} // namespace
+
 QString CommandLineHelpText() {
-    return QStringLiteral(
+    return Tr(QT_TRANSLATE_NOOP(
+               "CommandLine",
                "Aufruf: tervalonda [Optionen] [DATEI…]\n"
                "       tervalonda --analyze DATEI… [Optionen der Analyse]\n"
                "\n"
@@ -33,14 +46,14 @@ QString CommandLineHelpText() {
                "\n"
                "Optionen:\n"
                "  -h, --help              Zeigt diese Hilfe an und beendet das Programm.\n"
-               "  -v, --version           Zeigt die Version an und beendet das Programm.\n") +
+               "  -v, --version           Zeigt die Version an und beendet das Programm.\n")) +
            QString::fromUtf8(measurement::kAnalyzeUsage.data(),
                              static_cast<qsizetype>(measurement::kAnalyzeUsage.size()));
 }
 
 QString VersionText() {
-    return QStringLiteral("TERVALONDA 8.1 (Version 08.01, Stand 06.09.15)\n"
-                          "Lizenz: GPL-3.0-or-later\n");
+    return Tr(QT_TRANSLATE_NOOP("CommandLine", "TERVALONDA 8.1 (Version 08.01, Stand 06.09.15)\n"
+                                               "Lizenz: GPL-3.0-or-later\n"));
 }
 
 namespace {
@@ -49,8 +62,9 @@ namespace {
 void SetUp(QCommandLineParser& parser) {
     // "-reverse" or "-stylesheet" are Qt's own words, not runs of one-letter options.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addPositionalArgument(QStringLiteral("DATEI"), QStringLiteral("Zu öffnende Datei"),
-                                 QStringLiteral("[DATEI…]"));
+    parser.addPositionalArgument(Tr(QT_TRANSLATE_NOOP("CommandLine", "DATEI")),
+                                 Tr(QT_TRANSLATE_NOOP("CommandLine", "Zu öffnende Datei")),
+                                 Tr(QT_TRANSLATE_NOOP("CommandLine", "[DATEI…]")));
 }
 
 } // namespace
@@ -73,9 +87,9 @@ std::optional<CommandLineOutcome> ReadCommandLine(const QStringList& arguments,
     QCommandLineParser parser;
     SetUp(parser);
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Zeigt diese Hilfe an."));
+                                  Tr(QT_TRANSLATE_NOOP("CommandLine", "Zeigt diese Hilfe an.")));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Zeigt die Version an."));
+                                     Tr(QT_TRANSLATE_NOOP("CommandLine", "Zeigt die Version an.")));
     parser.addOption(help);
     parser.addOption(version);
     const bool understood = parser.parse(arguments);
@@ -90,7 +104,8 @@ std::optional<CommandLineOutcome> ReadCommandLine(const QStringList& arguments,
     }
     QString problem;
     if (!parser.unknownOptionNames().isEmpty()) {
-        problem = QStringLiteral("Unbekannte Option: %1").arg(parser.unknownOptionNames().first());
+        problem = Tr(QT_TRANSLATE_NOOP("CommandLine", "Unbekannte Option: %1"))
+                      .arg(parser.unknownOptionNames().first());
     } else if (!understood) {
         problem = parser.errorText();
     }
@@ -100,7 +115,9 @@ std::optional<CommandLineOutcome> ReadCommandLine(const QStringList& arguments,
     return CommandLineOutcome{
         2,
         {},
-        QStringLiteral("tervalonda: %1\n„tervalonda --help“ zeigt die Optionen.\n").arg(problem)};
+        Tr(QT_TRANSLATE_NOOP("CommandLine",
+                             "tervalonda: %1\n„tervalonda --help“ zeigt die Optionen.\n"))
+            .arg(problem)};
 }
 
 } // namespace app

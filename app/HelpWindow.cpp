@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HelpWindow.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
 namespace app {
 
 QString HelpText() {
-    return QStringLiteral(R"(<h2>TERVALONDA – Hilfe</h2>
+    return QCoreApplication::translate("HelpWindow", R"(<h2>TERVALONDA – Hilfe</h2>
 <p>Das Programm zeigt, wie sich die Leistung zusammensetzt, wenn Spannung und Strom nicht
 sinusförmig sind. Beide werden als Fourier-Reihe eingegeben: Gleichanteil A0 und die
 1. bis 3. Harmonische mit Scheitelwert An und Phasenwinkel Ø_n in Grad.</p>
@@ -81,7 +83,8 @@ vor dem ersten „Rechnen“ gibt es nichts auszugeben.</p>)");
 }
 
 QString AboutText() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "HelpWindow",
         "TERVALONDA\nVersion 08.01 (8.1)\n\nEntwickelt vom Projektteam Leistungslehre\n\n"
         "Lizenz: GNU General Public License, Version 3 oder später (GPL-3.0-or-later).\n"
         "Dieses Programm wird ohne jede Gewährleistung bereitgestellt.");
@@ -89,15 +92,26 @@ QString AboutText() {
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("Help"));
-    setWindowTitle(QStringLiteral("TERVALONDA – Hilfe"));
     auto* layout = new QVBoxLayout(this);
-    auto* browser = new QTextBrowser(this);
-    browser->setObjectName(QStringLiteral("HelpText"));
-    browser->setOpenLinks(false);
-    browser->setHtml(HelpText());
-    browser->setAccessibleName(QStringLiteral("Hilfe"));
-    layout->addWidget(browser);
+    browser_ = new QTextBrowser(this);
+    browser_->setObjectName(QStringLiteral("HelpText"));
+    browser_->setOpenLinks(false);
+    layout->addWidget(browser_);
+    Retranslate();
     resize(620, 640);
+}
+
+void HelpWindow::Retranslate() {
+    setWindowTitle(QCoreApplication::translate("HelpWindow", "TERVALONDA – Hilfe"));
+    browser_->setHtml(HelpText());
+    browser_->setAccessibleName(QCoreApplication::translate("HelpWindow", "Hilfe"));
+}
+
+void HelpWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        Retranslate();
+    }
+    QWidget::changeEvent(event);
 }
 
 } // namespace app

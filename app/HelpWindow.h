@@ -7,12 +7,22 @@
 #include <QString>
 #include <QWidget>
 
+class QTextBrowser;
+
 namespace app {
 
 class HelpWindow final : public QWidget {
     Q_OBJECT
 public:
     explicit HelpWindow(QWidget* parent = nullptr);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void Retranslate();
+
+    QTextBrowser* browser_ = nullptr;
 };
 
 // The help text (HTML).

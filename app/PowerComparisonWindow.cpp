@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PowerComparisonWindow.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFont>
 #include <QGridLayout>
@@ -36,25 +37,36 @@ const std::array<Quantity, 29> kQuantities =
     PowerQuantities({"√(U0² + U1² + U2² + U3²)", "√(I0² + I1² + I2² + I3²)", "√(U0² + U2² + U3²)",
                      "√(I0² + I2² + I3²)", "S0² + S1² + S2² + S3²"});
 
+// German; shown translated with the context "PowerComparisonWindow".
 struct Group {
     const char* title;
     const char* paragraph;
 };
 
+QString Translated(const char* text) {
+    return QCoreApplication::translate("PowerComparisonWindow", text);
+}
+
 const std::array<Group, 3> kGroups = {{
     {"IEEE Std 1459-2010",
-     "Die Norm trennt die Grundschwingung (Index 1) vom übrigen Inhalt (Index H: Gleichanteil "
-     "und Oberschwingungen), weil Zähler, Kompensation und Netzbetreiber mit der "
-     "Grundschwingung rechnen: P1 und Q1 beschreiben sie; SN, DI, DV und SH messen, wie viel "
-     "Scheinleistung die Verzerrung zusätzlich belegt."},
+     QT_TRANSLATE_NOOP(
+         "PowerComparisonWindow",
+         "Die Norm trennt die Grundschwingung (Index 1) vom übrigen Inhalt (Index H: Gleichanteil "
+         "und Oberschwingungen), weil Zähler, Kompensation und Netzbetreiber mit der "
+         "Grundschwingung rechnen: P1 und Q1 beschreiben sie; SN, DI, DV und SH messen, wie viel "
+         "Scheinleistung die Verzerrung zusätzlich belegt.")},
     {"Fryze",
-     "Fryze teilt den Strom im Zeitbereich in einen Anteil, der zur Spannung proportional ist "
-     "und die Wirkleistung P trägt, und den Rest. Dessen Leistung N = √(S² − P²) fasst alles "
-     "zusammen, was nicht Wirkleistung ist; für sie braucht man keine Fourier-Zerlegung."},
-    {"Budeanu und die Tabelle",
-     "Budeanu summiert die Blindleistungen der einzelnen Frequenzen zu QB (der Spalte Qf der "
-     "Tabelle); sie können sich gegenseitig aufheben. Die Tabelle zerlegt S² in ΣSn² und Qd²; "
-     "S² = P² + QB² + Qd² gilt nur, wenn der Kreuzterm P² + QB² − ΣSn² null ist."},
+     QT_TRANSLATE_NOOP(
+         "PowerComparisonWindow",
+         "Fryze teilt den Strom im Zeitbereich in einen Anteil, der zur Spannung proportional ist "
+         "und die Wirkleistung P trägt, und den Rest. Dessen Leistung N = √(S² − P²) fasst alles "
+         "zusammen, was nicht Wirkleistung ist; für sie braucht man keine Fourier-Zerlegung.")},
+    {QT_TRANSLATE_NOOP("PowerComparisonWindow", "Budeanu und die Tabelle"),
+     QT_TRANSLATE_NOOP(
+         "PowerComparisonWindow",
+         "Budeanu summiert die Blindleistungen der einzelnen Frequenzen zu QB (der Spalte Qf der "
+         "Tabelle); sie können sich gegenseitig aufheben. Die Tabelle zerlegt S² in ΣSn² und Qd²; "
+         "S² = P² + QB² + Qd² gilt nur, wenn der Kreuzterm P² + QB² − ΣSn² null ist.")},
 }};
 
 QLabel* SelectableLabel(const QString& text, QWidget* parent) {
@@ -68,7 +80,6 @@ QLabel* SelectableLabel(const QString& text, QWidget* parent) {
 
 PowerComparisonWindow::PowerComparisonWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("PowerComparison"));
-    setWindowTitle(QStringLiteral("Leistungsbegriffe im Vergleich"));
     setAttribute(Qt::WA_DeleteOnClose, false);
 
     auto* outer = new QVBoxLayout(this);
@@ -78,13 +89,15 @@ PowerComparisonWindow::PowerComparisonWindow(QWidget* parent) : QWidget(parent, 
     outer->addLayout(groups);
     std::array<QGridLayout*, 3> grids{};
     for (std::size_t g = 0; g < kGroups.size(); ++g) {
-        auto* box = new QGroupBox(QString::fromUtf8(kGroups[g].title), this);
+        auto* box = new QGroupBox(this);
+        boxes_.push_back(box);
         auto* column = new QVBoxLayout(box);
         grids[g] = new QGridLayout;
         grids[g]->setHorizontalSpacing(12);
         column->addLayout(grids[g]);
         column->addStretch(1);
-        auto* paragraph = SelectableLabel(QString::fromUtf8(kGroups[g].paragraph), box);
+        auto* paragraph = SelectableLabel(QString(), box);
+        paragraphs_.push_back(paragraph);
         paragraph->setWordWrap(true);
         paragraph->setMinimumWidth(300);
         column->addWidget(paragraph);
@@ -111,13 +124,43 @@ PowerComparisonWindow::PowerComparisonWindow(QWidget* parent) : QWidget(parent, 
         values_.push_back(value);
     }
 
-    auto* plotTitle = new QLabel(QStringLiteral("Augenblicksleistung p(t) = u(t)·i(t)"), this);
-    outer->addWidget(plotTitle);
+    plotTitle_ = new QLabel(this);
+    outer->addWidget(plotTitle_);
     plotLabel_ = new QLabel(this);
     plotLabel_->setObjectName(QStringLiteral("PowerPlot"));
     plotLabel_->setFixedSize(diagrams::kPowerPlotWidth, diagrams::kPowerPlotHeight);
-    plotLabel_->setAccessibleName(QStringLiteral("Augenblicksleistung p(t)"));
     outer->addWidget(plotLabel_);
+    Retranslate();
+}
+
+void PowerComparisonWindow::Retranslate() {
+    setWindowTitle(
+        QCoreApplication::translate("PowerComparisonWindow", "Leistungsbegriffe im Vergleich"));
+    for (std::size_t g = 0; g < kGroups.size(); ++g) {
+        boxes_[g]->setTitle(Translated(kGroups[g].title));
+        paragraphs_[g]->setText(Translated(kGroups[g].paragraph));
+    }
+    plotTitle_->setText(QCoreApplication::translate("PowerComparisonWindow",
+                                                    "Augenblicksleistung p(t) = u(t)·i(t)"));
+    plotLabel_->setAccessibleName(
+        QCoreApplication::translate("PowerComparisonWindow", "Augenblicksleistung p(t)"));
+    for (std::size_t i = 0; i < kQuantities.size() && i < values_.size(); ++i) {
+        values_[i]->setText(
+            PowerQuantityText(quantityValues_.empty() ? std::nullopt : quantityValues_[i],
+                              kQuantities[i].form, kQuantities[i].unit, decimalSeparator_));
+        values_[i]->setAccessibleName(QString::fromUtf8(kQuantities[i].symbol) +
+                                      QStringLiteral(" = ") + values_[i]->text());
+    }
+    if (!plot_.isNull()) {
+        DrawPlot(); // its words are drawn
+    }
+}
+
+void PowerComparisonWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        Retranslate();
+    }
+    QWidget::changeEvent(event);
 }
 
 PowerComparisonWindow::PowerComparisonWindow(const ProgramState& state, QWidget* parent)
@@ -141,8 +184,10 @@ void PowerComparisonWindow::ShowSignals(const analysis::SignalSpectrum& voltage,
         analysis::ComputePowerDefinitions(voltage, current);
     power_ = diagrams::SamplePowerWaveform(voltage, current);
     activePower_ = definitions.P;
+    quantityValues_.clear();
     for (std::size_t i = 0; i < kQuantities.size(); ++i) {
         const Quantity& quantity = kQuantities[i];
+        quantityValues_.push_back(quantity.value(definitions));
         const QString text = PowerQuantityText(quantity.value(definitions), quantity.form,
                                                quantity.unit, decimalSeparator_);
         values_[i]->setText(text);
@@ -165,7 +210,8 @@ void PowerComparisonWindow::DrawPlot() {
     }
     plotLabel_->setPixmap(QPixmap::fromImage(plot_));
     plotLabel_->setAccessibleDescription(
-        QStringLiteral("p max = %1 W, p min = %2 W, Mittelwert P = %3 W")
+        QCoreApplication::translate("PowerComparisonWindow",
+                                    "p max = %1 W, p min = %2 W, Mittelwert P = %3 W")
             .arg(FromUtf8(analysis::FormatExponent(power_.Max, decimalSeparator_)),
                  FromUtf8(analysis::FormatExponent(power_.Min, decimalSeparator_)),
                  FromUtf8(analysis::FormatNumber(activePower_, decimalSeparator_))));

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "diagrams/ColorScheme.h"
 #include "diagrams/PowerWaveform.h"
 
+class QGroupBox;
 class QLabel;
 
 namespace app {
@@ -40,9 +42,12 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void DrawPlot();
+    // Every word of the window in the language just set; the plot is drawn anew.
+    void Retranslate();
 
     QLabel* plotLabel_ = nullptr;
     QImage plot_;
@@ -53,6 +58,10 @@ private:
     diagrams::ColorScheme colors_ = diagrams::MakeColorScheme(true);
     std::string decimalSeparator_ = ".";
     std::vector<QLabel*> values_; // one per quantity, in the order of the quantity table
+    std::vector<std::optional<long double>> quantityValues_; // as last shown
+    std::vector<QGroupBox*> boxes_;
+    std::vector<QLabel*> paragraphs_;
+    QLabel* plotTitle_ = nullptr;
 };
 
 } // namespace app

@@ -5,6 +5,7 @@
 // and the measurement window list the same quantities; only the formulas that sum over the
 // components end differently (with the 3rd harmonic, or with the H-th).
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <array>
@@ -83,7 +84,7 @@ inline std::array<PowerQuantity, 29> PowerQuantities(const ComponentSumFormulas&
 inline QString PowerQuantityText(const std::optional<long double>& value, QuantityForm form,
                                  const char* unit, std::string_view separator) {
     if (!value) {
-        return QStringLiteral("ENTFÄLLT");
+        return QCoreApplication::translate("PowerDefinitionQuantities", "ENTFÄLLT");
     }
     // A ratio of a million or more (a tiny fundamental) is written in the exponent form: in
     // the fixed form it would run to thousands of digits.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SaveAndPrintDialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -11,11 +12,14 @@
 namespace app {
 
 QString AskForSaveFile(QWidget* parent) {
-    QFileDialog dialog(parent, QStringLiteral("Speichern unter"));
+    QFileDialog dialog(parent,
+                       QCoreApplication::translate("SaveAndPrintDialogs", "Speichern unter"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters({QStringLiteral("PNG-Bild (*.png)"), QStringLiteral("SVG-Grafik (*.svg)"),
-                           QStringLiteral("PDF-Dokument (*.pdf)"),
-                           QStringLiteral("CSV-Tabelle (*.csv)")});
+    dialog.setNameFilters(
+        {QCoreApplication::translate("SaveAndPrintDialogs", "PNG-Bild (*.png)"),
+         QCoreApplication::translate("SaveAndPrintDialogs", "SVG-Grafik (*.svg)"),
+         QCoreApplication::translate("SaveAndPrintDialogs", "PDF-Dokument (*.pdf)"),
+         QCoreApplication::translate("SaveAndPrintDialogs", "CSV-Tabelle (*.csv)")});
     // A name typed without a suffix takes the chosen type's, before the dialog asks
     // whether to replace an existing file of that name.
     const auto suffixOf = [](const QString& filter) {
@@ -40,8 +44,9 @@ QString AskForSaveFile(QWidget* parent) {
         path += QStringLiteral(".") + suffixOf(dialog.selectedNameFilter());
         if (QFileInfo::exists(path) &&
             QMessageBox::question(
-                parent, QStringLiteral("Speichern unter"),
-                QStringLiteral("„%1“ gibt es schon. Ersetzen?").arg(QFileInfo(path).fileName()),
+                parent, QCoreApplication::translate("SaveAndPrintDialogs", "Speichern unter"),
+                QCoreApplication::translate("SaveAndPrintDialogs", "„%1“ gibt es schon. Ersetzen?")
+                    .arg(QFileInfo(path).fileName()),
                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
             return QString();
         }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SignalFileDialogs.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -20,7 +21,9 @@ namespace app {
 
 namespace {
 
-const QString kSignalFilter = QStringLiteral("TERVALONDA-Signale (*.tervalonda)");
+QString SignalFilter() {
+    return QCoreApplication::translate("SignalFileDialogs", "TERVALONDA-Signale (*.tervalonda)");
+}
 
 // The teacher's examples folder beside the usual places, where a file saved shows up in the
 // "Beispiele" menu; only once it exists.
@@ -36,12 +39,14 @@ void OfferExamplesFolder(QFileDialog& dialog) {
 } // namespace
 
 QStringList AskForFilesToOpen(QWidget* parent, const QString& folder) {
-    QFileDialog dialog(parent, QStringLiteral("Öffnen"), folder);
+    QFileDialog dialog(parent, QCoreApplication::translate("SignalFileDialogs", "Öffnen"), folder);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFiles);
-    dialog.setNameFilters({QStringLiteral("Signale und Messungen (*.tervalonda *.csv *.txt *.tsv "
-                                          "*.dat *.raw *.wav)"),
-                           kSignalFilter, QStringLiteral("Alle Dateien (*)")});
+    dialog.setNameFilters({QCoreApplication::translate("SignalFileDialogs",
+                                                       "Signale und Messungen (*.tervalonda *.csv "
+                                                       "*.txt *.tsv *.dat *.raw *.wav)"),
+                           SignalFilter(),
+                           QCoreApplication::translate("SignalFileDialogs", "Alle Dateien (*)")});
     OfferExamplesFolder(dialog);
     if (dialog.exec() != QDialog::Accepted) {
         return {};
@@ -50,9 +55,10 @@ QStringList AskForFilesToOpen(QWidget* parent, const QString& folder) {
 }
 
 QString AskForSignalFile(QWidget* parent, const QString& suggested) {
-    QFileDialog dialog(parent, QStringLiteral("Signal speichern"));
+    QFileDialog dialog(parent,
+                       QCoreApplication::translate("SignalFileDialogs", "Signal speichern"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters({kSignalFilter});
+    dialog.setNameFilters({SignalFilter()});
     dialog.setDefaultSuffix(QStringLiteral("tervalonda"));
     OfferExamplesFolder(dialog);
     dialog.selectFile(suggested);
@@ -66,8 +72,9 @@ QString AskForSignalFile(QWidget* parent, const QString& suggested) {
         path += QStringLiteral(".tervalonda");
         if (QFileInfo::exists(path) &&
             QMessageBox::question(
-                parent, QStringLiteral("Signal speichern"),
-                QStringLiteral("„%1“ gibt es schon. Ersetzen?").arg(QFileInfo(path).fileName()),
+                parent, QCoreApplication::translate("SignalFileDialogs", "Signal speichern"),
+                QCoreApplication::translate("SignalFileDialogs", "„%1“ gibt es schon. Ersetzen?")
+                    .arg(QFileInfo(path).fileName()),
                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
             return {};
         }
@@ -78,11 +85,12 @@ QString AskForSignalFile(QWidget* parent, const QString& suggested) {
 std::optional<SignalDetails> AskForSignalDetails(QWidget* parent, const SignalDetails& suggested) {
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("SignalDetails"));
-    dialog.setWindowTitle(QStringLiteral("Signal speichern"));
+    dialog.setWindowTitle(QCoreApplication::translate("SignalFileDialogs", "Signal speichern"));
     auto* layout = new QFormLayout(&dialog);
-    auto* hint = new QLabel(QStringLiteral("Der Titel steht im Menü „Beispiele“, wenn die Datei "
-                                           "im Beispielordner liegt;\nder Kommentar erscheint "
-                                           "als Erklärung dazu."),
+    auto* hint = new QLabel(QCoreApplication::translate("SignalFileDialogs",
+                                                        "Der Titel steht im Menü „Beispiele“, wenn "
+                                                        "die Datei im Beispielordner liegt;\nder "
+                                                        "Kommentar erscheint als Erklärung dazu."),
                             &dialog);
     layout->addRow(hint);
     auto* title = new QLineEdit(suggested.title, &dialog);
@@ -91,11 +99,13 @@ std::optional<SignalDetails> AskForSignalDetails(QWidget* parent, const SignalDe
     auto* comment = new QLineEdit(suggested.comment, &dialog);
     comment->setObjectName(QStringLiteral("Comment"));
     comment->setCursorPosition(0); // a long comment shows its beginning
-    layout->addRow(QStringLiteral("&Titel:"), title);
-    layout->addRow(QStringLiteral("&Kommentar:"), comment);
+    layout->addRow(QCoreApplication::translate("SignalFileDialogs", "&Titel:"), title);
+    layout->addRow(QCoreApplication::translate("SignalFileDialogs", "&Kommentar:"), comment);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Speichern"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    buttons->button(QDialogButtonBox::Ok)
+        ->setText(QCoreApplication::translate("SignalFileDialogs", "Speichern"));
+    buttons->button(QDialogButtonBox::Cancel)
+        ->setText(QCoreApplication::translate("SignalFileDialogs", "Abbrechen"));
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addRow(buttons);

@@ -14,8 +14,6 @@ namespace diagrams {
 
 namespace {
 
-constexpr const char* kContext = "PassDescription";
-
 std::string SignalInWords(const analysis::SignalSpectrum& signal, const char* name,
                           const char* unit, std::string_view separator) {
     const Waveform waveform = SampleWaveform(signal);
@@ -23,11 +21,12 @@ std::string SignalInWords(const analysis::SignalSpectrum& signal, const char* na
         std::string(name) + "(t): max = " + analysis::FormatExponent(waveform.LabelMax, separator) +
         " " + unit + ", min = " + analysis::FormatExponent(waveform.LabelMin, separator) + " " +
         unit + "; " +
-        analysis::ShownText(kContext, "Gleichanteil %1 %2",
-                            {analysis::FormatNumber(signal.A[0], separator), unit});
+        analysis::FillIn(analysis::ShownText("PassDescription", "Gleichanteil %1 %2"),
+                         {analysis::FormatNumber(signal.A[0], separator), unit});
     for (std::size_t n = 1; n <= 3; ++n) {
-        text += "; " + analysis::ShownText(
-                           kContext, "%1. Harmonische: Amplitude %2 %3, Phase %4 Grad",
+        text += "; " + analysis::FillIn(
+                           analysis::ShownText("PassDescription",
+                                               "%1. Harmonische: Amplitude %2 %3, Phase %4 Grad"),
                            {std::to_string(n), analysis::FormatNumber(signal.A[n], separator), unit,
                             analysis::FormatNumber(signal.Phi[n], separator)});
     }
@@ -36,18 +35,18 @@ std::string SignalInWords(const analysis::SignalSpectrum& signal, const char* na
 
 std::string HighlightedColumn(const PowerHighlight& highlight) {
     if (highlight.ActivePower) {
-        return analysis::ShownText(kContext, "Wirkleistung P");
+        return analysis::ShownText("PassDescription", "Wirkleistung P");
     }
     if (highlight.FieldReactive) {
-        return analysis::ShownText(kContext, "Feld-Blindleistung Qf");
+        return analysis::ShownText("PassDescription", "Feld-Blindleistung Qf");
     }
     if (highlight.DistortionReactive) {
-        return analysis::ShownText(kContext, "Verzerrungs-Blindleistung Qd²");
+        return analysis::ShownText("PassDescription", "Verzerrungs-Blindleistung Qd²");
     }
     if (highlight.ApparentPower) {
-        return analysis::ShownText(kContext, "Scheinleistung S²");
+        return analysis::ShownText("PassDescription", "Scheinleistung S²");
     }
-    return analysis::ShownText(kContext, "keine");
+    return analysis::ShownText("PassDescription", "keine");
 }
 
 // The table as the clipboard and CSV files hold it, with its words in the user's language:
@@ -56,9 +55,9 @@ std::vector<TextRow> SpokenTableRows(const analysis::PowerDecomposition& d,
                                      std::string_view separator) {
     std::vector<TextRow> rows = PowerTableRows(d, separator);
     for (std::string& cell : rows.front()) {
-        cell = analysis::ShownText(kContext, cell.c_str());
+        cell = analysis::ShownText("PassDescription", cell.c_str());
     }
-    rows.back().front() = analysis::ShownText(kContext, rows.back().front().c_str());
+    rows.back().front() = analysis::ShownText("PassDescription", rows.back().front().c_str());
     return rows;
 }
 
@@ -76,19 +75,22 @@ std::string DescribePass(const DiagramInputs& inputs, const analysis::PowerDecom
     std::string text = SignalInWords(inputs.Voltage, "u", "V", separator) + ".\n" +
                        SignalInWords(inputs.Current, "i", "A", separator) + ".\n";
     text +=
-        analysis::ShownText(
-            kContext,
-            "Leistungstabelle, Summen: P = %1 W; Qf = %2 var; Qd² = %3 var²; S² = %4 V²A²; "
-            "hervorgehobene Spalte: %5.",
+        analysis::FillIn(
+            analysis::ShownText(
+                "PassDescription",
+                "Leistungstabelle, Summen: P = %1 W; Qf = %2 var; Qd² = %3 var²; S² = %4 V²A²; "
+                "hervorgehobene Spalte: %5."),
             {analysis::FormatNumber(d.PTotal, separator),
              analysis::FormatNumber(d.QfTotal, separator),
              analysis::FormatNumber(d.Qd2Total, separator),
              analysis::FormatNumber(d.S2Total, separator), HighlightedColumn(inputs.Highlight)}) +
         "\n";
-    text += d.BalanceValid
-                ? analysis::ShownText(kContext, "S² = P² + Qf² + Qd² gilt für diese Größen.")
-                : analysis::ShownText(kContext, "S² = P² + Qf² + Qd² gilt für diese Größen nicht.");
-    text += "\n" + analysis::ShownText(kContext, "Tabelle:") + "\n" +
+    text +=
+        d.BalanceValid
+            ? analysis::ShownText("PassDescription", "S² = P² + Qf² + Qd² gilt für diese Größen.")
+            : analysis::ShownText("PassDescription",
+                                  "S² = P² + Qf² + Qd² gilt für diese Größen nicht.");
+    text += "\n" + analysis::ShownText("PassDescription", "Tabelle:") + "\n" +
             JoinRows(SpokenTableRows(d, separator), '\t');
     return text;
 }

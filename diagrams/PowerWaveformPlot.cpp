@@ -102,8 +102,8 @@ void DrawPowerWaveformPlot(Canvas& canvas, const PowerWaveform& power, long doub
     canvas.TextOut(right + 14, meanY - 6, "P");
     canvas.SetFontColor(colors.ForegroundColor);
     canvas.TextOut(kLeft, kTop + kHeight + 22,
-                   analysis::ShownText("PowerWaveformPlot", "Mittelwert P = %1 W",
-                                       {analysis::FormatNumber(activePower, decimalSeparator)}));
+                   analysis::FillIn(analysis::ShownText("PowerWaveformPlot", "Mittelwert P = %1 W"),
+                                    {analysis::FormatNumber(activePower, decimalSeparator)}));
 }
 
 } // namespace diagrams

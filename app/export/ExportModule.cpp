@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ExportModule.h"
 
+#include <QCoreApplication>
 #include <mutex>
 #include <string>
 
@@ -24,7 +25,8 @@ const Entries* LoadEntries(const std::string& programFile, const std::string& in
     }
     const Entries* entries = reinterpret_cast<EntriesFunction>(symbol.address)(kInterfaceVersion);
     if (entries == nullptr) {
-        error = QStringLiteral("Das Modul %1 gehört zu einer anderen Version des Programms.")
+        error = QCoreApplication::translate(
+                    "ExportModule", "Das Modul %1 gehört zu einer anderen Version des Programms.")
                     .arg(QLatin1String(kFileName));
     }
     return entries;

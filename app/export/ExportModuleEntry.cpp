@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The export module's entries: Qt SVG's generator, Qt Print Support's printer and its dialog.
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -46,7 +47,7 @@ PrintOutcome Print(const PrintJob& job) {
 
 bool AskForPrinter(QWidget* parent, QPrinter& printer) {
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Drucken"));
+    dialog.setWindowTitle(QCoreApplication::translate("ExportModuleEntry", "Drucken"));
     return dialog.exec() == QDialog::Accepted;
 }
 

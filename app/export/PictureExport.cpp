@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PictureExport.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
@@ -45,7 +46,8 @@ QString CoefficientsText(const analysis::SignalSpectrum& signal, char name, cons
 QString WriteText(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        return QStringLiteral("Die Datei konnte nicht geschrieben werden: %1")
+        return QCoreApplication::translate("PictureExport",
+                                           "Die Datei konnte nicht geschrieben werden: %1")
             .arg(file.errorString());
     }
     return {};
@@ -149,14 +151,15 @@ QString PrintOnePage(const PassRecord& pass, const QDate& date,
     QString moduleError;
     const export_module::Entries* module = export_module::LoadedEntries(moduleError);
     if (module == nullptr) {
-        return QStringLiteral("Der Druck ist nicht möglich: %1").arg(moduleError);
+        return QCoreApplication::translate("PictureExport", "Der Druck ist nicht möglich: %1")
+            .arg(moduleError);
     }
     export_module::PrintJob job;
     job.documentName = QStringLiteral("TERVALONDA");
     job.choosePrinter = choosePrinter;
     job.paint = [&pass, &date](QPagedPaintDevice& device) { return PaintPage(device, pass, date); };
     if (module->print(job) == export_module::PrintOutcome::Failed) {
-        return QStringLiteral("Der Druck ist fehlgeschlagen.");
+        return QCoreApplication::translate("PictureExport", "Der Druck ist fehlgeschlagen.");
     }
     return {};
 }
@@ -168,7 +171,8 @@ QString WriteExport(ExportFormat format, const QString& path, const PassRecord& 
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly) || !SurfaceImage(picture).save(&file, "PNG") ||
             !file.commit()) {
-            return QStringLiteral("Das Bild konnte nicht gespeichert werden: %1")
+            return QCoreApplication::translate("PictureExport",
+                                               "Das Bild konnte nicht gespeichert werden: %1")
                 .arg(file.errorString());
         }
         return {};
@@ -177,13 +181,15 @@ QString WriteExport(ExportFormat format, const QString& path, const PassRecord& 
         // Through a save file: the target is replaced only by a whole, committed file.
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly)) {
-            return QStringLiteral("Die SVG-Datei konnte nicht geschrieben werden: %1")
+            return QCoreApplication::translate("PictureExport",
+                                               "Die SVG-Datei konnte nicht geschrieben werden: %1")
                 .arg(file.errorString());
         }
         QString moduleError;
         const export_module::Entries* module = export_module::LoadedEntries(moduleError);
         if (module == nullptr) {
-            return QStringLiteral("Die SVG-Datei konnte nicht geschrieben werden: %1")
+            return QCoreApplication::translate("PictureExport",
+                                               "Die SVG-Datei konnte nicht geschrieben werden: %1")
                 .arg(moduleError);
         }
         export_module::SvgDocument document;
@@ -196,7 +202,8 @@ QString WriteExport(ExportFormat format, const QString& path, const PassRecord& 
             PaintPass(painter, pass);
         };
         if (!module->writeSvg(document) || !file.commit()) {
-            return QStringLiteral("Die SVG-Datei konnte nicht geschrieben werden: %1")
+            return QCoreApplication::translate("PictureExport",
+                                               "Die SVG-Datei konnte nicht geschrieben werden: %1")
                 .arg(file.errorString());
         }
         return {};
@@ -204,7 +211,8 @@ QString WriteExport(ExportFormat format, const QString& path, const PassRecord& 
     case ExportFormat::Pdf: {
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly)) {
-            return QStringLiteral("Die PDF-Datei konnte nicht geschrieben werden: %1")
+            return QCoreApplication::translate("PictureExport",
+                                               "Die PDF-Datei konnte nicht geschrieben werden: %1")
                 .arg(file.errorString());
         }
         bool drawn = false;
@@ -218,7 +226,8 @@ QString WriteExport(ExportFormat format, const QString& path, const PassRecord& 
             drawn = PaintPage(writer, pass, date);
         }
         if (!drawn || !file.commit()) {
-            return QStringLiteral("Die PDF-Datei konnte nicht geschrieben werden: %1")
+            return QCoreApplication::translate("PictureExport",
+                                               "Die PDF-Datei konnte nicht geschrieben werden: %1")
                 .arg(file.errorString());
         }
         return {};

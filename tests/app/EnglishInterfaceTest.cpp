@@ -1,0 +1,338 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program in English (ctest runs this with LANG=en_US.UTF-8 and no LC_ALL): the choice of
+// language, the main window after "Rechnen" with its notice and the comparison window with no
+// German word shown or spoken and no text cut off, the switch in the menu that takes effect
+// at once and is kept, and Qt's own texts in the same language.
+
+#include <QAccessible>
+#include <QGroupBox>
+#include <QLocale>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "CommandLine.h"
+#include "FormTestSupport.h"
+#include "Language.h"
+#include "PowerComparisonWindow.h"
+#include "analysis/ShownText.h"
+#include "diagrams/DiagramPass.h"
+#include "support/RecordingCanvas.h"
+
+using namespace testing_support;
+using app::UiLanguage;
+
+Q_DECLARE_METATYPE(UiLanguage)
+
+namespace {
+
+// German words that must not stand on an English screen or be spoken there. Whole words, so
+// that "Order" does not count as "der".
+const QRegularExpression kGermanWord(QString::fromUtf8(
+    "\\b(Rechnen|Wirkleistung|Blindleistung|Feld-Blindleistung|Verzerrungs-Blindleistung|"
+    "Scheinleistung|WIRKLEISTUNG|BLINDLEISTUNG|SCHEINLEISTUNG|gültig|Grundschwingung|"
+    "Effektivwert|Oberschwingung|Gleichanteil|Harmonische|Harmonischen|Spannung|Strom|"
+    "Leistung|Leistungstabelle|Laufzahl|Gleichung|Wert|Bezeichnung|Spaltensumme|FREQUENZEN|"
+    "NUR|ALLE|ENTFÄLLT|Zeichenfläche|Hinweise|Beachten|Invertieren|Beenden|Summe|keine|"
+    "Tabelle|Mittelwert|Augenblicksleistung|Leistungsbegriffe|Vergleich|Fehler|Informationen|"
+    "Beispiele|Hilfe|Drucken|Speichern|Öffnen|Zuletzt|Anmerkungen|Eingabe|Grad|und|der|die|"
+    "das|ist|für|nicht|bei|mit|Sie)\\b"));
+
+QString GermanWordIn(const QString& text) {
+    const QRegularExpressionMatch match = kGermanWord.match(text);
+    return match.hasMatch() ? match.captured(0) : QString();
+}
+
+// Every text a widget shows or speaks: its own, its window title, its accessible name and
+// description.
+QStringList TextsOf(const QWidget& widget) {
+    QStringList texts{widget.accessibleName(), widget.accessibleDescription()};
+    if (widget.isWindow()) {
+        texts << widget.windowTitle();
+    }
+    if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
+        texts << label->text();
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) {
+        texts << button->text();
+    }
+    if (const auto* box = qobject_cast<const QGroupBox*>(&widget)) {
+        texts << box->title();
+    }
+    return texts;
+}
+
+// The widget and its children in words: the first German word with where it stands, or
+// nothing.
+QString GermanIn(const QWidget& top) {
+    QList<const QWidget*> widgets{&top};
+    for (const QWidget* child : top.findChildren<QWidget*>()) {
+        widgets << child;
+    }
+    for (const QWidget* widget : widgets) {
+        for (const QString& text : TextsOf(*widget)) {
+            if (const QString word = GermanWordIn(text); !word.isEmpty()) {
+                return QStringLiteral("%1 in %2: %3").arg(word, widget->objectName(), text);
+            }
+        }
+    }
+    return {};
+}
+
+// A plain label or button whose text is wider than its room.
+QString CutOffIn(const QWidget& top) {
+    for (const QWidget* widget : top.findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(&top)) {
+            continue;
+        }
+        const QFontMetrics metrics(widget->font());
+        if (const auto* label = qobject_cast<const QLabel*>(widget);
+            label && !label->wordWrap() && !label->text().isEmpty()) {
+            if (metrics.horizontalAdvance(label->text()) > label->contentsRect().width()) {
+                return label->objectName() + QStringLiteral(": ") + label->text();
+            }
+        }
+        if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
+            // The frame and its margins take about three pixels each side.
+            if (metrics.horizontalAdvance(button->text()) + 6 > button->width()) {
+                return button->objectName() + QStringLiteral(": ") + button->text();
+            }
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+class EnglishInterfaceTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void languageOfTheEnvironment_data();
+    void languageOfTheEnvironment();
+    void fillingInKeepsArguments();
+    void mainWindowAfterRechnen();
+    void tableWordsKeepToTheirColumns_data();
+    void tableWordsKeepToTheirColumns();
+    void comparisonWindow();
+    void menuSwitchesAtOnceAndIsKept();
+    void commandLine();
+};
+
+void EnglishInterfaceTest::init() {
+    QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("tervalonda"),
+              QStringLiteral("tervalonda"))
+        .clear();
+    QVERIFY(app::SetLanguage(app::StartLanguage()));
+}
+
+void EnglishInterfaceTest::cleanup() {
+    QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("tervalonda"),
+              QStringLiteral("tervalonda"))
+        .clear();
+}
+
+void EnglishInterfaceTest::languageOfTheEnvironment_data() {
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<QString>("messagesLocale");
+    QTest::addColumn<UiLanguage>("expected");
+    const auto list = [](const char* names) {
+        return QString::fromLatin1(names).split(QChar(u','), Qt::SkipEmptyParts);
+    };
+    QTest::newRow("English desktop") << list("en-US,en") << "en_US.UTF-8" << UiLanguage::English;
+    QTest::newRow("German desktop") << list("de-DE,de") << "de_DE.UTF-8" << UiLanguage::German;
+    QTest::newRow("British first, German second")
+        << list("en-GB,de") << "de_DE.UTF-8" << UiLanguage::English;
+    QTest::newRow("French only: German, the source")
+        << list("fr-FR,fr") << "fr_FR.UTF-8" << UiLanguage::German;
+    QTest::newRow("French, then English") << list("fr,en") << "fr_FR.UTF-8" << UiLanguage::English;
+    // LANGUAGE counts for nothing under the C or POSIX message locale, as in gettext.
+    QTest::newRow("C locale with LANGUAGE=en") << list("en") << "C.UTF-8" << UiLanguage::German;
+    QTest::newRow("POSIX with LANGUAGE=en") << list("en") << "POSIX" << UiLanguage::German;
+    QTest::newRow("nothing set") << list("C") << "" << UiLanguage::German;
+}
+
+void EnglishInterfaceTest::languageOfTheEnvironment() {
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(QString, messagesLocale);
+    QFETCH(UiLanguage, expected);
+    QCOMPARE(app::ChooseLanguage(uiLanguages, messagesLocale), expected);
+}
+
+void EnglishInterfaceTest::fillingInKeepsArguments() {
+    // An argument that looks like a placeholder is not filled in again.
+    QCOMPARE(analysis::FillIn("%1 and %2, %3", {"%2", "b"}), std::string("%2 and b, %3"));
+    QCOMPARE(analysis::FillIn("100 %", {"x"}), std::string("100 %"));
+}
+
+void EnglishInterfaceTest::mainWindowAfterRechnen() {
+    QCOMPARE(app::EnvironmentLanguage(), UiLanguage::English);
+    QCOMPARE(app::CurrentLanguage(), UiLanguage::English);
+    RecordingMessageDialogs dialogs;
+    app::TForm1 form(dialogs);
+    QVERIFY(ShowActive(form));
+    QCOMPARE(Button(form, "Bzeichnen_rechnen")->text(), QStringLiteral("Calculate"));
+    QCOMPARE(Button(form, "Bfeld")->text(), QStringLiteral("Displacement power"));
+    Click(Button(form, "Bzeichnen_rechnen"));
+    QCOMPARE(dialogs.shown.size(), std::size_t{1});
+    // The symbols and formulas keep their letters; the words are English.
+    const QString notice = dialogs.shown[0].text;
+    QVERIFY(notice.contains(QString::fromUtf8("S² = P² + Qf² + Qd²      is   n o t   valid")));
+    QVERIFY2(GermanWordIn(notice).isEmpty(), qPrintable(notice));
+    QVERIFY2(GermanIn(form).isEmpty(), qPrintable(GermanIn(form)));
+    QVERIFY2(CutOffIn(form).isEmpty(), qPrintable(CutOffIn(form)));
+    // The picture's words for a screen reader, the table included.
+    const QString spoken =
+        form.findChild<QWidget*>(QStringLiteral("DrawingSurface"))->accessibleDescription();
+    QVERIFY(spoken.contains(QStringLiteral("Power table, totals: P = 1.85970E+001 W")));
+    QVERIFY(spoken.contains(QStringLiteral("highlighted column: none")));
+    // The panel captions are symbols and stay as they are.
+    QCOMPARE(Label(form, "Lu3")->text(), QStringLiteral("Ueff = "));
+
+    // The four power buttons: their remarks and the edits' descriptions.
+    for (const char* name : {"Bwirk", "Bfeld", "Bverz", "Bschein"}) {
+        dialogs.shown.clear();
+        Click(Button(form, name));
+        QCOMPARE(dialogs.shown.size(), std::size_t{2});
+        QVERIFY2(GermanWordIn(dialogs.shown[1].text).isEmpty(), qPrintable(dialogs.shown[1].text));
+        QVERIFY2(GermanIn(form).isEmpty(), qPrintable(GermanIn(form)));
+    }
+    QVERIFY(dialogs.shown[1].text.startsWith(QStringLiteral("Remarks on APPARENT POWER")));
+}
+
+// Every word the table draws stays left of the next vertical line at the table font's 6 px
+// a character, in both languages (German is the case the layout was made for).
+void EnglishInterfaceTest::tableWordsKeepToTheirColumns_data() {
+    QTest::addColumn<UiLanguage>("language");
+    QTest::newRow("German") << UiLanguage::German;
+    QTest::newRow("English") << UiLanguage::English;
+}
+
+void EnglishInterfaceTest::tableWordsKeepToTheirColumns() {
+    QFETCH(UiLanguage, language);
+    QVERIFY(app::SetLanguage(language));
+    diagrams::RecordingCanvas canvas;
+    const analysis::SignalSpectrum voltage{{0.0L, 50.0L, 0.0L, 100.0L}, {}};
+    const analysis::SignalSpectrum current{{0.0L, 1.5811L, 0.0L, 1.1043L},
+                                           {0.0L, -71.565L, 0.0L, -83.66L}};
+    diagrams::DrawClearedPass(canvas, voltage, current, diagrams::MakeColorScheme(true), {}, ".");
+    // The table's vertical lines, each with where it ends (the line at x 295 stops above the
+    // bottom labels).
+    std::vector<diagrams::DrawOp> columnLines;
+    for (const diagrams::DrawOp& op : canvas.Ops()) {
+        if (op.kind == diagrams::DrawOp::Kind::Line && op.from.x == op.to.x && op.from.y == 332) {
+            columnLines.push_back(op);
+        }
+    }
+    QCOMPARE(columnLines.size(), std::size_t{13});
+    int words = 0;
+    for (const diagrams::DrawOp& op : canvas.Ops()) {
+        if (op.kind != diagrams::DrawOp::Kind::Text || op.from.y < 332 || op.from.x < 238) {
+            continue;
+        }
+        const QString text = QString::fromStdString(op.text);
+        int next = 1020;
+        for (const diagrams::DrawOp& line : columnLines) {
+            if (line.from.x > op.from.x && line.to.y > op.from.y) {
+                next = std::min(next, line.from.x);
+            }
+        }
+        QVERIFY2(
+            op.from.x + 6 * text.size() <= next,
+            qPrintable(
+                QStringLiteral("%1 at x %2 runs past x %3").arg(text).arg(op.from.x).arg(next)));
+        if (language == UiLanguage::English) {
+            QVERIFY2(GermanWordIn(text).isEmpty(), qPrintable(text));
+        }
+        words += text.contains(QRegularExpression(QStringLiteral("[A-Za-z]{4,}"))) ? 1 : 0;
+    }
+    QVERIFY(words >= 20);
+    QCOMPARE(QString::fromStdString(diagrams::ValidityNoticeText(false))
+                 .startsWith(language == UiLanguage::English ? QStringLiteral("You have entered")
+                                                             : QStringLiteral("Sie haben aktuell")),
+             true);
+}
+
+void EnglishInterfaceTest::comparisonWindow() {
+    RecordingMessageDialogs dialogs;
+    app::TForm1 form(dialogs);
+    app::PowerComparisonWindow window(form.State(), &form);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Power definitions compared"));
+    QVERIFY2(GermanIn(window).isEmpty(), qPrintable(GermanIn(window)));
+    QVERIFY2(CutOffIn(window).isEmpty(), qPrintable(CutOffIn(window)));
+}
+
+void EnglishInterfaceTest::menuSwitchesAtOnceAndIsKept() {
+    RecordingMessageDialogs dialogs;
+    app::TForm1 form(dialogs);
+    QVERIFY(ShowActive(form));
+    Click(Button(form, "Bzeichnen_rechnen"));
+    app::PowerComparisonWindow window(form.State(), &form);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QMenu* languages = form.Commands().LanguageMenu();
+    QCOMPARE(languages->title(), QString::fromUtf8("Sprache – Language"));
+    QStringList entries;
+    for (const QAction* action : languages->actions()) {
+        entries << action->text();
+    }
+    QCOMPARE(entries, (QStringList{QStringLiteral("Deutsch"), QStringLiteral("English")}));
+
+    // German: every text as it was, the drawn pass included, without a second notice.
+    const QImage englishPicture = form.Picture().copy();
+    languages->actions().at(0)->trigger();
+    QCOMPARE(app::CurrentLanguage(), UiLanguage::German);
+    QCOMPARE(app::StoredLanguage(), std::optional<UiLanguage>(UiLanguage::German));
+    QCOMPARE(dialogs.shown.size(), std::size_t{1});
+    QCOMPARE(Button(form, "Bzeichnen_rechnen")->text(), QStringLiteral("Rechnen"));
+    QCOMPARE(Button(form, "Bende")->text(), QStringLiteral("Beenden"));
+    QVERIFY(form.windowTitle().startsWith(QStringLiteral("    PROGRAMM    TERVALONDA")));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Leistungsbegriffe im Vergleich"));
+    QVERIFY(form.State().ShownPass().has_value());
+    QVERIFY(form.findChild<QWidget*>(QStringLiteral("DrawingSurface"))
+                ->accessibleDescription()
+                .contains(QStringLiteral("Leistungstabelle, Summen: P = 1.85970E+001 W")));
+    QVERIFY(form.Picture() != englishPicture); // the table's words were drawn anew
+    QCOMPARE(form.Commands().Copy()->text(), QStringLiteral("Bild und Tabelle kopieren"));
+    // Qt's own texts follow: an edit's menu.
+    {
+        const std::unique_ptr<QMenu> menu(Edit(form, "EA1u")->createStandardContextMenu());
+        QCOMPARE(menu->actions().first()->text(), QString::fromUtf8("&Rückgängig\tStrg+Z"));
+    }
+
+    // Kept: the stored choice wins over the English environment at the next start.
+    QCOMPARE(app::StartLanguage(), UiLanguage::German);
+
+    languages->actions().at(1)->trigger();
+    QCOMPARE(app::CurrentLanguage(), UiLanguage::English);
+    QCOMPARE(app::StartLanguage(), UiLanguage::English);
+    QCOMPARE(Button(form, "Bzeichnen_rechnen")->text(), QStringLiteral("Calculate"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Power definitions compared"));
+    QCOMPARE(form.Commands().Copy()->text(), QStringLiteral("Copy picture and table"));
+    QCOMPARE(form.Picture(), englishPicture);
+    {
+        const std::unique_ptr<QMenu> menu(Edit(form, "EA1u")->createStandardContextMenu());
+        QCOMPARE(menu->actions().first()->text(), QString::fromUtf8("&Undo\tCtrl+Z"));
+    }
+    QVERIFY2(GermanIn(form).isEmpty(), qPrintable(GermanIn(form)));
+    QCOMPARE(dialogs.shown.size(), std::size_t{1});
+}
+
+void EnglishInterfaceTest::commandLine() {
+    QVERIFY(app::CommandLineHelpText().startsWith(
+        QStringLiteral("Usage: tervalonda [options] [FILE…]\n")));
+    QVERIFY(app::VersionText().startsWith(QStringLiteral("TERVALONDA 8.1")));
+    QVERIFY2(GermanWordIn(app::VersionText()).isEmpty(), qPrintable(app::VersionText()));
+}
+
+QTEST_MAIN(EnglishInterfaceTest)
+#include "EnglishInterfaceTest.moc"
