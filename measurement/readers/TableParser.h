@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Reading the data lines of a text file into a record, as its layout says. The text is read
-// in pieces: a first pass counts the lines so every column is allocated once and exactly,
-// a second parses them; with a large file both passes run on two threads, each on one half.
+// Reading the data lines of a text file into a record, as its layout says, in stages: the
+// data in blocks of whole lines (TableBlocks), each line by the row scanner (TableRowScanner),
+// a large file in two parts on two threads (TableParts), the parts joined (TableJoin), and
+// the record's time base from its listed times (TimeAxis).
 
 #include <cstddef>
 #include <cstdint>

@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The time base of a record whose file lists a time on every row. The listed times stand
+// where they rise on every row. Where they do not, the file is read as its maker meant it:
+// - times printed with too few digits repeat (a scope prints 3 digits: "-2.50E-02" on many
+//   rows in a row); where every printed time is what an even grid gives when rounded to the
+//   digits printed, the record gets that grid, from a least-squares line over all rows;
+// - a simulator writes an instant again at a breakpoint (the same time on several rows with
+//   slightly different values); the last row of an instant stands;
+// - where the file states its sampling interval and the listed times lie on it, that grid.
+// Anything else that stands still is refused; times that go back never reach this point.
+
+#include <algorithm>
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "SampledFile.h"
+#include "SampledRecord.h"
+#include "TableLayout.h"
+
+namespace measurement::detail {
+
+// How a time column is printed, gathered from the text of every row: the finest digit that
+// any row prints, as significant digits and as places after the units' digit.
+struct PrintedDigits {
+    bool exponent = false;      // some row writes an exponent ("2.50E-02", "1e-05")
+    int significant = 0;        // the most significant digits of a row ("2.50E-02": 3)
+    int decimals = kNoDecimals; // the most places after the units' digit ("2.50E-02": 4)
+    static constexpr int kNoDecimals = -1000000;
+
+    // One printed number: [p, end) as a number parser accepted it.
+    void Add(const char* p, const char* end, char decimalPoint) {
+        if (p < end && (*p == '-' || *p == '+')) {
+            ++p;
+        }
+        int digits = 0;
+        int leadingZeros = 0;
+        int fraction = 0;
+        bool afterPoint = false;
+        for (; p < end; ++p) {
+            const char c = *p;
+            if (c >= '0' && c <= '9') {
+                leadingZeros += (c == '0' && digits == leadingZeros) ? 1 : 0;
+                ++digits;
+                fraction += afterPoint ? 1 : 0;
+            } else if (c == decimalPoint) {
+                afterPoint = true;
+            } else {
+                break;
+            }
+        }
+        int power = 0;
+        if (p < end && (*p == 'e' || *p == 'E')) {
+            exponent = true;
+            ++p;
+            const bool negative = p < end && *p == '-';
+            if (p < end && (*p == '-' || *p == '+')) {
+                ++p;
+            }
+            for (; p < end && *p >= '0' && *p <= '9' && power < kPowerLimit; ++p) {
+                power = power * 10 + (*p - '0');
+            }
+            power = negative ? -power : power;
+        }
+        significant = std::max(significant, std::min(digits - leadingZeros, kPowerLimit));
+        decimals = std::max(decimals, std::min(fraction, kPowerLimit) - power);
+    }
+
+    void Merge(const PrintedDigits& other) {
+        exponent = exponent || other.exponent;
+        significant = std::max(significant, other.significant);
+        decimals = std::max(decimals, other.decimals);
+    }
+
+private:
+    static constexpr int kPowerLimit = 100000; // beyond any double; keeps the sums in range
+};
+
+// Whether the file's maker writes an instant on several rows (a simulator at a breakpoint).
+enum class RepeatedInstants { Refused, LastRowStands };
+
+// What the time axis needs to know of a listed time column beside its values.
+struct TimeColumnFacts {
+    PrintedDigits printed;
+    FieldPlan unit; // from a printed time to seconds
+    std::optional<double> statedStep;
+    RepeatedInstants repeats = RepeatedInstants::Refused;
+};
+
+// The line of the file that holds row `row` of the record (rows counted from 0).
+using RowLines = std::function<std::size_t(std::size_t row)>;
+
+// The time base of a record from the times listed on its rows (in seconds, at least two,
+// never going back). On success `time` is set, `notes` says what was made of the times, and
+// rows that were dropped are gone from every column; `times` is moved from.
+std::optional<ReadError> MakeTimeAxis(std::vector<double>& times,
+                                      std::vector<SignalColumn>& columns,
+                                      const TimeColumnFacts& facts, const RowLines& lineOfRow,
+                                      TimeBase& time, std::vector<std::string>& notes);
+
+} // namespace measurement::detail
