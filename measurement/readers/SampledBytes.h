@@ -12,16 +12,18 @@
 namespace measurement {
 
 enum class SampledFileKind {
-    Automatic,    // recognised from the content, as ReadSampledFile does
-    Text,         // generic CSV/TSV/blank-separated text
-    Rigol,        // X,CH1,…,Start,Increment / Sequence,Volt,…,t0,dt / index,v1,…
-    Siglent,      // key/value preamble, then Second,Volt
-    Keysight,     // x-axis,1,2 / second,Volt,Ampere
-    TektronixTds, // metadata in columns A–C of the first 18 rows, time and value in D–E
-    TektronixDpo, // key/value preamble, then TIME,CH1,…
-    PicoScope,    // Time,Channel A,… then the units (ms),(V),… and a blank line
-    LtSpice,      // "Export data as text"
-    Ngspice,      // wrdata
+    Automatic,     // recognised from the content, as ReadSampledFile does
+    Text,          // generic CSV/TSV/blank-separated text
+    Rigol,         // X,CH1,…,Start,Increment / Sequence,Volt,…,t0,dt / index,v1,…
+    Siglent,       // key/value preamble, then Second,Volt
+    SiglentLegacy, // SDS1000CML+/CFL/DL: values per channel, Source,CH1,… then Second,Volt,…
+    Keysight,      // x-axis,1,2 / second,Volt,Ampere
+    TektronixTds,  // metadata in columns A–C of the first 18 rows, time and value in D–E
+    TektronixDpo,  // key/value preamble, then TIME,CH1,…
+    PicoScope,     // Time,Channel A,… then the units (ms),(V),… and a blank line
+    Digilent,      // WaveForms: "#" lines, then Time (s),Channel 1 (V),…
+    LtSpice,       // "Export data as text"
+    Ngspice,       // wrdata
     Wav,
 };
 

@@ -76,6 +76,23 @@ std::string_view Unquoted(std::string_view text) {
     return text;
 }
 
+bool SameLettersIgnoringCase(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+bool IsFrequencyUnit(std::string_view token) {
+    token = Unquoted(token);
+    if (token.size() >= 2 && ((token.front() == '(' && token.back() == ')') ||
+                              (token.front() == '[' && token.back() == ']'))) {
+        token = Trim(token.substr(1, token.size() - 2));
+    }
+    return EqualsAny(token, {"Hz", "kHz", "MHz", "GHz", "hz", "HZ", "KHZ", "MHZ"});
+}
+
 std::string CleanName(std::string_view raw) {
     return ToDisplayText(Unquoted(raw));
 }
@@ -257,6 +274,37 @@ LayoutResult Failed(ReadError error) {
     return result;
 }
 
+LayoutResult SpectrumRefused(const HeadLine& line, std::string_view axis) {
+    return Failed(Error(LineError(line.number, "Die Datei enthält ein Spektrum, kein Zeitverlauf "
+                                               "(waagrechte Achse: " +
+                                                   Quoted(Trim(axis)) +
+                                                   "); gelesen werden Abtastwerte über der Zeit."),
+                        line.number));
+}
+
+LayoutResult DcSweepRefused(const HeadLine& line, std::string_view firstColumn) {
+    return Failed(Error(
+        LineError(line.number, "Die Datei enthält einen DC-Sweep, keine Transientenanalyse "
+                               "(erste Spalte: " +
+                                   Quoted(Trim(firstColumn)) +
+                                   "); gelesen wird der Zeitverlauf einer Transientenanalyse."),
+        line.number));
+}
+
+// A preamble whose "Horizontal Units" are Hz belongs to a spectrum, whatever the layout.
+std::optional<LayoutResult> RefuseFrequencyAxis(const std::vector<HeadLine>& lines) {
+    for (std::size_t i = 0; i < std::min(lines.size(), kPreambleLines); ++i) {
+        if (!StartsWith(lines[i].text, "Horizontal Units,")) {
+            continue;
+        }
+        const std::vector<std::string_view> cells = SplitFields(lines[i].text, ',');
+        if (IsFrequencyUnit(cells[1])) {
+            return SpectrumRefused(lines[i], Unquoted(cells[1]));
+        }
+    }
+    return std::nullopt;
+}
+
 // --- generic text ---------------------------------------------------------------------------
 
 struct Candidate {
@@ -413,6 +461,7 @@ LayoutResult RecognizeGeneric(const std::vector<HeadLine>& lines, bool whole) {
     const std::optional<std::size_t> above = ContentLineAbove(lines, best.start);
     if (above) {
         std::vector<std::string_view> cells = headerCells(*above);
+        std::size_t nameRow = *above;
         if (cells.size() == best.fields) {
             const std::optional<std::size_t> twoAbove = ContentLineAbove(lines, *above);
             if (LooksLikeUnitRow(cells) && twoAbove &&
@@ -420,7 +469,11 @@ LayoutResult RecognizeGeneric(const std::vector<HeadLine>& lines, bool whole) {
                 for (std::size_t f = 0; f < best.fields; ++f) {
                     units[f] = UnitFromToken(Unquoted(cells[f]));
                 }
-                cells = headerCells(*twoAbove);
+                nameRow = *twoAbove;
+                cells = headerCells(nameRow);
+            }
+            if (IsFrequencyName(cells[0])) {
+                return SpectrumRefused(lines[nameRow], cells[0]);
             }
             for (std::size_t f = 0; f < best.fields; ++f) {
                 names[f] = CleanName(cells[f]);
@@ -522,6 +575,14 @@ std::optional<LayoutResult> TryNgspice(const std::vector<HeadLine>& lines) {
         if (names.size() != cells.size()) {
             return std::nullopt;
         }
+        // ngspice names a DC sweep's scale after what it sweeps: v-sweep, i-sweep, temp-sweep.
+        const std::string_view scale = names.front();
+        if (scale.size() > 6 && scale.substr(scale.size() - 6) == "-sweep") {
+            return DcSweepRefused(*header, scale);
+        }
+        if (IsFrequencyName(scale)) {
+            return SpectrumRefused(*header, scale);
+        }
     }
 
     // Without wr_singlescale every vector has its own copy of the time before it.
@@ -560,7 +621,10 @@ std::optional<LayoutResult> TryNgspice(const std::vector<HeadLine>& lines) {
             layout.fields[f].role = FieldRole::Number;
             continue;
         }
-        std::string name = header != nullptr ? CleanName(names[f]) : ColumnFallbackName(f + 1);
+        // Without names the vectors are numbered as wrdata was given them.
+        std::string name = header != nullptr
+                               ? CleanName(names[f])
+                               : "Vektor " + std::to_string(layout.columns.size() + 1);
         const UnitInfo unit = header != nullptr ? UnitFromName(names[f]) : UnitInfo{};
         AddSignal(layout, std::move(name), unit, layout.fields[f]);
     }
@@ -574,6 +638,16 @@ bool IsSpiceName(std::string_view name) {
     return unit.base == 'V' || unit.base == 'A';
 }
 
+// V(n001), I(R1), Ix(U1:A): a node voltage or a current as SPICE names them.
+bool IsSpiceVectorName(std::string_view name) {
+    const std::string_view n = Unquoted(name);
+    if (n.size() < 4 || n.back() != ')' ||
+        (n[0] != 'V' && n[0] != 'v' && n[0] != 'I' && n[0] != 'i')) {
+        return false;
+    }
+    return n[1] == '(' || (n[1] >= 'a' && n[1] <= 'z' && n[2] == '(');
+}
+
 std::optional<LayoutResult> TryLtSpice(const std::vector<HeadLine>& lines) {
     const HeadLine* header = FirstContentLine(lines);
     if (header == nullptr) {
@@ -581,18 +655,26 @@ std::optional<LayoutResult> TryLtSpice(const std::vector<HeadLine>& lines) {
     }
     const std::vector<std::string_view> names = CellsOf(header->text, '\t', nullptr);
     const std::string_view first = Trim(names.front());
-    if (first == "Freq." && names.size() >= 2) {
-        return Failed(Error(LineError(header->number,
-                                      "Das ist der Export einer AC-Analyse (Frequenzbereich); "
-                                      "gelesen wird der Zeitverlauf einer Transientenanalyse."),
-                            header->number));
-    }
-    if (first != "time" || names.size() < 2) {
+    if (names.size() < 2) {
         return std::nullopt;
+    }
+    if (first == "Freq.") {
+        return SpectrumRefused(*header, first);
     }
     const auto headerIndex = static_cast<std::size_t>(header - lines.data());
     const HeadLine* next = FirstContentLine(lines, headerIndex + 1);
     const bool stepped = next != nullptr && StartsWith(next->text, "Step Information:");
+    if (first != "time") {
+        // A DC sweep lists the swept source or parameter (V1, temp) where a transient
+        // analysis lists its time.
+        const bool sweep =
+            UnitFromName(first).base != 's' &&
+            (stepped || std::all_of(names.begin() + 1, names.end(), IsSpiceVectorName));
+        if (sweep) {
+            return DcSweepRefused(*header, first);
+        }
+        return std::nullopt;
+    }
     const bool spiceNames = std::any_of(names.begin() + 1, names.end(), IsSpiceName);
     if (!stepped && !spiceNames) {
         return std::nullopt;
@@ -758,6 +840,10 @@ std::optional<LayoutResult> TryPicoScope(const std::vector<HeadLine>& lines) {
         !std::all_of(units.begin(), units.end(), IsBracketedUnit)) {
         return std::nullopt;
     }
+    if (IsFrequencyName(units[0]) || IsFrequencyName(names[0])) {
+        return SpectrumRefused(IsFrequencyName(units[0]) ? lines[1] : lines[0],
+                               IsFrequencyName(units[0]) ? units[0] : names[0]);
+    }
     const UnitInfo timeUnit = UnitFromToken(units[0]);
     if (timeUnit.base != 's') {
         return std::nullopt;
@@ -781,6 +867,184 @@ std::optional<LayoutResult> TryPicoScope(const std::vector<HeadLine>& lines) {
     layout.fields[0] = TimePlan(layout, timeUnit, CleanName(names[0]));
     for (std::size_t f = 1; f < names.size(); ++f) {
         AddSignal(layout, CleanName(names[f]), UnitFromToken(units[f]), layout.fields[f]);
+    }
+    return Done(std::move(layout));
+}
+
+// --- Digilent WaveForms --------------------------------------------------------------------
+
+// "Channel 1 (V)" → "Channel 1": WaveForms writes the unit after the name.
+std::string NameWithoutUnit(std::string_view raw) {
+    const std::string_view name = Unquoted(raw);
+    const std::size_t open = name.rfind(" (");
+    if (open != std::string_view::npos && name.back() == ')' &&
+        UnitFromToken(name.substr(open + 1)).base != 0) {
+        return ToDisplayText(Trim(name.substr(0, open)));
+    }
+    return ToDisplayText(name);
+}
+
+// Lines of "#Key: value" (the instrument, the sample rate, the samples), then a header such
+// as "Time (s),Channel 1 (V),Channel 2 (V)" and the data.
+std::optional<LayoutResult> TryDigilent(const std::vector<HeadLine>& lines) {
+    const HeadLine* title = FirstContentLine(lines);
+    if (title == nullptr || !StartsWith(Trim(title->text), "#Digilent WaveForms")) {
+        return std::nullopt;
+    }
+    std::optional<double> step;
+    const HeadLine* header = nullptr;
+    for (std::size_t i = static_cast<std::size_t>(title - lines.data()) + 1;
+         i < std::min(lines.size(), kPreambleLines); ++i) {
+        const std::string_view text = Trim(lines[i].text);
+        if (text.empty()) {
+            continue;
+        }
+        if (text.front() != '#') {
+            header = &lines[i];
+            break;
+        }
+        if (StartsWith(text, "#Sample rate:")) {
+            const auto rate = NumberWithPrefix(text.substr(13));
+            if (rate && *rate > 0.0) {
+                step = PositiveStep(1.0 / *rate);
+            }
+        }
+    }
+    if (header == nullptr) {
+        return std::nullopt;
+    }
+    char separator = ',';
+    if (header->text.find(',') == std::string_view::npos) {
+        separator = header->text.find('\t') != std::string_view::npos ? '\t' : ';';
+    }
+    const std::vector<std::string_view> names = CellsOf(header->text, separator, nullptr);
+    if (IsFrequencyName(names[0])) {
+        return SpectrumRefused(*header, names[0]);
+    }
+    const UnitInfo timeUnit = UnitFromName(names[0]);
+    if (names.size() < 2 || timeUnit.base != 's') {
+        return std::nullopt;
+    }
+    const HeadLine* data =
+        FirstContentLine(lines, static_cast<std::size_t>(header - lines.data()) + 1);
+    TableLayout layout;
+    layout.format = "Digilent WaveForms CSV";
+    layout.separator = separator;
+    layout.trailingSeparator = true;
+    layout.statedStep = step;
+    if (separator != ',' && data != nullptr && data->text.find(',') != std::string_view::npos &&
+        data->text.find('.') == std::string_view::npos) {
+        layout.decimalPoint = ',';
+    }
+    StartDataAfter(layout, *header);
+    layout.fields.resize(names.size());
+    layout.fields[0] = TimePlan(layout, timeUnit, CleanName(names[0]));
+    for (std::size_t f = 1; f < names.size(); ++f) {
+        AddSignal(layout, NameWithoutUnit(names[f]), UnitFromName(names[f]), layout.fields[f]);
+    }
+    return Done(std::move(layout));
+}
+
+// --- Siglent SDS1000CML+/CFL/DL -------------------------------------------------------------
+
+// "CH1:1200 CH2:1200": one value per channel, each behind the channel's name.
+std::vector<std::string_view> ChannelValues(std::string_view cell) {
+    std::vector<std::string_view> values;
+    for (const std::string_view token : SplitFields(Unquoted(cell), ' ')) {
+        const std::size_t colon = token.find(':');
+        if (colon < 3 || !StartsWith(token, "CH") ||
+            !std::all_of(token.begin() + 2, token.begin() + static_cast<std::ptrdiff_t>(colon),
+                         [](char c) { return c >= '0' && c <= '9'; })) {
+            return {};
+        }
+        values.push_back(Trim(token.substr(colon + 1)));
+    }
+    return values;
+}
+
+// The older Siglent layout: a preamble whose values are given per channel
+// ("Sample Interval,CH1:0.0000080000000 CH2:0.0000080000000"), then "Source,CH1,CH2" and
+// "Second,Volt,Volt" above the data. The data block either follows the preamble or stands
+// beside it from the fourth column on, the preamble filling the first three.
+std::optional<LayoutResult> TrySiglentLegacy(const std::vector<HeadLine>& lines) {
+    const std::size_t scanned = std::min(lines.size(), kPreambleLines);
+    std::optional<std::size_t> headerIndex;
+    std::size_t offset = 0;
+    for (std::size_t i = 0; i + 1 < scanned && !headerIndex; ++i) {
+        const std::vector<std::string_view> cells = SplitFields(lines[i].text, ',');
+        const std::vector<std::string_view> below = SplitFields(lines[i + 1].text, ',');
+        for (const std::size_t column : {std::size_t{0}, std::size_t{3}}) {
+            if (cells.size() > column + 1 && below.size() > column + 1 &&
+                Trim(cells[column]) == "Source" && StartsWith(Trim(below[column]), "Second")) {
+                headerIndex = i;
+                offset = column;
+                break;
+            }
+        }
+    }
+    if (!headerIndex) {
+        return std::nullopt;
+    }
+    // The preamble: the rows above the header, or with the data beside it every row's first
+    // three columns.
+    const std::size_t preambleEnd = offset == 0 ? *headerIndex : scanned;
+    bool perChannel = false;
+    std::vector<std::string_view> intervals;
+    std::vector<std::string_view> verticalUnits;
+    for (std::size_t i = 0; i < preambleEnd; ++i) {
+        const std::vector<std::string_view> cells = SplitFields(lines[i].text, ',');
+        if (cells.size() < 2) {
+            continue;
+        }
+        const std::string_view key = Trim(cells[0]);
+        const std::vector<std::string_view> values = ChannelValues(cells[1]);
+        if (values.empty()) {
+            continue;
+        }
+        if (EqualsAny(key, {"Record Length", "Sample Interval", "Vertical Units"})) {
+            perChannel = true;
+        }
+        if (key == "Sample Interval") {
+            intervals = values;
+        } else if (key == "Vertical Units") {
+            verticalUnits = values;
+        }
+    }
+    if (!perChannel) {
+        return std::nullopt;
+    }
+    const HeadLine& header = lines[*headerIndex];
+    const HeadLine& unitRow = lines[*headerIndex + 1];
+    std::vector<std::string_view> names = CellsOf(header.text, ',', nullptr);
+    std::vector<std::string_view> units = CellsOf(unitRow.text, ',', nullptr);
+    names.erase(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(offset + 1));
+    units.erase(units.begin(), units.begin() + static_cast<std::ptrdiff_t>(offset));
+    while (!names.empty() && Trim(names.back()).empty()) {
+        names.pop_back();
+    }
+
+    TableLayout layout;
+    layout.format = "Siglent CSV (SDS1000CML+/CFL/DL)";
+    layout.separator = ',';
+    layout.trailingSeparator = true;
+    // One interval for all channels is the record's; channels sampled apart have none.
+    if (!intervals.empty() &&
+        std::all_of(intervals.begin(), intervals.end(),
+                    [&](std::string_view v) { return v == intervals.front(); })) {
+        layout.statedStep = PositiveStep(ParseWholeNumber(intervals.front(), '.'));
+    }
+    StartDataAfter(layout, unitRow);
+    layout.fields.resize(offset + 1 + names.size());
+    for (std::size_t f = 0; f < offset; ++f) {
+        layout.fields[f].role = FieldRole::Text;
+    }
+    layout.fields[offset] = TimePlan(layout, UnitFromToken(units[0]), Trim(units[0]));
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        UnitInfo unit = k + 1 < units.size() ? UnitFromToken(units[k + 1]) : UnitInfo{};
+        if (unit.base == 0 && k < verticalUnits.size()) {
+            unit = UnitFromToken(verticalUnits[k]);
+        }
+        AddSignal(layout, CleanName(names[k]), unit, layout.fields[offset + 1 + k]);
     }
     return Done(std::move(layout));
 }
@@ -972,6 +1236,10 @@ std::string KindName(SampledFileKind kind) {
         return "Tektronix DPO/MSO CSV";
     case SampledFileKind::PicoScope:
         return "PicoScope CSV";
+    case SampledFileKind::SiglentLegacy:
+        return "Siglent CSV (SDS1000CML+/CFL/DL)";
+    case SampledFileKind::Digilent:
+        return "Digilent WaveForms CSV";
     case SampledFileKind::LtSpice:
         return "LTspice-Text";
     case SampledFileKind::Ngspice:
@@ -1001,6 +1269,10 @@ Recognizer RecognizerFor(SampledFileKind kind) {
         return TryTektronixDpo;
     case SampledFileKind::PicoScope:
         return TryPicoScope;
+    case SampledFileKind::SiglentLegacy:
+        return TrySiglentLegacy;
+    case SampledFileKind::Digilent:
+        return TryDigilent;
     case SampledFileKind::LtSpice:
         return TryLtSpice;
     case SampledFileKind::Ngspice:
@@ -1056,6 +1328,32 @@ UnitInfo UnitFromToken(std::string_view token) {
         }
     }
     return {};
+}
+
+bool IsFrequencyName(std::string_view name) {
+    const std::string_view n = Unquoted(name);
+    if (IsFrequencyUnit(n)) {
+        return true;
+    }
+    // The word before a unit: "Frequency (Hz)", "f / kHz", "Frequenz in Hz".
+    std::string_view word = n;
+    std::size_t unitAt = n.find_first_of("([/");
+    unitAt = std::min(unitAt, n.find(" in "));
+    if (unitAt != std::string_view::npos) {
+        word = Trim(n.substr(0, unitAt));
+        if (IsFrequencyUnit(Trim(n.substr(n[unitAt] == ' ' ? unitAt + 4 : unitAt + 1)))) {
+            return true;
+        }
+        if (IsFrequencyUnit(Trim(n.substr(unitAt)))) {
+            return true;
+        }
+    }
+    for (const std::string_view frequency : {"frequency", "freq", "freq.", "frequenz", "f"}) {
+        if (SameLettersIgnoringCase(word, frequency)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 UnitInfo UnitFromName(std::string_view name) {
@@ -1183,6 +1481,9 @@ LayoutResult RecognizeTable(std::string_view head, bool whole, SampledFileKind k
         return Failed(std::move(*error));
     }
     const std::vector<HeadLine> lines = SplitHead(head, whole);
+    if (auto refused = RefuseFrequencyAxis(lines)) {
+        return std::move(*refused);
+    }
     if (kind == SampledFileKind::Text) {
         return RecognizeGeneric(lines, whole);
     }
@@ -1196,8 +1497,9 @@ LayoutResult RecognizeTable(std::string_view head, bool whole, SampledFileKind k
         return Failed(Error("Die Datei hat nicht den Aufbau einer Datei im Format " +
                             Quoted(KindName(kind)) + "."));
     }
-    for (const Recognizer recognizer : {TryLtSpice, TryRigol, TryKeysight, TryTektronixTds,
-                                        TryTektronixDpo, TrySiglent, TryPicoScope, TryNgspice}) {
+    for (const Recognizer recognizer :
+         {TryLtSpice, TryRigol, TryKeysight, TrySiglentLegacy, TryTektronixTds, TryTektronixDpo,
+          TrySiglent, TryDigilent, TryPicoScope, TryNgspice}) {
         if (auto result = recognizer(lines)) {
             return std::move(*result);
         }

@@ -87,5 +87,7 @@ struct UnitInfo {
 };
 UnitInfo UnitFromName(std::string_view name);
 UnitInfo UnitFromToken(std::string_view token);
+// A name or unit that stands for a frequency axis: "Frequency (Hz)", "Freq.", "f / kHz", "Hz".
+bool IsFrequencyName(std::string_view name);
 
 } // namespace measurement::detail

@@ -133,6 +133,123 @@ VendorCase SiglentSampleInterval() {
     return c;
 }
 
+// A SDS1000X-E states the screen's horizontal unit; its time column is in seconds all the same.
+VendorCase SiglentHorizontalUnitsOfTheScreen() {
+    VendorCase c;
+    c.label = "SiglentSds1000xeHorizontalUnitsMicroseconds";
+    c.kind = SampledFileKind::Siglent;
+    c.text = "Record Length,Analog:1200\nSample Rate,50000000.0\nVertical Scale,CH1: 0.5\n"
+             "Vertical Offset,CH1:0.00000\nHorizontal Units,us\nHorizontal Scale, 2.000000000\n"
+             "Second,Volt\n";
+    for (std::size_t k = 0; k < kRows; ++k) {
+        c.text += Format("%.11f,%.5f\n", -1.2e-5 + static_cast<double>(k) * 2e-8, Sample(k, 0));
+    }
+    c.format = "Siglent CSV";
+    c.columns = {{"CH1", "V"}};
+    c.voltage = 0;
+    c.samples = kRows;
+    c.gridStart = -1.2e-5;
+    c.gridStep = 2e-8;
+    c.notes = {"Zeitachse aus dem Abtastintervall der Datei: Δt = 2e-08 s."};
+    return c;
+}
+
+// The older Siglent layout (SDS1000CML+/CFL/DL): the preamble gives its values per channel,
+// "Source,CH1,…" and "Second,Volt,…" head the data. The data follow the preamble, or stand
+// beside it from the fourth column on while the preamble fills the first three.
+std::string SiglentLegacyFile(std::size_t channels, bool beside, std::size_t rows) {
+    const auto perChannel = [&](const char* first, const char* second) {
+        return channels == 1 ? Format("CH1:%s", first) : Format("CH1:%s CH2:%s", first, second);
+    };
+    const std::vector<std::string> preamble = {
+        "Record Length," + perChannel("1200", "1200"),
+        "Sample Interval," + perChannel("0.0000080000000", "0.0000080000000"),
+        "Vertical Units," + perChannel("V", "V"),
+        "Vertical Scale," + perChannel("0.05", "0.10"),
+        "Vertical Offset," + perChannel("-0.15000", "0.20000"),
+        "Horizontal Units,s",
+        "Horizontal Scale,0.0010000000",
+        "Model Number,SDS1102CML+",
+        "Serial Number,SDS00001121687",
+        "Software Version,5.01.02.32",
+    };
+    const std::string source = channels == 1 ? "Source,CH1" : "Source,CH1,CH2";
+    const std::string units = channels == 1 ? "Second,Volt" : "Second,Volt,Volt";
+    // Positive times get a blank where the minus sign would stand.
+    const auto data = [&](std::size_t k) {
+        std::string row = Format("% .11f", -0.0048 + static_cast<double>(k) * 8e-6);
+        for (std::size_t ch = 0; ch < channels; ++ch) {
+            row += Format(",%.5f", Sample(k, ch));
+        }
+        return row;
+    };
+    std::string text;
+    if (!beside) {
+        for (const std::string& line : preamble) {
+            text += line + ",,\r\n";
+        }
+        text += "\r\n" + source + "\r\n" + units + "\r\n";
+        for (std::size_t k = 0; k < rows; ++k) {
+            text += data(k) + "\r\n";
+        }
+        return text;
+    }
+    const auto meta = [&](std::size_t row) {
+        return row < preamble.size() ? preamble[row] + "," : std::string(",,");
+    };
+    text += meta(0) + "," + source + "\r\n" + meta(1) + "," + units + "\r\n";
+    for (std::size_t k = 0; k < rows; ++k) {
+        text += meta(k + 2) + "," + data(k) + "\r\n";
+    }
+    return text;
+}
+
+VendorCase SiglentLegacy(std::size_t channels, bool beside) {
+    VendorCase c;
+    c.label = Format("SiglentSds1000cml%zuChannel%s", channels,
+                     beside ? "DataBesideThePreamble" : "DataBelowThePreamble");
+    c.kind = SampledFileKind::SiglentLegacy;
+    c.text = SiglentLegacyFile(channels, beside, kRows);
+    c.format = "Siglent CSV (SDS1000CML+/CFL/DL)";
+    c.columns = {{"CH1", "V"}};
+    if (channels == 2) {
+        c.columns.push_back({"CH2", "V"});
+    }
+    c.voltage = 0;
+    c.samples = kRows;
+    c.gridStart = -0.0048;
+    c.gridStep = 8e-6;
+    c.notes = {"Zeitachse aus dem Abtastintervall der Datei: Δt = 8e-06 s."};
+    return c;
+}
+
+VendorCase Digilent() {
+    VendorCase c;
+    c.label = "DigilentWaveFormsOscilloscope";
+    c.kind = SampledFileKind::Digilent;
+    c.text = "#Digilent WaveForms Oscilloscope Acquisition\r\n#Device Name: Discovery2\r\n"
+             "#Serial Number: SN:210321ABCDEF\r\n"
+             "#Date Time: 2024-05-01 10:00:00.000.000.000\r\n#Sample rate: 1MHz\r\n"
+             "#Samples: 1200\r\n"
+             "#Trigger: Source: Channel 1 Type: Edge Condition: Rise Level: 0 V Hysteresis: 10 "
+             "mV HoldOff: 0 s\r\n"
+             "#Channel 1: Range: 500 mV/div Offset: 0 V\r\n"
+             "#Channel 2: Range: 500 mV/div Offset: 0 V\r\n"
+             "Time (s),Channel 1 (V),Channel 2 (V)\r\n";
+    for (std::size_t k = 0; k < kRows; ++k) {
+        c.text += Format("%.6e,%.6f,%.6f\r\n", -6e-4 + static_cast<double>(k) * 1e-6, Sample(k, 0),
+                         Sample(k, 1));
+    }
+    c.format = "Digilent WaveForms CSV";
+    c.columns = {{"Channel 1", "V"}, {"Channel 2", "V"}};
+    c.voltage = 0;
+    c.samples = kRows;
+    c.gridStart = -6e-4;
+    c.gridStep = 1e-6;
+    c.notes = {"Zeitachse aus dem Abtastintervall der Datei: Δt = 1e-06 s."};
+    return c;
+}
+
 VendorCase Keysight() {
     VendorCase c;
     c.label = "KeysightInfiniiVisionEmptyEdges";
@@ -303,7 +420,7 @@ VendorCase NgspiceScalePerVector() {
         c.listedTimes.push_back(Printed(time));
     }
     c.format = "ngspice wrdata";
-    c.columns = {{"Spalte 2", ""}, {"Spalte 4", ""}};
+    c.columns = {{"Vektor 1", ""}, {"Vektor 2", ""}};
     c.samples = kRows;
     return c;
 }
@@ -338,7 +455,13 @@ std::vector<VendorCase> AllCases() {
             NgspiceScalePerVector(),
             NgspiceSingleScale(),
             PicoScopeMilliseconds(),
-            PicoScopeMicrosecondsTabs()};
+            PicoScopeMicrosecondsTabs(),
+            SiglentHorizontalUnitsOfTheScreen(),
+            SiglentLegacy(1, false),
+            SiglentLegacy(2, false),
+            SiglentLegacy(1, true),
+            SiglentLegacy(2, true),
+            Digilent()};
 }
 
 // gtest names a case by its label, not by its bytes.
@@ -423,6 +546,9 @@ TEST(VendorLayout, TheMoreSpecificReaderWinsWhereTwoCouldTakeAFile) {
     };
     const std::vector<Overlap> overlaps = {
         {PicoScopeMilliseconds().text, "PicoScope CSV", SampledFileKind::Text, "CSV"},
+        {Digilent().text, "Digilent WaveForms CSV", SampledFileKind::Text, "CSV"},
+        {SiglentLegacyFile(2, false, kRows), "Siglent CSV (SDS1000CML+/CFL/DL)",
+         SampledFileKind::Siglent, "Siglent CSV"},
     };
     for (const Overlap& overlap : overlaps) {
         const ReadResult automatic = measurement::ReadSampledBytes(overlap.text);
