@@ -358,11 +358,11 @@ std::optional<AnalysisError> UnsolvableError(std::size_t harmonics) {
                 " Harmonische voneinander zu trennen.");
 }
 
-} // namespace
-
-HarmonicAnalysisResult AnalyzeHarmonics(const TimeBase& time, std::span<const double> voltage,
-                                        std::span<const double> current,
-                                        const HarmonicAnalysisOptions& options) {
+// The analysis of u and i; `names` are the signals' names in messages.
+HarmonicAnalysisResult AnalyzeSignals(const TimeBase& time, std::span<const double> voltage,
+                                      std::span<const double> current,
+                                      const std::array<const char*, 2>& names,
+                                      const HarmonicAnalysisOptions& options) {
     HarmonicAnalysisResult result;
     const auto failed = [&](std::optional<AnalysisError> error) {
         result.error = std::move(error);
@@ -380,10 +380,10 @@ HarmonicAnalysisResult AnalyzeHarmonics(const TimeBase& time, std::span<const do
         return failed(Fail("Die Zahl der Harmonischen muss zwischen 1 und " +
                            std::to_string(kMostHarmonics) + " liegen."));
     }
-    if (auto error = CheckSamples(voltage, "Spannung")) {
+    if (auto error = CheckSamples(voltage, names[0])) {
         return failed(std::move(error));
     }
-    if (auto error = CheckSamples(current, "Strom")) {
+    if (auto error = CheckSamples(current, names[1])) {
         return failed(std::move(error));
     }
     Grid grid;
@@ -453,8 +453,11 @@ HarmonicAnalysisResult AnalyzeHarmonics(const TimeBase& time, std::span<const do
             spectrum = FindSpectralPeaks(*grid.time, current);
         }
         if (!spectrum.alternating) {
-            return failed(Fail("Spannung und Strom sind konstant: es gibt keine Grundschwingung "
-                               "zu finden. Bitte die Grundfrequenz vorgeben."));
+            return failed(Fail(std::string(voltage.data() == current.data()
+                                               ? "Das Signal ist konstant"
+                                               : "Spannung und Strom sind konstant") +
+                               ": es gibt keine Grundschwingung zu finden. Bitte die "
+                               "Grundfrequenz vorgeben."));
         }
         const std::optional<long double> coarse = CommonFundamental(spectrum.peaks);
         if (!coarse) {
@@ -563,6 +566,24 @@ HarmonicAnalysisResult AnalyzeHarmonics(const TimeBase& time, std::span<const do
             ".");
     }
     result.analysis = std::move(analysis);
+    return result;
+}
+
+} // namespace
+
+HarmonicAnalysisResult AnalyzeHarmonics(const TimeBase& time, std::span<const double> voltage,
+                                        std::span<const double> current,
+                                        const HarmonicAnalysisOptions& options) {
+    return AnalyzeSignals(time, voltage, current, {"Spannung", "Strom"}, options);
+}
+
+HarmonicAnalysisResult AnalyzeSignal(const TimeBase& time, std::span<const double> samples,
+                                     SignalRole role, const HarmonicAnalysisOptions& options) {
+    const char* name = role == SignalRole::Voltage ? "Spannung" : "Strom";
+    HarmonicAnalysisResult result = AnalyzeSignals(time, samples, samples, {name, name}, options);
+    if (result.analysis) {
+        (role == SignalRole::Voltage ? result.analysis->current : result.analysis->voltage) = {};
+    }
     return result;
 }
 

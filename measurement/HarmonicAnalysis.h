@@ -47,8 +47,8 @@ struct HarmonicAnalysis {
     long double windowEnd = 0.0L;   // s
     long double timeOrigin = 0.0L;  // s, within the first analysed period
     bool evenSteps = false;         // taken as even (also a time column that rounds them)
-    AnalysedSignal voltage;
-    AnalysedSignal current;
+    AnalysedSignal voltage;         // empty where the record holds only a current
+    AnalysedSignal current;         // empty where the record holds only a voltage
     std::vector<std::string> notes; // for the user, in German
 };
 
@@ -65,5 +65,13 @@ struct HarmonicAnalysisResult {
 HarmonicAnalysisResult AnalyzeHarmonics(const TimeBase& time, std::span<const double> voltage,
                                         std::span<const double> current,
                                         const HarmonicAnalysisOptions& options = {});
+
+enum class SignalRole { Voltage, Current };
+
+// One signal alone (a file of one channel): its analysis stands in `voltage` or `current`
+// as `role` says, with the time origin where its fundamental has phase 0; the other stays
+// empty.
+HarmonicAnalysisResult AnalyzeSignal(const TimeBase& time, std::span<const double> samples,
+                                     SignalRole role, const HarmonicAnalysisOptions& options = {});
 
 } // namespace measurement

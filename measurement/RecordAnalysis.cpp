@@ -2,7 +2,9 @@
 #include "RecordAnalysis.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cmath>
 
 namespace measurement {
 namespace {
@@ -34,6 +36,10 @@ std::optional<std::size_t> Choose(const SampledRecord& record,
         if (!found) {
             error = "Die Spalte „" + *wanted + "“ gibt es nicht; die Signalspalten sind " +
                     ColumnList(record) + ".";
+        } else if (found == taken) {
+            error = "Spannung und Strom brauchen zwei verschiedene Spalten; „" + *wanted +
+                    "“ ist schon die des anderen Signals.";
+            return std::nullopt;
         }
         return found;
     }
@@ -46,6 +52,42 @@ std::optional<std::size_t> Choose(const SampledRecord& record,
         }
     }
     return std::nullopt;
+}
+
+// A name that says current: "i", "I", "I(R1)", "i(v1)", "i_L1", "I1".
+bool NamesCurrent(const SignalColumn& column) {
+    if (column.unit == "A") {
+        return true;
+    }
+    const std::string_view name = column.name;
+    if (name.empty() || (name[0] != 'i' && name[0] != 'I')) {
+        return false;
+    }
+    return name.size() == 1 || name[1] == '(' || name[1] == '_' || name[1] == ' ' ||
+           (name[1] >= '0' && name[1] <= '9');
+}
+
+std::string ShortestText(double value) {
+    std::array<char, 64> buffer{};
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return std::string(buffer.data(), written.ptr);
+}
+
+// Multiplies a signal's samples by its factor; a column that a factor made a voltage or a
+// current takes that unit, since every figure shows it in V or A.
+void Scale(SampledRecord& record, std::size_t column, double factor, char unit, const char* role) {
+    if (factor == 1.0) {
+        return;
+    }
+    SignalColumn& signal = record.columns[column];
+    for (double& sample : signal.samples) {
+        sample *= factor;
+    }
+    const std::string was = signal.unit.empty() ? std::string() : " (" + signal.unit + ")";
+    signal.unit = std::string(1, unit);
+    record.notes.push_back(std::string(role) + ": die Werte der Spalte „" + signal.name + "“" +
+                           was + " mit " + ShortestText(factor) + " multipliziert, in " +
+                           signal.unit + ".");
 }
 
 } // namespace
@@ -73,8 +115,7 @@ std::optional<std::size_t> FindColumn(const SampledRecord& record, std::string_v
     return std::nullopt;
 }
 
-RecordAnalysisResult AnalyzeRecord(const SampledRecord& record,
-                                   const RecordAnalysisOptions& options) {
+RecordAnalysisResult AnalyzeRecord(SampledRecord& record, const RecordAnalysisOptions& options) {
     RecordAnalysisResult result;
     const auto fail = [&](std::string message) {
         result.error = AnalysisError{std::move(message)};
@@ -83,11 +124,25 @@ RecordAnalysisResult AnalyzeRecord(const SampledRecord& record,
     if (record.columns.empty()) {
         return fail("Die Datei enthält keine Signalspalte.");
     }
+    for (const double scale : {options.voltageScale, options.currentScale}) {
+        if (!std::isfinite(scale) || !(scale > 0.0)) {
+            return fail("Der Faktor eines Signals muss eine positive Zahl sein.");
+        }
+    }
     std::string error;
-    // A column given by the user is settled first, so the other signal keeps clear of it.
     std::optional<std::size_t> voltage;
     std::optional<std::size_t> current;
-    if (options.voltageColumn || !options.currentColumn) {
+    if (record.columns.size() == 1 && !(options.voltageColumn && options.currentColumn)) {
+        // One signal: the role the options give, else the one the file states.
+        const bool isCurrent =
+            options.currentColumn || (!options.voltageColumn &&
+                                      (record.currentColumn == std::size_t{0} ||
+                                       (!record.voltageColumn && NamesCurrent(record.columns[0]))));
+        (isCurrent ? current : voltage) =
+            Choose(record, isCurrent ? options.currentColumn : options.voltageColumn,
+                   std::size_t{0}, std::nullopt, error);
+    } else if (options.voltageColumn || !options.currentColumn) {
+        // A column given by the user is settled first, so the other signal keeps clear of it.
         voltage = Choose(record, options.voltageColumn, record.voltageColumn, std::nullopt, error);
         if (voltage) {
             current = Choose(record, options.currentColumn, record.currentColumn, voltage, error);
@@ -101,26 +156,37 @@ RecordAnalysisResult AnalyzeRecord(const SampledRecord& record,
     if (!error.empty()) {
         return fail(error);
     }
-    if (!voltage || !current) {
+    if (!voltage && !current) {
         return fail("Die Datei enthält nur eine Signalspalte („" + record.columns.front().name +
-                    "“); für Spannung und Strom braucht es zwei.");
+                    "“); Spannung und Strom können nicht beide aus ihr stammen.");
     }
-    const SignalColumn& u = record.columns[*voltage];
-    const SignalColumn& i = record.columns[*current];
+    if (voltage) {
+        Scale(record, *voltage, options.voltageScale, 'V', "Spannung u");
+    }
+    if (current) {
+        Scale(record, *current, options.currentScale, 'A', "Strom i");
+    }
+
     HarmonicAnalysisResult harmonics =
-        AnalyzeHarmonics(record.time, u.samples, i.samples, options.harmonics);
+        voltage && current
+            ? AnalyzeHarmonics(record.time, record.columns[*voltage].samples,
+                               record.columns[*current].samples, options.harmonics)
+            : AnalyzeSignal(record.time, record.columns[voltage ? *voltage : *current].samples,
+                            voltage ? SignalRole::Voltage : SignalRole::Current, options.harmonics);
     if (harmonics.error) {
         result.error = std::move(harmonics.error);
         return result;
     }
     RecordAnalysis analysis;
-    analysis.voltageColumn = *voltage;
-    analysis.currentColumn = *current;
+    analysis.voltageColumn = voltage;
+    analysis.currentColumn = current;
     analysis.harmonics = std::move(*harmonics.analysis);
-    analysis.power = ComputeHarmonicPowerDecomposition(analysis.harmonics.voltage.spectrum,
-                                                       analysis.harmonics.current.spectrum);
-    analysis.definitions = ComputeHarmonicPowerDefinitions(analysis.harmonics.voltage.spectrum,
+    if (analysis.HasBoth()) {
+        analysis.power = ComputeHarmonicPowerDecomposition(analysis.harmonics.voltage.spectrum,
                                                            analysis.harmonics.current.spectrum);
+        analysis.definitions = ComputeHarmonicPowerDefinitions(analysis.harmonics.voltage.spectrum,
+                                                               analysis.harmonics.current.spectrum);
+    }
     result.analysis = std::move(analysis);
     return result;
 }

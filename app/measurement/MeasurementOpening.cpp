@@ -300,8 +300,6 @@ private:
         choices_ = choices;
         measurement::ReadOptions reading;
         reading.step = choices.step;
-        reading.voltageFullScale = choices.voltageFullScale;
-        reading.currentFullScale = choices.currentFullScale;
         std::shared_ptr<Progress> progress = progress_;
         reading.progress = [progress](double fraction) {
             progress->permille = static_cast<int>(fraction * 1000.0);
@@ -314,6 +312,8 @@ private:
         if (choices.currentColumn) {
             analysing.currentColumn = std::to_string(*choices.currentColumn + 1);
         }
+        analysing.voltageScale = choices.voltageFullScale;
+        analysing.currentScale = choices.currentFullScale;
         analysing.harmonics.harmonics = harmonics;
         const std::filesystem::path file = FileSystemPath(path_);
         std::string name = fileName_.toStdString();
@@ -363,6 +363,13 @@ private:
                     measurement::AnalyzeRecord(*read.record, analysing);
                 if (result.error) {
                     outcome.failure = measurement::ReadError{result.error->message, 0, false};
+                    return;
+                }
+                if (!result.analysis->HasBoth()) {
+                    outcome.failure = measurement::ReadError{
+                        "Das Messfenster zeigt Spannung und Strom zusammen; die Datei enthält "
+                        "nur eines der beiden Signale.",
+                        0, false};
                     return;
                 }
                 if (progress->cancelled) {

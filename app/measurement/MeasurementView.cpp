@@ -163,8 +163,9 @@ MeasurementView MakeMeasurementView(const measurement::SampledRecord& record,
                                     const measurement::RecordAnalysis& analysis,
                                     std::string fileName) {
     const measurement::HarmonicAnalysis& h = analysis.harmonics;
-    const measurement::SignalColumn& u = record.columns[analysis.voltageColumn];
-    const measurement::SignalColumn& i = record.columns[analysis.currentColumn];
+    // The window shows records of both signals (the loading asks for the other one).
+    const measurement::SignalColumn& u = record.columns[analysis.voltageColumn.value()];
+    const measurement::SignalColumn& i = record.columns[analysis.currentColumn.value()];
 
     MeasurementView view;
     MeasurementFacts& facts = view.facts;
@@ -203,8 +204,8 @@ MeasurementView MakeMeasurementView(const measurement::SampledRecord& record,
     view.currentEff = measurement::ComputeHarmonicEffectiveValues(view.current);
     view.voltageSampleRms = h.voltage.rms;
     view.currentSampleRms = h.current.rms;
-    view.power = analysis.power;
-    view.definitions = analysis.definitions;
+    view.power = analysis.power.value();
+    view.definitions = analysis.definitions.value();
     view.voltageTrace =
         MakeSignalTrace(record.time, u.samples, h.firstSample, h.sampleCount, h.windowStart,
                         h.windowEnd, view.voltage, h.fundamentalHz, h.timeOrigin);

@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
     const double startCpu = ProcessorSeconds();
-    const measurement::ReadResult read = measurement::ReadSampledFile(argv[1]);
+    measurement::ReadResult read = measurement::ReadSampledFile(argv[1]);
     const auto readDone = Clock::now();
     const double readCpu = ProcessorSeconds();
     if (!read.record) {

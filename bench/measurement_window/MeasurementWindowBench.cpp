@@ -74,7 +74,7 @@ private:
 void EngineAlone(benchmark::State& state) {
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
-        const measurement::ReadResult read =
+        measurement::ReadResult read =
             measurement::ReadSampledFile(QFile::encodeName(file).toStdString());
         if (!read.record) {
             state.SkipWithError(read.error->message.c_str());

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <new>
 #include <optional>
@@ -14,6 +15,7 @@
 
 #include "AnalyzeUsage.h"
 #include "measurement/RecordAnalysis.h"
+#include "measurement/readers/ChannelFiles.h"
 #include "measurement/readers/SampledFile.h"
 
 namespace measurement {
@@ -94,11 +96,11 @@ std::optional<OptionError> ReadOptionValue(const std::string& name, const std::s
         options.reading.step = step;
     } else if (name == "scale-voltage" || name == "scale-current") {
         const std::optional<long double> scale = ParseNumber(value);
-        if (!scale || !(*scale > 0.0L)) {
-            return wrong("Der Vollausschlag muss eine positive Zahl sein.");
+        if (!scale || !(*scale > 0.0L) || !std::isfinite(static_cast<double>(*scale))) {
+            return wrong("Der Faktor muss eine positive Zahl sein.");
         }
-        (name == "scale-voltage" ? options.reading.voltageFullScale
-                                 : options.reading.currentFullScale) = static_cast<double>(*scale);
+        (name == "scale-voltage" ? options.analysis.voltageScale : options.analysis.currentScale) =
+            static_cast<double>(*scale);
     }
     return std::nullopt;
 }
@@ -188,7 +190,7 @@ Json List(const std::vector<long double>& values) {
     return list;
 }
 
-Json Signal(const AnalysedSignal& signal, const std::string& column, long double ratioUH,
+Json Signal(const AnalysedSignal& signal, const std::string& column, long double rest,
             long double fundamental) {
     Json json;
     json["column"] = column;
@@ -197,7 +199,7 @@ Json Signal(const AnalysedSignal& signal, const std::string& column, long double
     json["dc"] = Number(signal.spectrum.A[0]);
     // Everything but the fundamental, DC included, over the fundamental.
     json["thd_percent"] =
-        signal.hasFundamental ? Number(100.0L * ratioUH / fundamental) : Json(nullptr);
+        signal.hasFundamental ? Number(100.0L * rest / fundamental) : Json(nullptr);
     // The window's distortion factor: the harmonics above the fundamental over all of them.
     json["distortion_factor_percent"] =
         Percent(ComputeHarmonicEffectiveValues(signal.spectrum).DistortionFactor);
@@ -208,8 +210,6 @@ Json Signal(const AnalysedSignal& signal, const std::string& column, long double
 
 Json Describe(const std::string& file, const SampledRecord& record, const RecordAnalysis& result) {
     const HarmonicAnalysis& h = result.harmonics;
-    const analysis::PowerDefinitions& d = result.definitions;
-    const HarmonicPowerDecomposition& p = result.power;
     Json json;
     json["file"] = file;
     json["format"] = record.format;
@@ -220,45 +220,71 @@ Json Describe(const std::string& file, const SampledRecord& record, const Record
     json["harmonics"] = h.harmonics;
     json["window_s"] = Json::array({Number(h.windowStart), Number(h.windowEnd)});
     json["time_origin_s"] = Number(h.timeOrigin);
-    json["voltage"] = Signal(h.voltage, record.columns[result.voltageColumn].name, d.UH, d.U1);
-    json["current"] = Signal(h.current, record.columns[result.currentColumn].name, d.IH, d.I1);
-    const long double s = std::sqrt(p.S2Total);
-    json["power"] = {{"P", Number(p.PTotal)},
-                     {"Qf", Number(p.QfTotal)},
-                     {"Qd2", Number(p.Qd2Total)},
-                     {"S2", Number(p.S2Total)},
-                     {"S", Number(s)},
-                     {"PF", s == 0.0L ? Json(nullptr) : Number(p.PTotal / s)},
-                     {"valid", p.BalanceValid},
-                     {"P_n", List(p.P)},
-                     {"Qf_n", List(p.Qf)}};
-    json["ieee1459"] = {{"U", Number(d.U)},
-                        {"I", Number(d.I)},
-                        {"U1", Number(d.U1)},
-                        {"I1", Number(d.I1)},
-                        {"UH", Number(d.UH)},
-                        {"IH", Number(d.IH)},
-                        {"THD_U_percent", Percent(d.THD_U)},
-                        {"THD_I_percent", Percent(d.THD_I)},
-                        {"P", Number(d.P)},
-                        {"P1", Number(d.P1)},
-                        {"PH", Number(d.PH)},
-                        {"Q1", Number(d.Q1)},
-                        {"S", Number(d.S)},
-                        {"S1", Number(d.S1)},
-                        {"SN", Number(d.SN)},
-                        {"DI", Number(d.DI)},
-                        {"DV", Number(d.DV)},
-                        {"SH", Number(d.SH)},
-                        {"PF", Number(d.PF)},
-                        {"PF1", Number(d.PF1)},
-                        {"SN_S1", Number(d.SNOverS1)}};
-    json["fryze"] = {{"P", Number(d.P)}, {"N", Number(d.N)}, {"S", Number(d.S)}};
-    json["budeanu"] = {{"QB", Number(d.QB)},
-                       {"DB", Number(d.DB)},
-                       {"SumSn2", Number(d.SumSn2)},
-                       {"Qd2", Number(d.Qd2)},
-                       {"CrossTerm", Number(d.CrossTerm)}};
+    // A signal's THD: everything but the fundamental, DC included, over the fundamental.
+    const auto thdBase = [](const AnalysedSignal& signal) {
+        const std::vector<long double> x = ComputeHarmonicEffectiveValues(signal.spectrum).Xeff;
+        long double sum = x[0] * x[0];
+        for (std::size_t n = 2; n < x.size(); ++n) {
+            sum = sum + x[n] * x[n];
+        }
+        return std::pair<long double, long double>{std::sqrt(sum), x.size() > 1 ? x[1] : 0.0L};
+    };
+    const auto signal = [&](const std::optional<std::size_t>& column,
+                            const AnalysedSignal& analysed) {
+        if (!column) {
+            return Json(nullptr);
+        }
+        const auto [rest, fundamental] = thdBase(analysed);
+        return Signal(analysed, record.columns[*column].name, rest, fundamental);
+    };
+    json["voltage"] = signal(result.voltageColumn, h.voltage);
+    json["current"] = signal(result.currentColumn, h.current);
+    if (!result.power || !result.definitions) {
+        json["power"] = nullptr;
+        json["ieee1459"] = nullptr;
+        json["fryze"] = nullptr;
+        json["budeanu"] = nullptr;
+    } else {
+        const analysis::PowerDefinitions& d = *result.definitions;
+        const HarmonicPowerDecomposition& p = *result.power;
+        const long double s = std::sqrt(p.S2Total);
+        json["power"] = {{"P", Number(p.PTotal)},
+                         {"Qf", Number(p.QfTotal)},
+                         {"Qd2", Number(p.Qd2Total)},
+                         {"S2", Number(p.S2Total)},
+                         {"S", Number(s)},
+                         {"PF", s == 0.0L ? Json(nullptr) : Number(p.PTotal / s)},
+                         {"valid", p.BalanceValid},
+                         {"P_n", List(p.P)},
+                         {"Qf_n", List(p.Qf)}};
+        json["ieee1459"] = {{"U", Number(d.U)},
+                            {"I", Number(d.I)},
+                            {"U1", Number(d.U1)},
+                            {"I1", Number(d.I1)},
+                            {"UH", Number(d.UH)},
+                            {"IH", Number(d.IH)},
+                            {"THD_U_percent", Percent(d.THD_U)},
+                            {"THD_I_percent", Percent(d.THD_I)},
+                            {"P", Number(d.P)},
+                            {"P1", Number(d.P1)},
+                            {"PH", Number(d.PH)},
+                            {"Q1", Number(d.Q1)},
+                            {"S", Number(d.S)},
+                            {"S1", Number(d.S1)},
+                            {"SN", Number(d.SN)},
+                            {"DI", Number(d.DI)},
+                            {"DV", Number(d.DV)},
+                            {"SH", Number(d.SH)},
+                            {"PF", Number(d.PF)},
+                            {"PF1", Number(d.PF1)},
+                            {"SN_S1", Number(d.SNOverS1)}};
+        json["fryze"] = {{"P", Number(d.P)}, {"N", Number(d.N)}, {"S", Number(d.S)}};
+        json["budeanu"] = {{"QB", Number(d.QB)},
+                           {"DB", Number(d.DB)},
+                           {"SumSn2", Number(d.SumSn2)},
+                           {"Qd2", Number(d.Qd2)},
+                           {"CrossTerm", Number(d.CrossTerm)}};
+    }
     Json notes = Json::array();
     for (const std::string& note : record.notes) {
         notes.push_back(note);
@@ -297,13 +323,22 @@ std::string CsvNumber(long double value) {
 
 void WriteCsvRows(std::ostream& out, const std::string& file, const RecordAnalysis& result) {
     const HarmonicAnalysis& h = result.harmonics;
+    // An absent signal or power leaves its fields empty.
+    const auto field = [](bool present, const std::vector<long double>& values, std::size_t n) {
+        return present && n < values.size() ? CsvNumber(values[n]) : std::string();
+    };
+    const bool u = result.voltageColumn.has_value();
+    const bool i = result.currentColumn.has_value();
+    const bool p = result.power.has_value();
+    static const std::vector<long double> kNone;
     for (std::size_t n = 0; n <= h.harmonics; ++n) {
         out << CsvField(file) << ',' << n << ','
             << CsvNumber(static_cast<long double>(n) * h.fundamentalHz) << ','
-            << CsvNumber(h.voltage.spectrum.A[n]) << ',' << CsvNumber(h.voltage.spectrum.Phi[n])
-            << ',' << CsvNumber(h.current.spectrum.A[n]) << ','
-            << CsvNumber(h.current.spectrum.Phi[n]) << ',' << CsvNumber(result.power.P[n]) << ','
-            << CsvNumber(result.power.Qf[n]) << '\n';
+            << field(u, h.voltage.spectrum.A, n) << ',' << field(u, h.voltage.spectrum.Phi, n)
+            << ',' << field(i, h.current.spectrum.A, n) << ','
+            << field(i, h.current.spectrum.Phi, n) << ','
+            << field(p, p ? result.power->P : kNone, n) << ','
+            << field(p, p ? result.power->Qf : kNone, n) << '\n';
     }
 }
 
@@ -337,15 +372,26 @@ bool AnalyzeFile(const std::string& file, const CommandOptions& options, std::os
             return false;
         }
     }
-    const RecordAnalysisResult result = AnalyzeRecord(*read.record, options.analysis);
+    SampledRecord& record = *read.record;
+    RecordAnalysisResult result = AnalyzeRecord(record, options.analysis);
     if (result.error) {
         err << "tervalonda: " << shownName << ": " << result.error->message << '\n';
         return false;
     }
+    if (!result.analysis->HasBoth() && !options.currentFile) {
+        const std::filesystem::path sibling = OtherChannelFile(file);
+        record.notes.push_back(
+            sibling.empty()
+                ? std::string("Die Datei enthält ein Signal; das andere aus einer zweiten "
+                              "Datei derselben Aufzeichnung nimmt --current-file DATEI.")
+                : "Die Datei enthält ein Signal; „" + sibling.filename().string() +
+                      "“ daneben stammt wohl aus derselben Aufzeichnung: --current-file " +
+                      sibling.string() + " nimmt beide.");
+    }
     if (options.csv) {
         WriteCsvRows(out, shownName, *result.analysis);
     } else {
-        out << Text(Describe(shownName, *read.record, *result.analysis)) << '\n';
+        out << Text(Describe(shownName, record, *result.analysis)) << '\n';
     }
     out.flush();
     return true;

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ChannelFiles.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <system_error>
 #include <utility>
 
 #include "SampledFile.h"
@@ -19,59 +22,177 @@ double TimeAt(const TimeBase& time, std::size_t k) {
     return time.IsEven() ? time.start + static_cast<double>(k) * time.step : time.points[k];
 }
 
-double SmallestStep(const TimeBase& time, std::size_t count) {
+// The mean step over the record: the step itself on an even grid.
+double MeanStep(const TimeBase& time, std::size_t count) {
     if (time.IsEven()) {
         return time.step;
     }
-    double smallest = HUGE_VAL;
-    for (std::size_t k = 1; k < count; ++k) {
-        smallest = std::min(smallest, time.points[k] - time.points[k - 1]);
+    return (time.points[count - 1] - time.points[0]) / static_cast<double>(count - 1);
+}
+
+std::size_t SignalIndex(const std::optional<std::size_t>& stated, const SampledRecord& record) {
+    return stated.value_or(0) < record.columns.size() ? stated.value_or(0) : 0;
+}
+
+// The instants that both records hold, within a tenth of a step: index pairs.
+struct Joined {
+    std::vector<std::size_t> voltage;
+    std::vector<std::size_t> current;
+};
+
+Joined JoinInstants(const TimeBase& u, std::size_t countU, const TimeBase& i, std::size_t countI,
+                    double tolerance) {
+    Joined joined;
+    const std::size_t most = std::min(countU, countI);
+    joined.voltage.reserve(most);
+    joined.current.reserve(most);
+    std::size_t a = 0;
+    std::size_t b = 0;
+    while (a < countU && b < countI) {
+        const double ta = TimeAt(u, a);
+        const double tb = TimeAt(i, b);
+        if (std::fabs(ta - tb) <= tolerance) {
+            joined.voltage.push_back(a++);
+            joined.current.push_back(b++);
+        } else if (ta < tb) {
+            ++a;
+        } else {
+            ++b;
+        }
     }
-    return smallest;
+    return joined;
+}
+
+std::vector<double> Picked(const std::vector<double>& samples,
+                           const std::vector<std::size_t>& indices) {
+    std::vector<double> picked;
+    picked.reserve(indices.size());
+    for (const std::size_t k : indices) {
+        picked.push_back(samples[k]);
+    }
+    return picked;
 }
 
 } // namespace
+
+std::filesystem::path OtherChannelFile(const std::filesystem::path& path) {
+    const std::string name = path.filename().string();
+    for (std::size_t k = 0; k + 2 < name.size(); ++k) {
+        const bool ch =
+            (name[k] == 'C' || name[k] == 'c') && (name[k + 1] == 'H' || name[k + 1] == 'h');
+        if (!ch || name[k + 2] < '1' || name[k + 2] > '8') {
+            continue;
+        }
+        const int number = name[k + 2] - '0';
+        for (const int other : {number + 1, number - 1}) {
+            if (other < 1 || other > 8) {
+                continue;
+            }
+            std::string otherName = name;
+            otherName[k + 2] = static_cast<char>('0' + other);
+            const std::filesystem::path candidate = path.parent_path() / otherName;
+            std::error_code error;
+            if (std::filesystem::is_regular_file(candidate, error)) {
+                return candidate;
+            }
+        }
+        return {};
+    }
+    return {};
+}
 
 ReadResult CombineChannelFiles(SampledRecord voltage, SampledRecord current) {
     if (voltage.columns.empty() || current.columns.empty()) {
         return Fail("Eine der beiden Dateien enthält keine Signalspalte.");
     }
-    const std::size_t count = voltage.SampleCount();
-    if (current.SampleCount() != count) {
+    std::vector<std::string> notes;
+    std::size_t u = SignalIndex(voltage.voltageColumn, voltage);
+    std::size_t i = SignalIndex(current.currentColumn, current);
+    // The second file named for the current holds volts and the first amperes: the files
+    // are taken by what they hold.
+    if (voltage.columns[u].unit == "A" && current.columns[i].unit == "V") {
+        std::swap(voltage, current);
+        std::swap(u, i);
+        notes.push_back("Die Datei des Stroms enthält Volt und die der Spannung Ampere; die "
+                        "beiden sind nach ihren Einheiten getauscht.");
+    }
+    const std::size_t countU = voltage.SampleCount();
+    const std::size_t countI = current.SampleCount();
+    if (countU < 2 || countI < 2) {
+        return Fail("Eine der beiden Dateien enthält weniger als zwei Abtastwerte.");
+    }
+    const double stepU = MeanStep(voltage.time, countU);
+    const double stepI = MeanStep(current.time, countI);
+    // The two files of one acquisition share their time axis; a tenth of the step allows
+    // for the rounding of the printed times. Where one file lost samples (a card error),
+    // the two are joined on the instants they share; the first and the last instant must
+    // agree, or they are other acquisitions.
+    const double tolerance = 0.1 * std::min(stepU, stepI);
+    const bool startsAgree =
+        std::fabs(TimeAt(voltage.time, 0) - TimeAt(current.time, 0)) <= tolerance;
+    const bool endsAgree =
+        std::fabs(TimeAt(voltage.time, countU - 1) - TimeAt(current.time, countI - 1)) <= tolerance;
+    if (countU != countI && !(startsAgree && endsAgree)) {
         return Fail("Die beiden Dateien haben verschieden viele Abtastwerte (" +
-                    std::to_string(count) + " und " + std::to_string(current.SampleCount()) + ").");
+                    std::to_string(countU) + " und " + std::to_string(countI) + ").");
     }
-    // The two files of one acquisition share their time axis; a hundredth of the smallest
-    // step allows for the rounding of the printed times.
-    const double tolerance =
-        0.01 * std::min(SmallestStep(voltage.time, count), SmallestStep(current.time, count));
-    bool same = true;
-    if (voltage.time.IsEven() && current.time.IsEven()) {
-        same = std::fabs(voltage.time.start - current.time.start) <= tolerance &&
-               std::fabs(voltage.time.step - current.time.step) * static_cast<double>(count) <=
-                   tolerance;
-    } else {
-        for (std::size_t k = 0; k < count && same; ++k) {
-            same = std::fabs(TimeAt(voltage.time, k) - TimeAt(current.time, k)) <= tolerance;
-        }
-    }
-    if (!same) {
+    const auto otherAxes = [] {
         return Fail("Die beiden Dateien haben verschiedene Zeitachsen; sie stammen nicht "
                     "aus derselben Aufzeichnung.");
+    };
+    if (!startsAgree || !endsAgree) {
+        return otherAxes();
     }
-    const std::size_t u = voltage.voltageColumn.value_or(0) < voltage.columns.size()
-                              ? voltage.voltageColumn.value_or(0)
-                              : 0;
-    const std::size_t i = current.currentColumn.value_or(0) < current.columns.size()
-                              ? current.currentColumn.value_or(0)
-                              : 0;
 
     SampledRecord record;
     record.format =
         voltage.format == current.format ? voltage.format : voltage.format + " + " + current.format;
-    record.time = std::move(voltage.time);
-    record.columns.push_back(std::move(voltage.columns[u]));
-    record.columns.push_back(std::move(current.columns[i]));
+    if (countU == countI && voltage.time.IsEven() && current.time.IsEven()) {
+        if (std::fabs(stepU - stepI) * static_cast<double>(countU) > tolerance) {
+            return otherAxes();
+        }
+        record.time = std::move(voltage.time);
+        record.columns.push_back(std::move(voltage.columns[u]));
+        record.columns.push_back(std::move(current.columns[i]));
+    } else {
+        const Joined joined = JoinInstants(voltage.time, countU, current.time, countI, tolerance);
+        const std::size_t shared = joined.voltage.size();
+        // Other steps leave few instants in common; lost samples leave most of them.
+        if (shared < 2 || 2 * shared < std::max(countU, countI)) {
+            return otherAxes();
+        }
+        const std::size_t missingU = countI - shared;
+        const std::size_t missingI = countU - shared;
+        if (missingU == 0 && missingI == 0) {
+            record.time = std::move(voltage.time);
+            record.columns.push_back(std::move(voltage.columns[u]));
+            record.columns.push_back(std::move(current.columns[i]));
+        } else {
+            for (const std::size_t k : joined.voltage) {
+                record.time.points.push_back(TimeAt(voltage.time, k));
+            }
+            SignalColumn uColumn = voltage.columns[u];
+            uColumn.samples = Picked(voltage.columns[u].samples, joined.voltage);
+            SignalColumn iColumn = current.columns[i];
+            iColumn.samples = Picked(current.columns[i].samples, joined.current);
+            record.columns.push_back(std::move(uColumn));
+            record.columns.push_back(std::move(iColumn));
+            const auto lost = [](std::size_t count, const char* which) {
+                return std::to_string(count) +
+                       (count == 1 ? " Abtastwert fehlt" : " Abtastwerte fehlen") +
+                       " in der Datei " + which;
+            };
+            std::string what;
+            if (missingU != 0) {
+                what = lost(missingU, "der Spannung");
+            }
+            if (missingI != 0) {
+                what += (what.empty() ? "" : ", ") + lost(missingI, "des Stroms");
+            }
+            notes.push_back(what + "; u und i sind an den " + std::to_string(shared) +
+                            " Zeitpunkten zusammengeführt, die beide enthalten.");
+        }
+    }
     if (record.columns[0].name == record.columns[1].name) {
         record.columns[0].name += " (u)";
         record.columns[1].name += " (i)";
@@ -79,6 +200,9 @@ ReadResult CombineChannelFiles(SampledRecord voltage, SampledRecord current) {
     record.voltageColumn = 0;
     record.currentColumn = 1;
     record.notes.push_back("u und i aus zwei Dateien zusammengeführt.");
+    for (std::string& note : notes) {
+        record.notes.push_back(std::move(note));
+    }
     for (std::string& note : voltage.notes) {
         record.notes.push_back("u: " + std::move(note));
     }

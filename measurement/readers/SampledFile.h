@@ -16,9 +16,6 @@ namespace measurement {
 struct ReadOptions {
     // LTspice stepped runs: which step to take, counting from 1. Empty: the file must hold one.
     std::optional<std::size_t> step;
-    // WAV: volts and amperes at full scale, per channel (u first, i second).
-    double voltageFullScale = 1.0;
-    double currentFullScale = 1.0;
     // Called now and then with the fraction read so far; returning false cancels the read.
     std::function<bool(double fraction)> progress;
 };

@@ -206,11 +206,6 @@ bool LooksLikeWav(std::string_view head) {
 }
 
 ReadResult ReadWav(const ByteSource& source, const ReadOptions& options) {
-    if (!std::isfinite(options.voltageFullScale) || options.voltageFullScale == 0.0 ||
-        !std::isfinite(options.currentFullScale) || options.currentFullScale == 0.0) {
-        return Fail(Error("Für eine WAV-Datei braucht es die Spannung und den Strom bei "
-                          "Vollaussteuerung als Zahlen ungleich null."));
-    }
     OpenedWav wav;
     if (auto error = Open(source, wav)) {
         return Fail(std::move(*error));
@@ -222,11 +217,6 @@ ReadResult ReadWav(const ByteSource& source, const ReadOptions& options) {
     record.format = "WAV";
     record.time.start = 0.0;
     record.time.step = 1.0 / static_cast<double>(wav.info.samplerate);
-    std::vector<double> scale(channels, 1.0);
-    scale[0] = options.voltageFullScale;
-    if (channels > 1) {
-        scale[1] = options.currentFullScale;
-    }
     try {
         record.columns.resize(channels);
         for (std::size_t c = 0; c < channels; ++c) {
@@ -237,10 +227,10 @@ ReadResult ReadWav(const ByteSource& source, const ReadOptions& options) {
         return Fail(Error("Für " + std::to_string(frames) +
                           " Abtastwerte je Kanal reicht der Arbeitsspeicher nicht."));
     }
-    record.columns[0].unit = "V";
+    // The samples are fractions of full scale, in no unit: channel 1 is u and channel 2 is
+    // i, and each role's factor (its value at full scale) makes volts and amperes of them.
     record.voltageColumn = 0;
     if (channels > 1) {
-        record.columns[1].unit = "A";
         record.currentColumn = 1;
     }
 
@@ -262,7 +252,7 @@ ReadResult ReadWav(const ByteSource& source, const ReadOptions& options) {
                                       " in " + ChannelName(static_cast<int>(c)) +
                                       " ist kein endlicher Zahlenwert."));
                 }
-                record.columns[c].samples.push_back(value * scale[c]);
+                record.columns[c].samples.push_back(value);
             }
         }
         read += static_cast<std::size_t>(got);
@@ -279,16 +269,10 @@ ReadResult ReadWav(const ByteSource& source, const ReadOptions& options) {
     record.notes.push_back(
         "WAV: " + std::to_string(channels) + (channels == 1 ? " Kanal, " : " Kanäle, ") +
         std::to_string(wav.info.samplerate) + " Hz, " + EncodingText(wav.info.format) + ".");
-    std::string scales =
-        "Kanal 1 ist u mit " + NumberText(options.voltageFullScale) + " V bei Vollaussteuerung";
-    if (channels > 1) {
-        scales += ", Kanal 2 ist i mit " + NumberText(options.currentFullScale) +
-                  " A bei Vollaussteuerung";
-    }
-    record.notes.push_back(scales + ".");
-    if (channels > 2) {
-        record.notes.push_back("Die Kanäle ab Kanal 3 stehen unskaliert (Vollaussteuerung = 1).");
-    }
+    record.notes.push_back(
+        std::string(channels == 1 ? "Kanal 1 ist u" : "Kanal 1 ist u, Kanal 2 ist i") +
+        "; die Werte sind Bruchteile der Vollaussteuerung, bis ein Faktor (der Wert bei "
+        "Vollaussteuerung) sie zu Volt und Ampere macht.");
     record.notes.push_back("Der Gleichanteil ist der, den die Datei enthält; eine Soundkarte "
                            "trennt ihn meist ab.");
     ReadResult result;

@@ -214,10 +214,9 @@ TEST(AnalyzeCommand, UnreadableFilesAmongGoodOnes) {
     const auto empty = dir.Write("leer.csv", "");
     const auto shortRecord =
         dir.Write("kurz.csv", Csv("time,u,i", {kVoltage, kCurrent}, 50.0L, 10000.0, 150));
-    const auto oneColumn = dir.Write("eine.csv", Csv("time,u", {kVoltage}, 50.0L, 10000.0, 2000));
     const auto missing = (dir.Path() / "fehlt.csv").string();
     const CommandRun run = Analyze({empty.string(), good.string(), shortRecord.string(), missing,
-                                    oneColumn.string(), "--fundamental", "50", "--voltage", "u"});
+                                    "--fundamental", "50", "--voltage", "u"});
     EXPECT_EQ(run.exitCode, 3);
     ASSERT_EQ(run.lines.size(), 1U);
     EXPECT_EQ(run.lines[0]["file"], good.string());
@@ -227,10 +226,7 @@ TEST(AnalyzeCommand, UnreadableFilesAmongGoodOnes) {
             "tervalonda: " + shortRecord.string() +
             ": Der Datensatz umfasst weniger als eine Periode der Grundschwingung: 0,015 s bei "
             "50 Hz (Periode 0,02 s).\n" +
-            "tervalonda: " + missing + ": Die Datei gibt es nicht.\n" +
-            "tervalonda: " + oneColumn.string() +
-            ": Die Datei enthält nur eine Signalspalte („u“); für Spannung und Strom braucht es "
-            "zwei.\n");
+            "tervalonda: " + missing + ": Die Datei gibt es nicht.\n");
 
     const auto bad = dir.Write("zeile.csv", "time,u,i\n0,1,2\n0.001,1,x\n0.002,1,2\n");
     const CommandRun badLine = Analyze({bad.string()});
@@ -261,7 +257,7 @@ TEST(AnalyzeCommand, WrongOptions) {
          "--fundamental 50Hz: Die Grundfrequenz muss eine positive Zahl in Hz sein."},
         {{"a.csv", "--step", "0"}, "--step 0: Der Schritt muss eine ganze Zahl ab 1 sein."},
         {{"a.csv", "--scale-current", "nan"},
-         "--scale-current nan: Der Vollausschlag muss eine positive Zahl sein."},
+         "--scale-current nan: Der Faktor muss eine positive Zahl sein."},
         {{"a.csv", "b.csv", "--current-file", "i.csv"},
          "Mit --current-file wird genau eine Datei der Spannung angegeben."},
     };

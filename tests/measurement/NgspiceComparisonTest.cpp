@@ -179,7 +179,7 @@ TEST_P(NgspiceComparison, AgreesWithNgspicesFourierAndMeanPower) {
     ASSERT_EQ(run.fourier.at("iin").size(), 51U);
     ASSERT_NE(run.meanPower, 0.0);
 
-    const measurement::ReadResult read = measurement::ReadSampledFile(data);
+    measurement::ReadResult read = measurement::ReadSampledFile(data);
     ASSERT_TRUE(read.record) << read.error->message;
     EXPECT_EQ(read.record->format, "ngspice wrdata");
     const measurement::RecordAnalysisResult result = measurement::AnalyzeRecord(*read.record);
@@ -215,7 +215,7 @@ TEST_P(NgspiceComparison, AgreesWithNgspicesFourierAndMeanPower) {
             }
         }
     }
-    const double power = static_cast<double>(a.power.PTotal);
+    const double power = static_cast<double>(a.power->PTotal);
     const double powerError = std::fabs(power - run.meanPower) / std::fabs(run.meanPower);
     EXPECT_LE(powerError, circuit.powerTolerance) << power << " W against " << run.meanPower;
     std::cout << circuit.name << ": f1 " << static_cast<double>(a.harmonics.fundamentalHz)

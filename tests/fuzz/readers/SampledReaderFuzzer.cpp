@@ -115,8 +115,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     measurement::ReadOptions options;
     // A stepped run needs a step; the input's length picks one of the first three.
     options.step = 1 + size % 3;
-    options.voltageFullScale = 325.0;
-    options.currentFullScale = -10.0;
     Check(measurement::ReadSampledBytes(bytes, options, kKind));
     Check(measurement::ReadSampledBytes(bytes, {}, kKind));
 

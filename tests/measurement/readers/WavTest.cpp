@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// WAV files, written here through libsndfile: channel 1 is u, channel 2 is i, each scaled by
-// its full-scale value; a cut-off file is refused.
+// WAV files, written here through libsndfile: channel 1 is u, channel 2 is i, as fractions
+// of full scale (the analysis scales each role); a cut-off file is refused.
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,6 @@
 
 namespace {
 
-using measurement::ReadOptions;
 using measurement::ReadResult;
 
 // Frames of two channels: u goes 0, 1000, 2000, … and i goes 0, -500, -1000, … of the
@@ -57,14 +56,11 @@ std::string Bytes(const std::filesystem::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-TEST(Wav, TwoChannelsAreUAndIScaledToFullScale) {
+TEST(Wav, TwoChannelsAreUAndIAsFractionsOfFullScale) {
     reader_test::TempDir dir;
-    ReadOptions options;
-    options.voltageFullScale = 400.0;
-    options.currentFullScale = 20.0;
     for (const int encoding : {SF_FORMAT_PCM_16, SF_FORMAT_FLOAT}) {
         const auto path = WriteWav(dir, "aufnahme.wav", SF_FORMAT_WAV | encoding, 2);
-        const ReadResult result = measurement::ReadSampledFile(path, options);
+        const ReadResult result = measurement::ReadSampledFile(path);
         ASSERT_TRUE(result.record) << result.error->message;
         const auto& record = *result.record;
         EXPECT_EQ(record.format, "WAV");
@@ -73,23 +69,23 @@ TEST(Wav, TwoChannelsAreUAndIScaledToFullScale) {
         EXPECT_EQ(record.time.start, 0.0);
         EXPECT_EQ(record.time.step, 1.0 / 20000.0);
         EXPECT_EQ(record.columns[0].name, "Kanal 1");
-        EXPECT_EQ(record.columns[0].unit, "V");
-        EXPECT_EQ(record.columns[1].unit, "A");
+        EXPECT_EQ(record.columns[0].unit, "");
+        EXPECT_EQ(record.columns[1].unit, "");
         EXPECT_EQ(record.voltageColumn, 0u);
         EXPECT_EQ(record.currentColumn, 1u);
         // Full scale is 32768 for 16-bit samples.
         for (const std::size_t k : {std::size_t{0}, std::size_t{7}, std::size_t{29}}) {
-            EXPECT_EQ(record.columns[0].samples[k],
-                      static_cast<double>(k * 1000) / 32768.0 * 400.0);
-            EXPECT_EQ(record.columns[1].samples[k], -static_cast<double>(k * 500) / 32768.0 * 20.0);
+            EXPECT_EQ(record.columns[0].samples[k], static_cast<double>(k * 1000) / 32768.0);
+            EXPECT_EQ(record.columns[1].samples[k], -static_cast<double>(k * 500) / 32768.0);
         }
         const std::string encodingText =
             encoding == SF_FORMAT_PCM_16 ? "PCM 16 Bit" : "Gleitkomma 32 Bit";
         EXPECT_EQ(record.notes,
                   (std::vector<std::string>{
                       "WAV: 2 Kanäle, 20000 Hz, " + encodingText + ".",
-                      "Kanal 1 ist u mit 400 V bei Vollaussteuerung, Kanal 2 ist i mit 20 A bei "
-                      "Vollaussteuerung.",
+                      "Kanal 1 ist u, Kanal 2 ist i; die Werte sind Bruchteile der "
+                      "Vollaussteuerung, bis ein Faktor (der Wert bei Vollaussteuerung) sie zu "
+                      "Volt und Ampere macht.",
                       "Der Gleichanteil ist der, den die Datei enthält; eine Soundkarte trennt "
                       "ihn meist ab."}));
     }
@@ -131,17 +127,6 @@ TEST(Wav, ACutOffFileIsRefused) {
         headerOnly.error->message.rfind("Die WAV-Datei lässt sich nicht lesen (libsndfile: ", 0),
         0u)
         << headerOnly.error->message;
-}
-
-TEST(Wav, AZeroFullScaleIsRefused) {
-    reader_test::TempDir dir;
-    ReadOptions options;
-    options.currentFullScale = 0.0;
-    const ReadResult result = measurement::ReadSampledFile(
-        WriteWav(dir, "a.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2), options);
-    ASSERT_TRUE(result.error);
-    EXPECT_EQ(result.error->message, "Für eine WAV-Datei braucht es die Spannung und den Strom bei "
-                                     "Vollaussteuerung als Zahlen ungleich null.");
 }
 
 } // namespace
