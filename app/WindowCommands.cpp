@@ -106,19 +106,19 @@ WindowCommands::WindowCommands(QWidget& window, ProgramState& state, CommandScre
     surfaceMenu_->addSeparator();
     surfaceMenu_->addAction(comparison_);
     surfaceMenu_->addAction(help_);
-    surfaceMenu_->addAction(about_);
-    surfaceMenu_->addSeparator();
     surfaceMenu_->addMenu(MakeLanguageMenu());
+    surfaceMenu_->addAction(about_);
 
     panelMenu_ = MakeMenu(&window_);
-    panelMenu_->addMenu(NewExamplesMenu(*panelMenu_));
+    Retranslate(); // the panel's examples menu takes its title from the surface's
+    panelExamplesMenu_ = NewExamplesMenu(*panelMenu_);
+    panelMenu_->addMenu(panelExamplesMenu_);
     AddEntry(*panelMenu_, undo_);
     AddEntry(*panelMenu_, redo_);
     panelMenu_->addSeparator();
     AddEntry(*panelMenu_, files_->Open());
     panelMenu_->addMenu(files_->NewRecentMenu(panelMenu_));
     AddEntry(*panelMenu_, files_->SaveSignal());
-    Retranslate();
 }
 
 QMenu* WindowCommands::MakeLanguageMenu() {
@@ -159,6 +159,9 @@ void WindowCommands::Retranslate() {
     help_->setText(QCoreApplication::translate("WindowCommands", "Hilfe"));
     about_->setText(QCoreApplication::translate("WindowCommands", "Über TERVALONDA"));
     examplesMenu_->setTitle(QCoreApplication::translate("WindowCommands", "Beispiele"));
+    if (panelExamplesMenu_) {
+        panelExamplesMenu_->setTitle(examplesMenu_->title());
+    }
     const auto examples = analysis::ExampleSignals();
     for (std::size_t i = 0; i < examples.size() && i < examples_.size(); ++i) {
         const std::string name(examples[i].Name);

@@ -159,6 +159,7 @@ private:
     std::unique_ptr<QMenu> examplesMenu_;
     QMenu* surfaceMenu_;
     QMenu* panelMenu_;
+    QMenu* panelExamplesMenu_ = nullptr;
     QMenu* languageMenu_ = nullptr;
     std::vector<std::pair<UiLanguage, QAction*>> languages_;
     std::unique_ptr<SignalFileCommands> files_;

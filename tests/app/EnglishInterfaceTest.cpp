@@ -292,8 +292,9 @@ void EnglishInterfaceTest::menuSwitchesAtOnceAndIsKept() {
     languages->actions().at(0)->trigger();
     QCOMPARE(app::CurrentLanguage(), UiLanguage::German);
     QCOMPARE(app::StoredLanguage(), std::optional<UiLanguage>(UiLanguage::German));
+    // Qt tells the windows on its next turn of the event loop.
+    QTRY_COMPARE(Button(form, "Bzeichnen_rechnen")->text(), QStringLiteral("Rechnen"));
     QCOMPARE(dialogs.shown.size(), std::size_t{1});
-    QCOMPARE(Button(form, "Bzeichnen_rechnen")->text(), QStringLiteral("Rechnen"));
     QCOMPARE(Button(form, "Bende")->text(), QStringLiteral("Beenden"));
     QVERIFY(form.windowTitle().startsWith(QStringLiteral("    PROGRAMM    TERVALONDA")));
     QCOMPARE(window.windowTitle(), QStringLiteral("Leistungsbegriffe im Vergleich"));
@@ -315,7 +316,7 @@ void EnglishInterfaceTest::menuSwitchesAtOnceAndIsKept() {
     languages->actions().at(1)->trigger();
     QCOMPARE(app::CurrentLanguage(), UiLanguage::English);
     QCOMPARE(app::StartLanguage(), UiLanguage::English);
-    QCOMPARE(Button(form, "Bzeichnen_rechnen")->text(), QStringLiteral("Calculate"));
+    QTRY_COMPARE(Button(form, "Bzeichnen_rechnen")->text(), QStringLiteral("Calculate"));
     QCOMPARE(window.windowTitle(), QStringLiteral("Power definitions compared"));
     QCOMPARE(form.Commands().Copy()->text(), QStringLiteral("Copy picture and table"));
     QCOMPARE(form.Picture(), englishPicture);

@@ -824,9 +824,8 @@ void TeachingMaterialTest::contextMenus_data() {
                               QString::fromUtf8("—"),
                               QString::fromUtf8("Leistungsbegriffe im Vergleich | F2"),
                               QString::fromUtf8("Hilfe | F1"),
-                              QString::fromUtf8("Über TERVALONDA"),
-                              QString::fromUtf8("—"),
-                              QString::fromUtf8("Sprache – Language")};
+                              QString::fromUtf8("Sprache – Language"),
+                              QString::fromUtf8("Über TERVALONDA")};
     const QStringList panel{QString::fromUtf8("Beispiele"),
                             QString::fromUtf8("Eingabe rückgängig | Ctrl+Z"),
                             QString::fromUtf8("Eingabe wiederherstellen | Ctrl+Shift+Z"),
