@@ -25,6 +25,7 @@ enum class SampledFileKind {
     LtSpice,       // "Export data as text"
     Ngspice,       // wrdata
     Wav,
+    SpiceRaw, // LTspice and ngspice raw files, binary and ASCII
 };
 
 // The longest line a text file may hold; a longer one is refused as not being a table.

@@ -13,11 +13,11 @@
 #include <variant>
 
 #include "ByteSource.h"
+#include "ReaderRegistry.h"
 #include "ReaderText.h"
 #include "SampledBytes.h"
 #include "TableLayout.h"
 #include "TableParser.h"
-#include "WavReader.h"
 
 namespace measurement {
 namespace {
@@ -94,6 +94,21 @@ std::variant<StepChoice, ReadError> ChooseStep(const ByteSource& source,
     return choice;
 }
 
+// The format with a reader of its own that takes the file: the one forced, or the first whose
+// first bytes match; nullptr where the file is read as a text table.
+const detail::FileFormat* OwnReaderFormat(std::string_view head, SampledFileKind kind) {
+    if (kind != SampledFileKind::Automatic) {
+        const detail::FileFormat* forced = detail::FileFormatOf(kind);
+        return forced != nullptr && forced->read != nullptr ? forced : nullptr;
+    }
+    for (const detail::FileFormat& format : detail::FileFormats()) {
+        if (format.read != nullptr && format.looksLike(head)) {
+            return &format;
+        }
+    }
+    return nullptr;
+}
+
 ReadResult ReadFromSource(const ByteSource& source, const ReadOptions& options,
                           SampledFileKind kind) {
     bool failed = false;
@@ -101,12 +116,11 @@ ReadResult ReadFromSource(const ByteSource& source, const ReadOptions& options,
     if (failed) {
         return Fail(ReadFailed());
     }
-    if (kind == SampledFileKind::Wav ||
-        (kind == SampledFileKind::Automatic && detail::LooksLikeWav(head))) {
-        if (!detail::LooksLikeWav(head)) {
-            return Fail(Error("Die Datei ist keine WAV-Datei."));
+    if (const detail::FileFormat* format = OwnReaderFormat(head, kind)) {
+        if (!format->looksLike(head)) {
+            return Fail(detail::NotOfFormat(*format));
         }
-        return detail::ReadWav(source, options);
+        return format->read(source, options);
     }
     detail::LayoutResult recognized =
         detail::RecognizeTable(head, head.size() == source.Size(), kind);
@@ -152,12 +166,11 @@ std::optional<FilePreview> PreviewFromSource(const ByteSource& source, ReadError
     if (failed) {
         return fail(ReadFailed());
     }
-    if (kind == SampledFileKind::Wav ||
-        (kind == SampledFileKind::Automatic && detail::LooksLikeWav(head))) {
-        if (!detail::LooksLikeWav(head)) {
-            return fail(Error("Die Datei ist keine WAV-Datei."));
+    if (const detail::FileFormat* format = OwnReaderFormat(head, kind)) {
+        if (!format->looksLike(head)) {
+            return fail(detail::NotOfFormat(*format));
         }
-        return detail::PreviewWav(source, error);
+        return format->preview(source, error);
     }
     detail::LayoutResult recognized =
         detail::RecognizeTable(head, head.size() == source.Size(), kind);

@@ -63,6 +63,10 @@ struct TableLayout {
     // LTspice: the data are divided into runs by "Step Information:" lines; dataBegin is the
     // first of them.
     bool stepped = false;
+    // A simulator writes an instant again at a breakpoint, each time with other values, and
+    // the last row of the instant stands; an instrument samples on a clock, where an instant
+    // that comes again is an error.
+    bool simulatorInstants = false;
 };
 
 struct LayoutResult {
