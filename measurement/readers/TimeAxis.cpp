@@ -3,6 +3,8 @@
 
 #include <cfloat>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 #include "ReaderText.h"
 
@@ -11,13 +13,10 @@ namespace {
 
 using Real = long double;
 
-// A rounded grid is taken only where its rows fix its step to a thousandth (one standard
-// error of the line): a frequency from it is then right to far better than the 0.1 % an
-// analysis needs, and three rows that happen to round alike make no grid.
+// A rounded grid is taken only where every grid that the printed times allow has a step
+// within a thousandth of it: a frequency from it is then right to 0.1 %, and three rows that
+// happen to round alike make no grid.
 constexpr Real kStepCertainty = 1e-3L;
-// How many standard errors of the fitted line a row may lie beyond its rounding: the line
-// is itself fitted to rounded times.
-constexpr Real kLineErrors = 3.0L;
 
 // The half unit of the last digit that a row's time is printed with, in seconds.
 class PrintedResolution {
@@ -40,8 +39,8 @@ public:
             return 0.0L; // a zero is printed as exactly that
         }
         // A value a few units of its last bit below a power of ten was printed as that power.
-        const Real printed =
-            FromSeconds(std::fabs(static_cast<Real>(seconds))) * (1.0L + 8.0L * LDBL_EPSILON);
+        const Real printed = FromSeconds(std::fabs(static_cast<Real>(seconds))) *
+                             (1.0L + 8.0L * static_cast<Real>(DBL_EPSILON));
         if (!(printed >= decadeLow_ && printed < decadeHigh_)) {
             int decade = static_cast<int>(std::floor(std::log10(printed)));
             while (Power(decade) > printed) {
@@ -103,83 +102,258 @@ Standstills FindStandstills(const std::vector<double>& times) {
     return found;
 }
 
-// A line t = start + k·step fitted to the rows, each weighted by its printed resolution, and
-// how far the rows lie from it.
-struct GridFit {
-    Real start = 0.0L;
-    Real step = 0.0L;
-    Real stepError = 0.0L; // one standard error of the step
-    bool withinTolerance = false;
-    std::size_t worstRow = 0; // the row that lies farthest from the line for its tolerance
-    Real worstDistance = 0.0L;
-    Real worstHalfUnit = 0.0L;
+// The listed times with the tolerance that each row's printing gives it.
+class ListedRows {
+public:
+    ListedRows(const std::vector<double>& times, PrintedResolution& resolution)
+        : times_(times), resolution_(resolution),
+          // The times come from the file's binary arithmetic and the reading of decimal
+          // text: a few units of their last bit are no fault of the grid.
+          slack_(16.0L * static_cast<Real>(DBL_EPSILON) *
+                 std::max(std::fabs(static_cast<Real>(times.front())),
+                          std::fabs(static_cast<Real>(times.back())))) {}
+
+    std::size_t Size() const { return times_.size(); }
+    Real Time(std::size_t k) const { return static_cast<Real>(times_[k]); }
+    Real HalfUnit(std::size_t k) { return resolution_.HalfUnit(times_[k]); }
+    // How far row k may lie from a grid that the printing rounded.
+    Real Tolerance(std::size_t k) { return HalfUnit(k) * (1.0L + 1e-9L) + slack_; }
+    // A rounding error is spread evenly over ±half a unit: its variance is half²/3.
+    Real Weight(std::size_t k) {
+        const Real half = HalfUnit(k);
+        return 3.0L / (half * half + slack_ * slack_);
+    }
+
+private:
+    const std::vector<double>& times_;
+    PrintedResolution& resolution_;
+    Real slack_;
 };
 
-// `statedStep`: the step is the file's, only the start is fitted, and a row may lie half a
-// step (and a millionth of its time) from the grid. Without it both are fitted and a row may
-// lie only as far as the rounding to its printed digits explains, and the line's own error.
-GridFit FitGrid(const std::vector<double>& times, PrintedResolution& resolution,
-                std::optional<double> statedStep) {
-    const std::size_t n = times.size();
-    // The times come from the file's binary arithmetic and the reading of decimal text: a
-    // few units of their last bit are no fault of the grid.
-    const Real slack = 16.0L * static_cast<Real>(DBL_EPSILON) *
-                       std::max(std::fabs(static_cast<Real>(times.front())),
-                                std::fabs(static_cast<Real>(times.back())));
-    auto weight = [&](std::size_t k) {
-        const Real half = resolution.HalfUnit(times[k]);
-        return 3.0L / (half * half + slack * slack); // a rounding error's variance is half²/3
-    };
+// The least-squares line t = start + k·step through all rows, each weighted by its printed
+// resolution; kept as sums about the weighted centre, so that a given step has its start.
+struct LeastSquares {
     Real sumWeights = 0.0L;
-    Real sumK = 0.0L;
-    Real sumT = 0.0L;
-    for (std::size_t k = 0; k < n; ++k) {
-        const Real w = weight(k);
-        sumWeights += w;
-        sumK += w * static_cast<Real>(k);
-        sumT += w * static_cast<Real>(times[k]);
-    }
-    const Real meanK = sumK / sumWeights;
-    const Real meanT = sumT / sumWeights;
+    Real meanK = 0.0L;
+    Real meanT = 0.0L;
     Real sumKK = 0.0L;
     Real sumKT = 0.0L;
-    for (std::size_t k = 0; k < n; ++k) {
-        const Real w = weight(k);
-        const Real dk = static_cast<Real>(k) - meanK;
-        sumKK += w * dk * dk;
-        sumKT += w * dk * (static_cast<Real>(times[k]) - meanT);
+
+    Real Step() const { return sumKT / sumKK; }
+    Real StartFor(Real step) const { return meanT - step * meanK; }
+};
+
+LeastSquares FitLeastSquares(ListedRows& rows) {
+    LeastSquares fit;
+    Real sumK = 0.0L;
+    Real sumT = 0.0L;
+    for (std::size_t k = 0; k < rows.Size(); ++k) {
+        const Real w = rows.Weight(k);
+        fit.sumWeights += w;
+        sumK += w * static_cast<Real>(k);
+        sumT += w * rows.Time(k);
     }
-    GridFit fit;
-    fit.step = statedStep ? static_cast<Real>(*statedStep) : sumKT / sumKK;
-    fit.start = meanT - fit.step * meanK;
-    fit.stepError = statedStep ? 0.0L : std::sqrt(1.0L / sumKK);
-    if (!(fit.step > 0.0L) || !(std::fabs(fit.start) <= static_cast<Real>(DBL_MAX)) ||
-        !(fit.step <= static_cast<Real>(DBL_MAX))) {
-        return fit;
+    fit.meanK = sumK / fit.sumWeights;
+    fit.meanT = sumT / fit.sumWeights;
+    for (std::size_t k = 0; k < rows.Size(); ++k) {
+        const Real w = rows.Weight(k);
+        const Real dk = static_cast<Real>(k) - fit.meanK;
+        fit.sumKK += w * dk * dk;
+        fit.sumKT += w * dk * (rows.Time(k) - fit.meanT);
     }
+    return fit;
+}
+
+struct Line {
+    Real start = 0.0L;
+    Real step = 0.0L;
+};
+
+// The row that lies farthest from `line` for what it may.
+struct WorstRow {
+    std::size_t row = 0;
+    Real distance = 0.0L;
+    Real halfUnit = 0.0L;
+    bool within = false;
+};
+
+template <typename Tolerance>
+WorstRow FindWorstRow(ListedRows& rows, const Line& line, Tolerance tolerance) {
+    WorstRow worst;
     Real worstRatio = -1.0L;
-    for (std::size_t k = 0; k < n; ++k) {
-        const auto t = static_cast<Real>(times[k]);
-        const Real distance = std::fabs(t - (fit.start + fit.step * static_cast<Real>(k)));
-        const Real half = resolution.HalfUnit(times[k]);
-        Real tolerance = 0.0L;
-        if (statedStep) {
-            tolerance = 0.5L * fit.step + 1e-6L * std::fabs(t);
-        } else {
-            const Real dk = static_cast<Real>(k) - meanK;
-            const Real lineError = std::sqrt(1.0L / sumWeights + dk * dk / sumKK);
-            tolerance = half * (1.0L + 1e-9L) + slack + kLineErrors * lineError;
-        }
-        const Real ratio = distance / tolerance;
+    for (std::size_t k = 0; k < rows.Size(); ++k) {
+        const Real distance =
+            std::fabs(rows.Time(k) - (line.start + line.step * static_cast<Real>(k)));
+        const Real ratio = distance / tolerance(k);
         if (ratio > worstRatio) {
             worstRatio = ratio;
-            fit.worstRow = k;
-            fit.worstDistance = distance;
-            fit.worstHalfUnit = half;
+            worst.row = k;
+            worst.distance = distance;
+            worst.halfUnit = rows.HalfUnit(k);
         }
     }
-    fit.withinTolerance = worstRatio <= 1.0L;
-    return fit;
+    worst.within = worstRatio <= 1.0L;
+    return worst;
+}
+
+bool IsFinite(const Line& line) {
+    const auto largest = static_cast<Real>(DBL_MAX);
+    return line.step > 0.0L && line.step <= largest && std::fabs(line.start) <= largest;
+}
+
+// Every line that passes each row within its tolerance, t_k − tol_k ≤ start + k·step ≤
+// t_k + tol_k. For a step, the starts lie between the highest lower bound and the lowest
+// upper bound, and only the corners of the bounds' hulls can be highest or lowest. Their gap
+// is convex in the step, so the steps without a gap form one interval.
+class LinesWithinRounding {
+public:
+    explicit LinesWithinRounding(ListedRows& rows) {
+        for (std::size_t k = 0; k < rows.Size(); ++k) {
+            const Real tolerance = rows.Tolerance(k);
+            AddToHull(lower_, {static_cast<Real>(k), rows.Time(k) - tolerance}, true);
+            AddToHull(upper_, {static_cast<Real>(k), rows.Time(k) + tolerance}, false);
+        }
+        FindSteps();
+    }
+
+    bool Any() const { return any_; }
+    Real LeastStep() const { return leastStep_; }
+    Real GreatestStep() const { return greatestStep_; }
+
+    // The line that passes every row nearest to `wanted`: its step as close as possible,
+    // then its start as close as possible to the fit's start for that step.
+    Line Nearest(const Line& wanted, const LeastSquares& fit) const {
+        const Real step = std::clamp(wanted.step, leastStep_, greatestStep_);
+        const auto [highest, lowest] = Starts(step);
+        return Line{std::clamp(fit.StartFor(step), highest, std::max(highest, lowest)), step};
+    }
+
+private:
+    struct Point {
+        Real k;
+        Real t;
+    };
+    static constexpr int kRounds = 100; // each narrows by a third or a half: far below 1 ulp
+
+    // The starts that a line of this step may have; none where first > second.
+    std::pair<Real, Real> Starts(Real step) const {
+        Real highest = -std::numeric_limits<Real>::infinity();
+        for (const Point& point : lower_) {
+            highest = std::max(highest, point.t - step * point.k);
+        }
+        Real lowest = std::numeric_limits<Real>::infinity();
+        for (const Point& point : upper_) {
+            lowest = std::min(lowest, point.t - step * point.k);
+        }
+        return {highest, lowest};
+    }
+
+    Real Gap(Real step) const {
+        const auto [highest, lowest] = Starts(step);
+        return highest - lowest;
+    }
+
+    void FindSteps() {
+        // The first and the last row alone allow no steps beyond these.
+        const Real span = lower_.back().k;
+        Real low = (lower_.back().t - upper_.front().t) / span;
+        Real high = (upper_.back().t - lower_.front().t) / span;
+        const Real lowest = low;
+        const Real highest = high;
+        for (int round = 0; round < kRounds; ++round) {
+            const Real third = (high - low) / 3.0L;
+            if (Gap(low + third) <= Gap(high - third)) {
+                high -= third;
+            } else {
+                low += third;
+            }
+        }
+        const Real inside = 0.5L * (low + high);
+        any_ = Gap(inside) <= 0.0L;
+        if (any_) {
+            leastStep_ = Edge(inside, lowest);
+            greatestStep_ = Edge(inside, highest);
+        }
+    }
+
+    // The step nearest to `outside` whose lines still pass every row, from one that does.
+    Real Edge(Real inside, Real outside) const {
+        if (Gap(outside) <= 0.0L) {
+            return outside;
+        }
+        for (int round = 0; round < kRounds; ++round) {
+            const Real middle = 0.5L * (inside + outside);
+            (Gap(middle) <= 0.0L ? inside : outside) = middle;
+        }
+        return inside;
+    }
+
+    // Andrew's monotone chain: the upper hull of the lower bounds, the lower hull of the
+    // upper bounds (the rows come in order of k).
+    static void AddToHull(std::vector<Point>& hull, Point point, bool upperHull) {
+        while (hull.size() >= 2) {
+            const Point& a = hull[hull.size() - 2];
+            const Point& b = hull.back();
+            const Real cross = (b.k - a.k) * (point.t - a.t) - (b.t - a.t) * (point.k - a.k);
+            if (upperHull ? cross < 0.0L : cross > 0.0L) {
+                break;
+            }
+            hull.pop_back();
+        }
+        hull.push_back(point);
+    }
+
+    std::vector<Point> lower_; // the upper hull of t_k − tol_k
+    std::vector<Point> upper_; // the lower hull of t_k + tol_k
+    bool any_ = false;
+    Real leastStep_ = 0.0L;
+    Real greatestStep_ = 0.0L;
+};
+
+// The even grid behind times printed with too few digits. Its step and start are the
+// least-squares line's over all rows where that line passes every row within the rounding
+// of its printed digits; where it misses a row, the line nearest to it that passes all.
+// `certain`: every grid that the printed times allow has a step within a thousandth of it.
+struct RoundedGrid {
+    std::optional<Line> line;
+    bool certain = false;
+    WorstRow worst; // of the least-squares line
+};
+
+RoundedGrid FitRoundedGrid(ListedRows& rows) {
+    const LeastSquares fit = FitLeastSquares(rows);
+    RoundedGrid grid;
+    const Line wanted{fit.StartFor(fit.Step()), fit.Step()};
+    grid.worst = FindWorstRow(rows, wanted, [&](std::size_t k) { return rows.Tolerance(k); });
+    const LinesWithinRounding lines(rows);
+    if (!IsFinite(wanted) || !lines.Any()) {
+        return grid;
+    }
+    const Line line = grid.worst.within ? wanted : lines.Nearest(wanted, fit);
+    // What the search found is checked like the fit, so that no rounding of the search lets
+    // a row through.
+    if (!IsFinite(line) || !FindWorstRow(rows, line, [&](std::size_t k) {
+                                return rows.Tolerance(k) * (1.0L + 1e-6L);
+                            }).within) {
+        return grid;
+    }
+    grid.line = line;
+    grid.certain = lines.GreatestStep() - lines.LeastStep() <= kStepCertainty * line.step;
+    return grid;
+}
+
+// The grid of the step that the file states, its start from the least-squares fit: the rows
+// may lie half a step (and a millionth of their time) from it.
+std::optional<Line> FitStatedGrid(ListedRows& rows, double statedStep) {
+    const LeastSquares fit = FitLeastSquares(rows);
+    const auto step = static_cast<Real>(statedStep);
+    const Line line{fit.StartFor(step), step};
+    if (!IsFinite(line) || !FindWorstRow(rows, line, [&](std::size_t k) {
+                                return 0.5L * step + 1e-6L * std::fabs(rows.Time(k));
+                            }).within) {
+        return std::nullopt;
+    }
+    return line;
 }
 
 // Drops every row whose time the next row repeats: the last row of an instant stands.
@@ -210,17 +384,17 @@ ReadError StandsStill(const std::vector<double>& times, const Standstills& still
 }
 
 ReadError StandsStillOffTheGrid(const std::vector<double>& times, const Standstills& still,
-                                const GridFit& fit, const RowLines& lineOfRow) {
+                                const WorstRow& worst, const RowLines& lineOfRow) {
     const std::size_t line = lineOfRow(still.firstRow);
     return ReadError{
         "Zeile " + std::to_string(line) + ": Die Zeit steht still (" +
             NumberText(times[still.firstRow]) +
             " s wie in der Zeile davor), und ein gleichmäßiges Raster, auf die geschriebenen "
             "Stellen gerundet, erklärt die Zeiten nicht: Zeile " +
-            std::to_string(lineOfRow(fit.worstRow)) + " liegt " +
-            NumberText(static_cast<double>(fit.worstDistance)) +
+            std::to_string(lineOfRow(worst.row)) + " liegt " +
+            NumberText(static_cast<double>(worst.distance)) +
             " s neben der Ausgleichsgeraden, das Runden erklärt höchstens " +
-            NumberText(static_cast<double>(fit.worstHalfUnit)) + " s.",
+            NumberText(static_cast<double>(worst.halfUnit)) + " s.",
         line, false};
 }
 
@@ -231,10 +405,10 @@ std::optional<ReadError> MakeTimeAxis(std::vector<double>& times,
                                       const TimeColumnFacts& facts, const RowLines& lineOfRow,
                                       TimeBase& time, std::vector<std::string>& notes) {
     PrintedResolution resolution(facts.printed, facts.unit);
+    ListedRows rows(times, resolution);
     if (facts.statedStep) {
-        const GridFit stated = FitGrid(times, resolution, facts.statedStep);
-        if (stated.withinTolerance) {
-            time.start = static_cast<double>(stated.start);
+        if (const auto stated = FitStatedGrid(rows, *facts.statedStep)) {
+            time.start = static_cast<double>(stated->start);
             time.step = *facts.statedStep;
             notes.push_back("Zeitachse aus dem Abtastintervall der Datei: Δt = " +
                             NumberText(time.step) + " s.");
@@ -255,11 +429,10 @@ std::optional<ReadError> MakeTimeAxis(std::vector<double>& times,
         return StandsStill(times, still, lineOfRow); // one instant is no time axis
     }
 
-    const GridFit rounded = FitGrid(times, resolution, std::nullopt);
-    const bool certain = rounded.stepError <= kStepCertainty * rounded.step;
-    if (rounded.withinTolerance && certain) {
-        time.start = static_cast<double>(rounded.start);
-        time.step = static_cast<double>(rounded.step);
+    const RoundedGrid rounded = FitRoundedGrid(rows);
+    if (rounded.line && rounded.certain) {
+        time.start = static_cast<double>(rounded.line->start);
+        time.step = static_cast<double>(rounded.line->step);
         notes.push_back(
             "Die Zeiten der Datei sind mit zu wenigen Stellen geschrieben (bis zu " +
             std::to_string(still.longest) +
@@ -285,10 +458,10 @@ std::optional<ReadError> MakeTimeAxis(std::vector<double>& times,
         time.points = std::move(times);
         return std::nullopt;
     }
-    if (!certain || rounded.withinTolerance) {
-        return StandsStill(times, still, lineOfRow);
+    if (rounded.line) {
+        return StandsStill(times, still, lineOfRow); // too few rows to fix a grid
     }
-    return StandsStillOffTheGrid(times, still, rounded, lineOfRow);
+    return StandsStillOffTheGrid(times, still, rounded.worst, lineOfRow);
 }
 
 } // namespace measurement::detail
