@@ -48,6 +48,9 @@ std::string Decimal(long double value, int digits) {
     return text;
 }
 
+// A share of a signal's mean square beyond its harmonics up to H that is worth a note.
+constexpr long double kUnexplainedNoted = 0.01L;
+
 AnalysisError Fail(std::string message) {
     return AnalysisError{std::move(message)};
 }
@@ -564,6 +567,26 @@ HarmonicAnalysisResult AnalyzeSignals(const TimeBase& time, std::span<const doub
             " Hz" +
             (grid.time->IsEven() ? std::string(")") : std::string(" beim größten Zeitschritt)")) +
             ".");
+    }
+    // What the harmonics up to H leave of a signal's mean square: a wrong fundamental (or
+    // content above H, or between the harmonics) passes no longer without a word.
+    const auto unexplained = [&](const AnalysedSignal& signal, const char* name) {
+        const long double share = UnexplainedShare(signal);
+        if (share > kUnexplainedNoted) {
+            analysis.notes.push_back(
+                "Die Harmonischen bis zur " + std::to_string(analysis.harmonics) + ". erfassen " +
+                Decimal(100.0L * share, 3) + " % des Effektivwertquadrats " + name +
+                " nicht (Anteile oberhalb davon oder zwischen den Harmonischen). Ist die "
+                "Grundfrequenz von " +
+                Decimal(fundamentalHz, 7) +
+                " Hz richtig? Sonst die Grundfrequenz vorgeben (--fundamental) oder mehr "
+                "Harmonische wählen (--harmonics).");
+        }
+    };
+    unexplained(analysis.voltage,
+                voltage.data() == current.data() ? "des Signals" : "der Spannung");
+    if (voltage.data() != current.data()) {
+        unexplained(analysis.current, "des Stroms");
     }
     result.analysis = std::move(analysis);
     return result;

@@ -35,6 +35,18 @@ struct AnalysedSignal {
     bool hasFundamental = false;    // A1 stands out from the rounding of the samples
 };
 
+// The share of a signal's mean square that its harmonics up to H leave out (content above H
+// or between the harmonics, as a wrong fundamental leaves), from 0 to 1; 0 for a signal of
+// zeros.
+inline long double UnexplainedShare(const AnalysedSignal& signal) {
+    if (!(signal.rms > 0.0L)) {
+        return 0.0L;
+    }
+    const long double share =
+        1.0L - (signal.harmonicRms * signal.harmonicRms) / (signal.rms * signal.rms);
+    return share < 0.0L ? 0.0L : share;
+}
+
 struct HarmonicAnalysis {
     long double fundamentalHz = 0.0L;
     bool fundamentalGiven = false;

@@ -196,6 +196,8 @@ Json Signal(const AnalysedSignal& signal, const std::string& column, long double
     json["column"] = column;
     json["rms"] = Number(signal.rms);
     json["rms_harmonics"] = Number(signal.harmonicRms);
+    // The share of the mean square that the harmonics up to H leave out.
+    json["outside_harmonics_percent"] = Number(100.0L * UnexplainedShare(signal));
     json["dc"] = Number(signal.spectrum.A[0]);
     // Everything but the fundamental, DC included, over the fundamental.
     json["thd_percent"] =

@@ -325,3 +325,22 @@ TEST(OneSignalFiles, ChannelFilesWithAGapAreJoined) {
     EXPECT_EQ(other.exitCode, 3);
     EXPECT_NE(other.err.find("verschiedene Zeitachsen"), std::string::npos) << other.err;
 }
+
+// A fundamental that is not the record's leaves most of the mean square outside the
+// harmonics: a figure and a note say so, where a right one leaves nothing to note.
+TEST(OneSignalFiles, AWrongFundamentalIsNoted) {
+    reader_test::TempDir dir;
+    const auto path = dir.Write("netz.csv", OneColumnCsv("time,u", kVoltage));
+    const CommandRun right = Analyze({path.string(), "--harmonics", "5"});
+    ASSERT_EQ(right.exitCode, 0) << right.err;
+    EXPECT_LT(right.lines[0]["voltage"]["outside_harmonics_percent"].get<double>(), 1e-9);
+    EXPECT_EQ(right.lines[0]["notes"].size(), 1U) << right.lines[0]["notes"];
+
+    const CommandRun wrong = Analyze({path.string(), "--fundamental", "37", "--harmonics", "5"});
+    ASSERT_EQ(wrong.exitCode, 0) << wrong.err;
+    EXPECT_GT(wrong.lines[0]["voltage"]["outside_harmonics_percent"].get<double>(), 50.0);
+    // The analysis' notes follow the file's.
+    const std::string note = wrong.lines[0]["notes"][1];
+    EXPECT_EQ(note.rfind("Die Harmonischen bis zur 5. erfassen ", 0), 0U) << note;
+    EXPECT_NE(note.find("Ist die Grundfrequenz von 37 Hz richtig?"), std::string::npos) << note;
+}
