@@ -30,6 +30,9 @@ constexpr int kMostRefinements = 8;
 constexpr long double kConverged = 1e-11L;
 // The harmonics of the first, cheap passes of the search for f1.
 constexpr std::size_t kFirstHarmonics = 8;
+// The harmonics that the search for f1 fits, whatever H is asked for (fewer where the
+// sampling does not carry them).
+constexpr std::size_t kSearchHarmonics = 50;
 // Harmonics this far below the strongest add nothing to the phase drift but noise.
 constexpr long double kDriftShare = 1e-4L;
 
@@ -189,8 +192,13 @@ std::size_t HighestHarmonic(const Grid& grid, long double fundamentalHz) {
     return highest < 1.0L ? 0 : static_cast<std::size_t>(highest);
 }
 
+// A record within one sample step of K whole periods holds K of them: a capture that ends
+// half a sample early is not cut to K − 1.
 std::size_t WholePeriods(const Grid& grid, long double fundamentalHz) {
-    const long double periods = grid.span * fundamentalHz * (1.0L + kWholePeriodSlack);
+    const long double step = grid.time->IsEven() || grid.count < 2
+                                 ? static_cast<long double>(grid.time->step)
+                                 : grid.span / static_cast<long double>(grid.count - 1);
+    const long double periods = (grid.span + step) * fundamentalHz * (1.0L + kWholePeriodSlack);
     if (!(periods < 1e15L)) {
         return 0;
     }
@@ -399,12 +407,11 @@ HarmonicAnalysisResult AnalyzeSignals(const TimeBase& time, std::span<const doub
     // and every fit after it costs a small fraction of a pass. A single fit of a few
     // harmonics is cheaper without them.
     MomentTable moments;
-    const auto prepareMoments = [&](long double fundamentalHz, bool severalFits) {
+    const auto prepareMoments = [&](long double fundamentalHz, bool severalFits, std::size_t most) {
         if (!grid.time->IsEven()) {
             return;
         }
-        const std::size_t harmonics =
-            std::min(options.harmonics, HighestHarmonic(grid, fundamentalHz));
+        const std::size_t harmonics = std::min(most, HighestHarmonic(grid, fundamentalHz));
         if (!severalFits && 2 * harmonics < kMomentRows) {
             return;
         }
@@ -439,7 +446,7 @@ HarmonicAnalysisResult AnalyzeSignals(const TimeBase& time, std::span<const doub
             return failed(std::move(error));
         }
         const std::array<SampleStretch, 1> stretches = {estimate.window};
-        prepareMoments(given, false);
+        prepareMoments(given, false, options.harmonics);
         HarmonicFitResult fit =
             FitHarmonics(*grid.time, signals, stretches, given, estimate.harmonics,
                          {false, options.threads, &moments});
@@ -468,27 +475,32 @@ HarmonicAnalysisResult AnalyzeSignals(const TimeBase& time, std::span<const doub
                                "weniger als zwei Perioden oder ist nicht periodisch. Bitte die "
                                "Grundfrequenz vorgeben."));
         }
-        // First with a few harmonics, which cost little per pass; then with all of them,
-        // until the halves' phases no longer drift. A whole number of periods keeps the
-        // harmonics left out of the first passes from pulling f1 aside.
+        // First with a few harmonics, which cost little per pass; then with the harmonics
+        // that the search always uses, until the halves' phases no longer drift. A whole
+        // number of periods keeps the harmonics left out of the first passes from pulling f1
+        // aside. The search does not depend on the H asked for: the same record gives the
+        // same f1 for H = 3 and H = 50; the harmonics asked for are fitted at that f1.
         long double fundamentalHz = *coarse;
-        prepareMoments(fundamentalHz, true);
-        const HarmonicAnalysisOptions firstOptions{
-            {}, std::min(options.harmonics, kFirstHarmonics), options.threads};
+        const std::size_t searchHarmonics = kSearchHarmonics;
+        prepareMoments(fundamentalHz, true, std::max(options.harmonics, searchHarmonics));
+        const HarmonicAnalysisOptions firstOptions{{}, kFirstHarmonics, options.threads};
+        const HarmonicAnalysisOptions searchOptions{{}, searchHarmonics, options.threads};
         bool settled = false;
-        for (const HarmonicAnalysisOptions* pass : {&firstOptions, &options}) {
-            const bool last = pass == &options;
-            if (!last && firstOptions.harmonics == options.harmonics) {
-                continue;
-            }
+        for (const HarmonicAnalysisOptions* pass : {&firstOptions, &searchOptions}) {
+            const bool last = pass == &searchOptions;
             for (int round = 0; round < kMostRefinements && !settled; ++round) {
                 if (auto error = fitWindow(fundamentalHz, true, pass->harmonics, estimate)) {
                     return failed(std::move(error));
                 }
+                // Each half must hold 2·H + 1 samples for its fit; a short record is
+                // searched with fewer harmonics.
+                const std::size_t perHalf = estimate.window.count / 2;
+                estimate.harmonics =
+                    std::max<std::size_t>(1, std::min(estimate.harmonics, (perHalf - 1) / 2));
                 const std::array<SampleStretch, 2> halves = Halves(grid, estimate.window);
                 HarmonicFitResult fit =
                     FitHarmonics(*grid.time, signals, halves, fundamentalHz, estimate.harmonics,
-                                 {last, options.threads, &moments});
+                                 {false, options.threads, &moments});
                 if (!fit.solvable) {
                     return failed(UnsolvableError(estimate.harmonics));
                 }
@@ -496,7 +508,6 @@ HarmonicAnalysisResult AnalyzeSignals(const TimeBase& time, std::span<const doub
                     FrequencyDrift(fit.stretches[0], fit.stretches[1], leader, fundamentalHz);
                 const bool converged = std::fabs(drift) <= kConverged * fundamentalHz;
                 if (last && (converged || round + 1 == kMostRefinements)) {
-                    estimate.fit = std::move(fit.stretches[2]);
                     settled = true;
                 } else {
                     fundamentalHz += drift;
@@ -506,6 +517,17 @@ HarmonicAnalysisResult AnalyzeSignals(const TimeBase& time, std::span<const doub
                 }
             }
         }
+        if (auto error = fitWindow(fundamentalHz, true, options.harmonics, estimate)) {
+            return failed(std::move(error));
+        }
+        const std::array<SampleStretch, 1> whole = {estimate.window};
+        HarmonicFitResult fit =
+            FitHarmonics(*grid.time, signals, whole, fundamentalHz, estimate.harmonics,
+                         {false, options.threads, &moments});
+        if (!fit.solvable) {
+            return failed(UnsolvableError(estimate.harmonics));
+        }
+        estimate.fit = std::move(fit.stretches.front());
     }
 
     HarmonicAnalysis analysis;

@@ -150,6 +150,43 @@ TEST(HarmonicAnalysis, FindsTheFundamentalOfAnUnevenlyCutRecord) {
     ExpectSpectrum(b.current, i, u.Phi[1], 1e-6L, 1e-4L, 0.01L);
 }
 
+// f1 found in a record does not move with the H asked for: a record rich in harmonics (a
+// rectifier's current, harmonics up to the 40th), f1 between the sampling's multiples.
+TEST(HarmonicAnalysis, FoundFundamentalDoesNotDependOnTheHarmonicsAsked) {
+    const long double f1 = 59.989L;
+    const HarmonicSpectrum u = RichSpectrum(7, 0.0L, 170.0L, 11);
+    const HarmonicSpectrum i = RichSpectrum(40, 0.05L, 2.0L, 12);
+    const Record r = EvenRecord(u, i, f1, 25000.0, 5000, 0.0017);
+    std::vector<long double> found;
+    for (const std::size_t harmonics : {3U, 10U, 50U}) {
+        HarmonicAnalysisOptions options;
+        options.harmonics = harmonics;
+        const HarmonicAnalysis a = Analyze(r, options);
+        EXPECT_EQ(a.harmonics, harmonics);
+        EXPECT_LD_LE(std::fabs(a.fundamentalHz / f1 - 1.0L), 1e-9L) << harmonics;
+        found.push_back(a.fundamentalHz);
+    }
+    EXPECT_EQ(found[0], found[1]);
+    EXPECT_EQ(found[0], found[2]);
+}
+
+// A record that ends less than one sample step before its 3rd period ends holds 3 periods.
+TEST(HarmonicAnalysis, ARecordWithinOneStepOfWholePeriodsIsAnalysedWhole) {
+    const HarmonicSpectrum u = RichSpectrum(5, 0.0L, 325.0L, 5);
+    const HarmonicSpectrum i = RichSpectrum(5, 0.5L, 4.0L, 6);
+    // 3 periods of 50 Hz at 10 kHz are 600 samples; a record of 599.54 samples' time holds
+    // 600 samples that end 0.46 steps early when the clock runs 0.46/600 fast.
+    const long double f1 = 50.0L * (1.0L - 0.46L / 600.0L);
+    const Record r = EvenRecord(u, i, f1, 10000.0, 600);
+    HarmonicAnalysisOptions options;
+    options.fundamentalHz = f1;
+    options.harmonics = 5;
+    const HarmonicAnalysis a = Analyze(r, options);
+    EXPECT_EQ(a.periods, 3U);
+    EXPECT_EQ(a.sampleCount, 600U);
+    ExpectSpectrum(a.voltage, u, u.Phi[1], 1e-9L, 1e-6L, 0.01L);
+}
+
 // Uneven steps between T/2000 and T/500, as a simulator writes them, harmonics up to the
 // 15th: amplitudes within 1e-4 of the largest, f1 given or found.
 TEST(HarmonicAnalysis, UnevenTimeSteps) {
