@@ -100,6 +100,28 @@ public:
         return buffer_.data();
     }
 
+    // From `offset` on, at least `least` and at most `most` bytes, as many as lie at hand
+    // (their number in `got`); nullptr as Get.
+    const char* GetSome(std::uint64_t offset, std::size_t least, std::size_t most,
+                        std::size_t& got) {
+        if (offset >= size_) {
+            return nullptr;
+        }
+        most = static_cast<std::size_t>(std::min<std::uint64_t>(most, size_ - offset));
+        if (!memory_ && (offset < bufferBegin_ || offset - bufferBegin_ >= buffer_.size() ||
+                         buffer_.size() - (offset - bufferBegin_) < least)) {
+            if (Get(offset, std::min(least, most)) == nullptr) {
+                return nullptr;
+            }
+        }
+        if (memory_) {
+            got = most;
+            return memory_->data() + offset;
+        }
+        got = std::min(most, static_cast<std::size_t>(buffer_.size() - (offset - bufferBegin_)));
+        return buffer_.data() + (offset - bufferBegin_);
+    }
+
 private:
     const ByteSource& source_;
     std::optional<std::string_view> memory_;
@@ -178,14 +200,18 @@ public:
             return Status::End;
         }
         const std::size_t unit = units_ == Units::Utf16 ? 2 : 1;
-        std::string raw;
+        std::string& raw = unit == 1 ? line : utf16_;
+        raw.clear();
         while (position_ < end_) {
-            const auto length =
-                static_cast<std::size_t>(std::min<std::uint64_t>(kChunkBytes, end_ - position_));
-            const char* p = bytes_.Get(position_, length);
+            std::size_t length = 0;
+            const char* p = bytes_.GetSome(
+                position_, unit,
+                static_cast<std::size_t>(std::min<std::uint64_t>(kChunkBytes, end_ - position_)),
+                length);
             if (p == nullptr) {
                 return Status::Failed;
             }
+            length -= length % unit;
             std::size_t stop = length;
             if (unit == 1) {
                 const void* found = std::memchr(p, '\n', length);
@@ -210,7 +236,9 @@ public:
             }
             position_ += length;
         }
-        line = unit == 1 ? std::move(raw) : Utf16ToUtf8(raw);
+        if (unit == 2) {
+            line = Utf16ToUtf8(raw);
+        }
         if (!line.empty() && line.back() == '\r') {
             line.pop_back();
         }
@@ -222,6 +250,7 @@ private:
     std::uint64_t position_;
     std::uint64_t end_;
     Units units_;
+    std::string utf16_; // the line's bytes before they are decoded
 };
 
 struct Variable {
@@ -261,7 +290,9 @@ enum class PlotKind {
 
 PlotKind Classify(const PlotHeader& header) {
     const std::string name = Lower(header.plotname);
-    if (Contains(name, "transient")) {
+    const bool overFrequency =
+        !header.variables.empty() && header.variables.front().type == "frequency";
+    if (Contains(name, "transient") && !overFrequency) {
         return PlotKind::Transient;
     }
     if (Contains(name, "ac analysis") || name.rfind("ac ", 0) == 0) {
@@ -283,14 +314,11 @@ PlotKind Classify(const PlotHeader& header) {
     if (Contains(name, "transfer function")) {
         return PlotKind::TransferFunction;
     }
-    if (!header.variables.empty()) {
-        const Variable& scale = header.variables.front();
-        if (scale.type == "time" && name.empty()) {
-            return PlotKind::Transient;
-        }
-        if (scale.type == "frequency") {
-            return PlotKind::Spectrum;
-        }
+    if (name.empty() && !header.variables.empty() && header.variables.front().type == "time") {
+        return PlotKind::Transient;
+    }
+    if (overFrequency) {
+        return PlotKind::Spectrum;
     }
     return PlotKind::Other;
 }
@@ -872,8 +900,18 @@ double LoadFloat(const char* p) {
     return static_cast<double>(std::bit_cast<float>(bits));
 }
 
-double LoadValue(const char* p, std::size_t bytes) {
-    return bytes == 4 ? LoadFloat(p) : LoadDouble(p);
+// `count` values of `width` bytes (4: float, else double), `stride` bytes apart.
+void Decode(const char* p, std::size_t width, std::uint64_t stride, std::uint64_t count,
+            double* out) {
+    if (width == 4) {
+        for (std::uint64_t k = 0; k < count; ++k) {
+            out[k] = LoadFloat(p + k * stride);
+        }
+    } else {
+        for (std::uint64_t k = 0; k < count; ++k) {
+            out[k] = LoadDouble(p + k * stride);
+        }
+    }
 }
 
 // The values of a plot: the time and one column per other vector.
@@ -903,11 +941,10 @@ std::optional<ReadError> ReadBinaryPoints(Bytes& bytes, const Plot& plot, std::u
     const auto count = static_cast<std::size_t>(last - first);
     const std::size_t others = timeOnly ? 0 : header.variables.size() - 1;
     try {
-        values.time.clear();
-        values.time.reserve(count);
+        values.time.resize(count);
         values.columns.assign(others, {});
         for (auto& column : values.columns) {
-            column.reserve(count);
+            column.resize(count);
         }
     } catch (const std::bad_alloc&) {
         return Error("Für " + std::to_string(count) + " Punkte zu je " +
@@ -933,9 +970,7 @@ std::optional<ReadError> ReadBinaryPoints(Bytes& bytes, const Plot& plot, std::u
                 if (p == nullptr) {
                     return bytes.Failed() ? ReadFailed() : CutShort(header, 0, true);
                 }
-                for (std::uint64_t k = 0; k < n; ++k) {
-                    target.push_back(LoadValue(p + k * width, width));
-                }
+                Decode(p, width, width, n, target.data() + (point - first));
                 point += n;
                 done += n * width;
                 if (auto cancelled = progress.At(done, total)) {
@@ -953,13 +988,12 @@ std::optional<ReadError> ReadBinaryPoints(Bytes& bytes, const Plot& plot, std::u
         if (p == nullptr) {
             return bytes.Failed() ? ReadFailed() : CutShort(header, point, true);
         }
-        for (std::uint64_t k = 0; k < n; ++k) {
-            const char* row = p + k * layout.pointBytes;
-            values.time.push_back(LoadDouble(row));
-            row += layout.timeBytes;
-            for (std::size_t v = 0; v < others; ++v, row += layout.valueBytes) {
-                values.columns[v].push_back(LoadValue(row, layout.valueBytes));
-            }
+        // Column by column: the chunk stays in the cache while each vector is taken from it.
+        const auto at = static_cast<std::size_t>(point - first);
+        Decode(p, layout.timeBytes, layout.pointBytes, n, values.time.data() + at);
+        for (std::size_t v = 0; v < others; ++v) {
+            Decode(p + layout.timeBytes + v * layout.valueBytes, layout.valueBytes,
+                   layout.pointBytes, n, values.columns[v].data() + at);
         }
         point += n;
         if (auto cancelled = progress.At(point - first, last - first)) {
@@ -992,6 +1026,27 @@ std::optional<double> ParseValue(std::string_view token) {
         return std::nullopt;
     }
     return value;
+}
+
+// Up to three fields of a line separated by blanks, tabs or a CR; returns how many there
+// are, 3 standing for three or more.
+std::size_t Tokens(std::string_view line, std::string_view (&fields)[3]) {
+    std::size_t count = 0;
+    std::size_t at = 0;
+    while (count < 3) {
+        while (at < line.size() && (IsBlank(line[at]) || line[at] == '\r')) {
+            ++at;
+        }
+        if (at == line.size()) {
+            break;
+        }
+        const std::size_t begin = at;
+        while (at < line.size() && !IsBlank(line[at]) && line[at] != '\r') {
+            ++at;
+        }
+        fields[count++] = line.substr(begin, at - begin);
+    }
+    return count;
 }
 
 // Every point of a plot written as text ("Values:"): "<index>\t<time>" on one line, then
@@ -1041,29 +1096,30 @@ std::optional<ReadError> ReadAsciiPoints(Bytes& bytes, const Plot& plot, Values&
         if (status == TextLines::Status::End) {
             break;
         }
-        const std::vector<std::string_view> fields = Fields(line, ' ');
-        if (fields.empty()) {
+        std::string_view fields[3];
+        const std::size_t found = Tokens(line, fields);
+        if (found == 0) {
             continue;
         }
-        const std::string at = "Zeile " + std::to_string(lineNumber) + ": ";
+        auto at = [&] { return "Zeile " + std::to_string(lineNumber) + ": "; };
         std::string_view number;
         if (variable == 0) {
             if (point == header.pointCount) {
-                return Error(at + "Nach den " + Count(header.pointCount, "Punkt", "Punkten") +
+                return Error(at() + "Nach den " + Count(header.pointCount, "Punkt", "Punkten") +
                                  ", die der Kopf nennt, folgen weitere Werte: Der Kopf passt "
                                  "nicht zu den Daten.",
                              lineNumber);
             }
-            if (fields.size() != 2 || !ParseCount(fields[0])) {
-                return Error(at + "Erwartet werden die Nummer von Punkt " +
+            if (found != 2 || !ParseCount(fields[0])) {
+                return Error(at() + "Erwartet werden die Nummer von Punkt " +
                                  std::to_string(point + 1) + " und seine Zeit, es steht " +
                                  Quoted(TrimText(line)) + " (stimmt „No. Variables:“?).",
                              lineNumber);
             }
             number = fields[1];
         } else {
-            if (fields.size() != 1) {
-                return Error(at + "Punkt " + std::to_string(point + 1) + " hat nur " +
+            if (found != 1) {
+                return Error(at() + "Punkt " + std::to_string(point + 1) + " hat nur " +
                                  std::to_string(variable) + " von " + std::to_string(variables) +
                                  " Werten (stimmt „No. Variables:“?).",
                              lineNumber);
@@ -1072,7 +1128,7 @@ std::optional<ReadError> ReadAsciiPoints(Bytes& bytes, const Plot& plot, Values&
         }
         const auto value = ParseValue(number);
         if (!value) {
-            return Error(at + Quoted(number) + " ist keine Zahl.", lineNumber);
+            return Error(at() + Quoted(number) + " ist keine Zahl.", lineNumber);
         }
         (variable == 0 ? values.time : values.columns[variable - 1]).push_back(*value);
         if (++variable == variables) {
@@ -1164,19 +1220,19 @@ ReadResult MakeRecord(const PlotHeader& header, Values values, std::uint64_t fir
     std::size_t repeated = 0;
     std::size_t kept = 0;
     for (std::size_t k = 0; k < count; ++k) {
-        const std::string point = std::to_string(firstPoint + k + 1);
+        auto point = [&] { return std::to_string(firstPoint + k + 1); };
         double t = values.time[k];
         if (header.ltspice && std::signbit(t)) {
             negatives += t < 0.0 ? 1 : 0;
             t = std::fabs(t);
         }
         if (!std::isfinite(t)) {
-            return Fail(Error("Punkt " + point +
+            return Fail(Error("Punkt " + point() +
                               ": Die Zeit ist kein endlicher Zahlenwert (NaN oder unendlich)."));
         }
         for (std::size_t c = 0; c < values.columns.size(); ++c) {
             if (!std::isfinite(values.columns[c][k])) {
-                return Fail(Error("Punkt " + point + ": Der Wert von " +
+                return Fail(Error("Punkt " + point() + ": Der Wert von " +
                                   Quoted(header.variables[c + 1].name) +
                                   " ist kein endlicher Zahlenwert (NaN oder unendlich)."));
             }
@@ -1185,7 +1241,7 @@ ReadResult MakeRecord(const PlotHeader& header, Values values, std::uint64_t fir
         if (kept > 0 && t <= values.time[kept - 1]) {
             const double before = values.time[kept - 1];
             if (t < before) {
-                std::string message = "Punkt " + point + ": Die Zeit läuft rückwärts (" +
+                std::string message = "Punkt " + point() + ": Die Zeit läuft rückwärts (" +
                                       NumberText(before) + " s, dann " + NumberText(t) + " s)";
                 if (t <= values.time[0]) {
                     message += "; dort beginnt ein neuer Lauf, aber die Flags der Datei nennen "
@@ -1201,8 +1257,10 @@ ReadResult MakeRecord(const PlotHeader& header, Values values, std::uint64_t fir
             ++kept;
         }
         values.time[target] = t;
-        for (auto& column : values.columns) {
-            column[target] = column[k];
+        if (target != k) {
+            for (auto& column : values.columns) {
+                column[target] = column[k];
+            }
         }
     }
     if (kept < 2) {

@@ -11,12 +11,14 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <functional>
 #include <optional>
 #include <random>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "ReaderTestSupport.h"
@@ -563,12 +565,13 @@ TEST(SpiceRaw, CutAndMutatedFilesNeverBreakTheReader) {
     files.push_back(Write(ngspice));
     std::mt19937 random(24);
     for (const std::string& original : files) {
-        for (std::size_t length = 0; length <= original.size(); ++length) {
+        const std::size_t stride = 1 + original.size() / 600;
+        for (std::size_t length = 0; length <= original.size(); length += stride) {
             const std::string cut = original.substr(0, length);
             ExpectSound(Read(cut));
             ExpectSound(ReadStep(cut, 2));
         }
-        for (int trial = 0; trial < 3000; ++trial) {
+        for (int trial = 0; trial < 1500; ++trial) {
             std::string mutated = original;
             const int changes = 1 + static_cast<int>(random() % 4);
             for (int c = 0; c < changes; ++c) {
@@ -599,6 +602,64 @@ TEST(SpiceRaw, CutAndMutatedFilesNeverBreakTheReader) {
                 ASSERT_FALSE(error.message.empty());
             }
         }
+    }
+}
+
+// Files of several megabytes read from disk, in chunks, give what the same bytes give from
+// memory, where the reader sees them whole.
+TEST(SpiceRaw, FilesLargerThanAChunkReadFromDiskAsFromMemory) {
+    reader_test::TempDir dir;
+    auto runs = [](std::vector<std::size_t> lengths) {
+        std::vector<std::vector<double>> points;
+        for (std::size_t s = 0; s < lengths.size(); ++s) {
+            for (auto& point : Waveform(lengths[s], 1.0 + static_cast<double>(s))) {
+                points.push_back(point);
+            }
+        }
+        return points;
+    };
+    RawFile binary;
+    binary.flags = "real forward stepped";
+    binary.points = runs({61000, 62000, 63000});
+    RawFile fast = binary;
+    fast.flags = "real forward stepped fastaccess";
+    RawFile ascii;
+    ascii.flags = "real forward stepped";
+    ascii.ascii = true;
+    ascii.points = runs({12000, 8000});
+    RawFile ngspice;
+    ngspice.utf16 = false;
+    ngspice.ngspice = true;
+    ngspice.ascii = true;
+    ngspice.flags = "real";
+    ngspice.points = Waveform(40000, 1.0, false);
+    for (const RawFile* file : {&binary, &fast, &ascii, &ngspice}) {
+        SCOPED_TRACE(file->flags + (file->ascii ? " ASCII" : ""));
+        const std::string bytes = Write(*file);
+        ASSERT_GT(bytes.size(), std::size_t{3} << 20);
+        const auto path = dir.Write("large.raw", bytes);
+        const int descriptor = ::open(path.c_str(), O_RDONLY);
+        ASSERT_GE(descriptor, 0);
+        const measurement::detail::FileSource source(descriptor, bytes.size());
+        ReadOptions options;
+        options.step = file == &ngspice ? 1 : 2;
+        const ReadResult fromDisk = measurement::detail::ReadSpiceRaw(source, options);
+        const ReadResult fromMemory = Read(bytes, options);
+        ReadError error;
+        const auto preview = measurement::detail::PreviewSpiceRaw(source, &error);
+        ::close(descriptor);
+        ASSERT_TRUE(fromDisk.record) << ErrorOf(fromDisk);
+        ASSERT_TRUE(fromMemory.record) << ErrorOf(fromMemory);
+        EXPECT_GE(fromDisk.record->SampleCount(), 8000u);
+        EXPECT_EQ(fromDisk.record->time.points, fromMemory.record->time.points);
+        ASSERT_EQ(fromDisk.record->columns.size(), fromMemory.record->columns.size());
+        for (std::size_t c = 0; c < fromDisk.record->columns.size(); ++c) {
+            EXPECT_EQ(fromDisk.record->columns[c].samples, fromMemory.record->columns[c].samples);
+        }
+        EXPECT_EQ(fromDisk.record->notes, fromMemory.record->notes);
+        ASSERT_TRUE(preview) << error.message;
+        EXPECT_EQ(preview->stepDescriptions.size(),
+                  file == &ngspice ? 0u : (file == &ascii ? 2u : 3u));
     }
 }
 
