@@ -93,7 +93,7 @@ std::vector<std::string_view> ChannelValues(std::string_view cell) {
     std::vector<std::string_view> values;
     for (const std::string_view token : SplitFields(Unquoted(cell), ' ')) {
         const std::size_t colon = token.find(':');
-        if (colon < 3 || !StartsWith(token, "CH") ||
+        if (colon == std::string_view::npos || colon < 3 || !StartsWith(token, "CH") ||
             !std::all_of(token.begin() + 2, token.begin() + static_cast<std::ptrdiff_t>(colon),
                          [](char c) { return c >= '0' && c <= '9'; })) {
             return {};

@@ -560,6 +560,15 @@ TEST(VendorLayout, TheMoreSpecificReaderWinsWhereTwoCouldTakeAFile) {
     }
 }
 
+// "CH1" without a colon and a value is no value per channel: the file is the newer Siglent
+// layout's, and a value as short as a channel's name is looked at no further than its end.
+TEST(VendorLayout, APreambleValueWithoutAChannelsColonIsNotPerChannel) {
+    const ReadResult result = measurement::ReadSampledBytes(
+        "Record Length,CH1\nSample Interval,CH12\nSource,CH1\nSecond,Volt\n0,1\n1,2\n");
+    ASSERT_TRUE(result.record) << result.error->message;
+    EXPECT_EQ(result.record->format, "Siglent CSV");
+}
+
 TEST(VendorLayout, ListedTimesOffTheStatedIntervalAreKeptAsTheyAre) {
     std::string text = TektronixTdsFile("CH1", "V", 2e-5, 0, 100);
     // The preamble claims 1e-5 s; the listed times step by 2e-5 s.
