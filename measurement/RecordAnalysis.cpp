@@ -76,10 +76,24 @@ std::string ShortestText(double value) {
 // Multiplies a signal's samples by its factor; a column that a factor made a voltage or a
 // current takes that unit, since every figure shows it in V or A.
 void Scale(SampledRecord& record, std::size_t column, double factor, char unit, const char* role) {
+    SignalColumn& signal = record.columns[column];
     if (factor == 1.0) {
+        // Volts taken as a current (a shunt, a probe) or amperes as a voltage: the figures
+        // are in the role's unit, and the note says how to scale.
+        const std::string roleUnit(1, unit);
+        if (!signal.unit.empty() && signal.unit != roleUnit) {
+            record.notes.push_back(std::string(role) + ": die Spalte „" + signal.name +
+                                   "“ ist in " + signal.unit +
+                                   "; ihre Werte gelten ohne Faktor "
+                                   "als " +
+                                   roleUnit +
+                                   (unit == 'A' ? " (eine Stromzange mit 100 "
+                                                  "mV/A braucht den Faktor 10)."
+                                                : "."));
+            signal.unit = roleUnit;
+        }
         return;
     }
-    SignalColumn& signal = record.columns[column];
     for (double& sample : signal.samples) {
         sample *= factor;
     }

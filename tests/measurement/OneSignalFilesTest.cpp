@@ -254,7 +254,8 @@ TEST(OneSignalFiles, WavScalesFollowTheRoles) {
         << notes;
 }
 
-// A current probe that writes volts: the factor makes amperes of the current's column.
+// A current probe that writes volts: the factor makes amperes of the current's column;
+// without one, a note says that its volts are taken as amperes.
 TEST(OneSignalFiles, AScaleMakesAmperesOfAProbesVolts) {
     reader_test::TempDir dir;
     HarmonicSpectrum probe = kCurrent;
@@ -273,6 +274,13 @@ TEST(OneSignalFiles, AScaleMakesAmperesOfAProbesVolts) {
     const CommandRun run = Analyze({path.string(), "--scale-current", "10", "--harmonics", "5"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ExpectSignal(run.lines[0]["current"], kCurrent, 1e-9);
+    // Without the factor the volts stand as amperes, and a note says so.
+    const CommandRun unscaled = Analyze({path.string(), "--harmonics", "5"});
+    ASSERT_EQ(unscaled.exitCode, 0) << unscaled.err;
+    ExpectSignal(unscaled.lines[0]["current"], probe, 1e-9);
+    EXPECT_EQ(unscaled.lines[0]["notes"][0],
+              "Strom i: die Spalte „Sonde (V)“ ist in V; ihre Werte gelten ohne Faktor als A "
+              "(eine Stromzange mit 100 mV/A braucht den Faktor 10).");
 }
 
 // One file of a Tektronix pair lost 17 samples (a 340 µs gap): the two are joined on the
