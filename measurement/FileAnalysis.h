@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// One path from a file to its analysis, for the command line and the measurement window
+// alike: reading the file (and the other channel's file of the same acquisition), joining
+// the two, choosing and scaling the signals, and the analysis, with progress and cancel.
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+#include "measurement/RecordAnalysis.h"
+#include "measurement/readers/SampledFile.h"
+
+namespace measurement {
+
+struct FileAnalysisRequest {
+    std::filesystem::path file;
+    // A second file of one channel (a scope that writes a file per channel): the current,
+    // or the voltage where `secondIsCurrent` is false.
+    std::optional<std::filesystem::path> secondFile;
+    bool secondIsCurrent = true;
+    ReadOptions reading; // the step of a stepped run; progress over both files
+    RecordAnalysisOptions analysis;
+    // Called once the files are read, before the analysis starts.
+    std::function<void()> analysing;
+    // Asked after the analysis: false discards it as cancelled.
+    std::function<bool()> keepGoing;
+};
+
+// Which file a fault belongs to.
+enum class FaultSource { File, SecondFile, Both };
+
+struct FileAnalysisFault {
+    ReadError error; // `cancelled` where the user stopped it
+    FaultSource source = FaultSource::File;
+};
+
+struct FileAnalysis {
+    SampledRecord record; // as analysed: joined, the chosen signals scaled
+    RecordAnalysis analysis;
+};
+
+struct FileAnalysisResult {
+    std::optional<FileAnalysis> analysis;
+    std::optional<FileAnalysisFault> fault; // exactly one of the two is set
+};
+
+FileAnalysisResult AnalyzeFile(const FileAnalysisRequest& request);
+
+} // namespace measurement
