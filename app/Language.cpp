@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "ShownTextThroughQt.h"
 #include "analysis/ShownText.h"
 
 namespace app {
@@ -29,12 +30,6 @@ QPointer<QTranslator> qtTranslator;
 
 QString Code(UiLanguage language) {
     return language == UiLanguage::English ? QStringLiteral("en") : QStringLiteral("de");
-}
-
-// The code without Qt asks here; the application object answers from the installed
-// translations.
-std::string TranslateForCodeWithoutQt(const char* context, const char* source) {
-    return QCoreApplication::translate(context, source).toStdString();
 }
 
 void Remove(QPointer<QTranslator>& translator) {
@@ -133,9 +128,11 @@ bool SetLanguage(UiLanguage language) {
                  Install(qtTranslator, std::move(translator));
     }
     // German needs no lookup: the texts are written in it.
-    analysis::SetTextTranslator(language == UiLanguage::German || !programTranslator
-                                    ? nullptr
-                                    : &TranslateForCodeWithoutQt);
+    if (language == UiLanguage::German || !programTranslator) {
+        analysis::SetTextTranslator(nullptr);
+    } else {
+        ConnectShownTextToQt();
+    }
     return loaded;
 }
 

@@ -464,11 +464,13 @@ void TForm1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         Retranslate();
         // The panels' words and the picture's words (the table, the description for screen
-        // readers) are drawn anew in the new language; the notice is not shown again.
-        const bool drawn = state_.ShownPass().has_value();
-        UpdateEffectiveValues();
-        if (drawn) {
+        // readers) are written anew in the new language; the notice is not shown again. The
+        // language menu has checked the pending entry first, as every command does, so the
+        // edits show the store.
+        if (state_.ShownPass()) {
             DrawWithoutNotice();
+        } else {
+            UpdateEffectiveValues();
         }
     }
     QWidget::changeEvent(event);

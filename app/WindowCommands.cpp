@@ -142,6 +142,10 @@ QMenu* WindowCommands::MakeLanguageMenu() {
 }
 
 void WindowCommands::ChooseLanguage(UiLanguage language) {
+    // The window is written anew in the new language: a refused entry keeps it as it is.
+    if (!screen_.CheckPendingEntry()) {
+        return;
+    }
     StoreLanguage(language);
     if (language != CurrentLanguage()) {
         SetLanguage(language); // every window hears of it and speaks anew

@@ -129,7 +129,8 @@ public:
     // Qt's LanguageChange).
     void Retranslate();
 
-    // "Sprache – Language": the choice of language, kept in the settings and applied at once.
+    // "Sprache – Language": the choice of language, kept in the settings and applied at once
+    // (after the pending entry is checked, as for every command).
     QMenu* LanguageMenu() const { return languageMenu_; }
     void ChooseLanguage(UiLanguage language);
 

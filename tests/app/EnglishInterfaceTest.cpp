@@ -326,6 +326,19 @@ void EnglishInterfaceTest::menuSwitchesAtOnceAndIsKept() {
     }
     QVERIFY2(GermanIn(form).isEmpty(), qPrintable(GermanIn(form)));
     QCOMPARE(dialogs.shown.size(), std::size_t{1});
+
+    // A refused entry stops the switch, as it stops every command, and keeps its text.
+    QLineEdit* edit = Edit(form, "EA1u");
+    window.close();
+    QVERIFY(ShowActive(form));
+    Type(edit, QStringLiteral("abc"));
+    QVERIFY(edit->hasFocus());
+    languages->actions().at(0)->trigger();
+    QCOMPARE(dialogs.shown.size(), std::size_t{2});
+    QCOMPARE(dialogs.shown[1].kind, RecordedDialog::Kind::Error);
+    QCOMPARE(app::CurrentLanguage(), UiLanguage::English);
+    QCOMPARE(app::StoredLanguage(), std::optional<UiLanguage>(UiLanguage::English));
+    QCOMPARE(edit->text(), QStringLiteral("abc"));
 }
 
 void EnglishInterfaceTest::commandLine() {
