@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
+#include <QTextBrowser>
 
 #include <algorithm>
 #include <memory>
@@ -269,6 +270,16 @@ void EnglishInterfaceTest::comparisonWindow() {
     QCOMPARE(window.windowTitle(), QStringLiteral("Power definitions compared"));
     QVERIFY2(GermanIn(window).isEmpty(), qPrintable(GermanIn(window)));
     QVERIFY2(CutOffIn(window).isEmpty(), qPrintable(CutOffIn(window)));
+
+    // The help (F1): its text, less the examples folder's name, which is a path.
+    form.Commands().Help()->trigger();
+    auto* help = form.findChild<QWidget*>(QStringLiteral("Help"));
+    QVERIFY(help);
+    QCOMPARE(help->windowTitle(), QString::fromUtf8("TERVALONDA – Help"));
+    QString helpText = help->findChild<QTextBrowser*>(QStringLiteral("HelpText"))->toPlainText();
+    helpText.remove(QStringLiteral("/Beispiele"));
+    QVERIFY2(GermanWordIn(helpText).isEmpty(), qPrintable(GermanWordIn(helpText)));
+    QVERIFY2(GermanIn(*help).isEmpty(), qPrintable(GermanIn(*help)));
 }
 
 void EnglishInterfaceTest::menuSwitchesAtOnceAndIsKept() {
