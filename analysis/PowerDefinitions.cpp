@@ -4,77 +4,92 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
 #include "PowerDecomposition.h"
 
 namespace analysis {
 namespace {
 
-// √(x0² + x2² + x3²): the DC part and the harmonics above the fundamental.
-long double NonFundamental(const EffectiveValues& eff) {
-    const auto& x = eff.Xeff;
-    return std::sqrt((x[0] * x[0] + x[2] * x[2]) + x[3] * x[3]);
+// √(x0² + x2² + … + xH²): the DC part and the harmonics above the fundamental.
+long double NonFundamental(std::span<const long double> x) {
+    long double sum = x[0] * x[0];
+    for (std::size_t n = 2; n < x.size(); ++n) {
+        sum = sum + x[n] * x[n];
+    }
+    return std::sqrt(sum);
 }
 
 } // namespace
 
-PowerDefinitions ComputePowerDefinitions(const SignalSpectrum& voltage,
-                                         const SignalSpectrum& current) {
-    const EffectiveValues voltageEff = ComputeEffectiveValues(voltage);
-    const EffectiveValues currentEff = ComputeEffectiveValues(current);
-    // P, QB and Qd² are the table's own figures, bit for bit.
-    const PowerDecomposition table =
-        ComputePowerDecomposition(voltage, current, voltageEff, currentEff);
-    const auto& ueff = voltageEff.Xeff;
-    const auto& ieff = currentEff.Xeff;
+ApparentPowerSplit SplitApparentPower(long double U, long double I, long double U1, long double I1,
+                                      long double UH, long double IH, long double phases) {
+    ApparentPowerSplit s;
+    s.S = phases * (U * I);
+    s.S1 = phases * (U1 * I1);
+    s.DI = phases * (U1 * IH);
+    s.DV = phases * (UH * I1);
+    s.SH = phases * (UH * IH);
+    // S² − S1² = DI² + DV² + SH², since U² = U1² + UH² and I² = I1² + IH².
+    s.SN = std::sqrt((s.DI * s.DI + s.DV * s.DV) + s.SH * s.SH);
+    return s;
+}
+
+PowerDefinitions ComputePowerDefinitions(const PowerTerms& terms) {
+    const std::span<const long double> ueff = terms.voltageEff;
+    const std::span<const long double> ieff = terms.currentEff;
+    const std::size_t size = ueff.size();
 
     PowerDefinitions d;
-    d.U = voltageEff.XeffTotal;
-    d.I = currentEff.XeffTotal;
+    d.U = terms.voltageTotal;
+    d.I = terms.currentTotal;
     d.U1 = ueff[1];
     d.I1 = ieff[1];
-    d.UH = NonFundamental(voltageEff);
-    d.IH = NonFundamental(currentEff);
+    d.UH = NonFundamental(ueff);
+    d.IH = NonFundamental(ieff);
     d.THD_U = RatioIfFormable(d.UH, d.U1);
     d.THD_I = RatioIfFormable(d.IH, d.I1);
 
-    d.P = table.PTotal;
-    d.P1 = table.P[1];
+    d.P = terms.PTotal;
+    d.P1 = terms.P[1];
     // Summed from its own terms, not as P − P1, which would cancel.
-    for (const std::size_t n : {0U, 2U, 3U}) {
-        d.PH = table.P[n] + d.PH;
+    for (std::size_t n = 0; n < size; ++n) {
+        if (n != 1) {
+            d.PH = terms.P[n] + d.PH;
+        }
     }
-    d.Q1 = table.Qf[1];
-    d.QB = table.QfTotal;
+    d.Q1 = terms.Qf[1];
+    d.QB = terms.QfTotal;
 
-    d.S = d.U * d.I;
-    d.S1 = d.U1 * d.I1;
-    d.DI = d.U1 * d.IH;
-    d.DV = d.UH * d.I1;
-    d.SH = d.UH * d.IH;
-    // S² − S1² = DI² + DV² + SH², since U² = U1² + UH² and I² = I1² + IH².
-    d.SN = std::sqrt((d.DI * d.DI + d.DV * d.DV) + d.SH * d.SH);
+    const ApparentPowerSplit split = SplitApparentPower(d.U, d.I, d.U1, d.I1, d.UH, d.IH);
+    d.S = split.S;
+    d.S1 = split.S1;
+    d.DI = split.DI;
+    d.DV = split.DV;
+    d.SH = split.SH;
+    d.SN = split.SN;
 
     // S² − P² − QB² by Lagrange's identity, with an = Un and bn = In·e^(−jθn):
-    // ‖a‖²‖b‖² − |Σ an·conj(bn)|² = Σ(n<m) |an·bm − am·bn|².
+    // ‖a‖²‖b‖² − |Σ an·conj(bn)|² = Σ(n<m) |an·bm − am·bn|², never negative.
     // A pair term is exactly 0 when both signals lack one of its two components.
-    std::array<long double, 4> cosine{1.0L, 0.0L, 0.0L, 0.0L};
-    std::array<long double, 4> sine{};
-    for (std::size_t n = 1; n <= 3; ++n) {
-        const long double x = (voltage.Phi[n] - current.Phi[n]) * kDegreesToRadians;
+    std::vector<long double> cosine(size, 0.0L);
+    std::vector<long double> sine(size, 0.0L);
+    cosine[0] = 1.0L;
+    for (std::size_t n = 1; n < size; ++n) {
+        const long double x = (terms.voltagePhi[n] - terms.currentPhi[n]) * kDegreesToRadians;
         cosine[n] = std::cos(x);
         sine[n] = std::sin(x);
     }
     long double db2 = 0.0L;
     long double pairProducts = 0.0L;
-    for (std::size_t n = 0; n <= 3; ++n) {
-        for (std::size_t m = n + 1; m <= 3; ++m) {
+    for (std::size_t n = 0; n < size; ++n) {
+        for (std::size_t m = n + 1; m < size; ++m) {
             const long double nm = ueff[n] * ieff[m];
             const long double mn = ueff[m] * ieff[n];
             const long double real = nm * cosine[m] - mn * cosine[n];
             const long double imaginary = nm * sine[m] - mn * sine[n];
             db2 = (real * real + imaginary * imaginary) + db2;
-            pairProducts = (table.P[n] * table.P[m] + table.Qf[n] * table.Qf[m]) + pairProducts;
+            pairProducts = (terms.P[n] * terms.P[m] + terms.Qf[n] * terms.Qf[m]) + pairProducts;
         }
     }
     d.DB = std::sqrt(db2);
@@ -87,13 +102,37 @@ PowerDefinitions ComputePowerDefinitions(const SignalSpectrum& voltage,
     }
     d.SNOverS1 = RatioIfFormable(d.SN, d.S1);
 
-    for (std::size_t n = 0; n <= 3; ++n) {
-        d.SumSn2 = table.S2Term[n][n] + d.SumSn2;
+    // The table's diagonal, Σ (Un·In)².
+    for (std::size_t n = 0; n < size; ++n) {
+        const long double product = ueff[n] * ieff[n];
+        d.SumSn2 = product * product + d.SumSn2;
     }
-    d.Qd2 = table.Qd2Total;
+    d.Qd2 = terms.Qd2Total;
     // P² = ΣPn² + 2·Σ(n<m) Pn·Pm, likewise QB², and Pn² + Qn² = Sn².
     d.CrossTerm = 2.0L * pairProducts;
     return d;
+}
+
+PowerDefinitions ComputePowerDefinitions(const SignalSpectrum& voltage,
+                                         const SignalSpectrum& current) {
+    const EffectiveValues voltageEff = ComputeEffectiveValues(voltage);
+    const EffectiveValues currentEff = ComputeEffectiveValues(current);
+    // P, QB and Qd² are the table's own figures, bit for bit.
+    const PowerDecomposition table =
+        ComputePowerDecomposition(voltage, current, voltageEff, currentEff);
+    PowerTerms terms;
+    terms.voltageEff = voltageEff.Xeff;
+    terms.currentEff = currentEff.Xeff;
+    terms.voltagePhi = voltage.Phi;
+    terms.currentPhi = current.Phi;
+    terms.voltageTotal = voltageEff.XeffTotal;
+    terms.currentTotal = currentEff.XeffTotal;
+    terms.P = table.P;
+    terms.Qf = table.Qf;
+    terms.PTotal = table.PTotal;
+    terms.QfTotal = table.QfTotal;
+    terms.Qd2Total = table.Qd2Total;
+    return ComputePowerDefinitions(terms);
 }
 
 } // namespace analysis

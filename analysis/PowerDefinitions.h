@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The single-phase power quantities of IEEE Std 1459-2010 for one pair of signals, with the
-// DC part counted as non-fundamental content, and Budeanu's split beside them.
+// The power quantities of IEEE Std 1459-2010 for one pair of signals, with the DC part
+// counted as non-fundamental content, and Budeanu's split beside them: one implementation
+// for any number of harmonics, which the window's three harmonics, a measured record's H
+// and the effective quantities of three phases all use.
 
 #include <cmath>
 #include <optional>
+#include <span>
 
 #include "SignalCoefficients.h"
 
@@ -66,6 +69,44 @@ inline std::optional<long double> RatioIfFormable(long double numerator, long do
     }
     return numerator / denominator;
 }
+
+// The apparent power and its split for effective values U = √(U1² + UH²) and I = √(I1² +
+// IH²), times `phases` (1 for one pair of signals, 3 for the effective quantities of a
+// three-phase system): S = phases·U·I, S1 = phases·U1·I1, DI = phases·U1·IH, DV =
+// phases·UH·I1, SH = phases·UH·IH and SN = √(S² − S1²), formed as √(DI² + DV² + SH²), which is
+// never negative and exactly 0 where neither signal has anything but its fundamental.
+struct ApparentPowerSplit {
+    long double S = 0.0L;
+    long double S1 = 0.0L;
+    long double SN = 0.0L;
+    long double DI = 0.0L;
+    long double DV = 0.0L;
+    long double SH = 0.0L;
+};
+
+ApparentPowerSplit SplitApparentPower(long double U, long double I, long double U1, long double I1,
+                                      long double UH, long double IH, long double phases = 1.0L);
+
+// One pair of signals with a DC part and H harmonics, n = 0..H, as the power table has them:
+// every span has H + 1 entries (H ≥ 1).
+struct PowerTerms {
+    std::span<const long double> voltageEff; // [0] the signed DC part, [n] An/√2
+    std::span<const long double> currentEff;
+    std::span<const long double> voltagePhi; // degrees; [0] is not read
+    std::span<const long double> currentPhi;
+    long double voltageTotal = 0.0L; // √(Σ Xeff²), summed from n = 0 up
+    long double currentTotal = 0.0L;
+    std::span<const long double> P;  // the table's Pn
+    std::span<const long double> Qf; // the table's Qfn, [0] = 0
+    long double PTotal = 0.0L;       // the table's totals
+    long double QfTotal = 0.0L;
+    long double Qd2Total = 0.0L;
+};
+
+// The figures for any H; UH and IH take the DC part and the harmonics 2..H. Every sum
+// takes its terms one at a time from n = 0 up (new term + running total), so a given H
+// always gives the same bits.
+PowerDefinitions ComputePowerDefinitions(const PowerTerms& terms);
 
 // θn is the voltage phase minus the current phase of harmonic n, 0 for the DC part.
 // The radicands are evaluated as sums of squares, never as differences: none can be

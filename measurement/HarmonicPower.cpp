@@ -18,15 +18,6 @@ HarmonicSpectrum Padded(const HarmonicSpectrum& signal, std::size_t harmonics) {
     return padded;
 }
 
-// √(x0² + x2² + … + xH²): the DC part and the harmonics above the fundamental.
-long double NonFundamental(const std::vector<long double>& x) {
-    long double sum = x[0] * x[0];
-    for (std::size_t n = 2; n < x.size(); ++n) {
-        sum = sum + x[n] * x[n];
-    }
-    return std::sqrt(sum);
-}
-
 } // namespace
 
 HarmonicEffectiveValues ComputeHarmonicEffectiveValues(const HarmonicSpectrum& signal) {
@@ -132,72 +123,19 @@ analysis::PowerDefinitions ComputeHarmonicPowerDefinitions(const HarmonicSpectru
     const HarmonicEffectiveValues voltageEff = ComputeHarmonicEffectiveValues(u);
     const HarmonicEffectiveValues currentEff = ComputeHarmonicEffectiveValues(i);
     const HarmonicPowerDecomposition table = ComputeHarmonicPowerDecomposition(u, i);
-    const std::vector<long double>& ueff = voltageEff.Xeff;
-    const std::vector<long double>& ieff = currentEff.Xeff;
-    const std::size_t size = h + 1;
-
-    analysis::PowerDefinitions d;
-    d.U = voltageEff.XeffTotal;
-    d.I = currentEff.XeffTotal;
-    d.U1 = ueff[1];
-    d.I1 = ieff[1];
-    d.UH = NonFundamental(ueff);
-    d.IH = NonFundamental(ieff);
-    d.THD_U = analysis::RatioIfFormable(d.UH, d.U1);
-    d.THD_I = analysis::RatioIfFormable(d.IH, d.I1);
-
-    d.P = table.PTotal;
-    d.P1 = table.P[1];
-    // Summed from its own terms, not as P − P1, which would cancel.
-    for (std::size_t n = 0; n < size; ++n) {
-        if (n != 1) {
-            d.PH = table.P[n] + d.PH;
-        }
-    }
-    d.Q1 = table.Qf[1];
-    d.QB = table.QfTotal;
-
-    d.S = d.U * d.I;
-    d.S1 = d.U1 * d.I1;
-    d.DI = d.U1 * d.IH;
-    d.DV = d.UH * d.I1;
-    d.SH = d.UH * d.IH;
-    // S² − S1² = DI² + DV² + SH², since U² = U1² + UH² and I² = I1² + IH².
-    d.SN = std::sqrt((d.DI * d.DI + d.DV * d.DV) + d.SH * d.SH);
-
-    // S² − P² − QB² by Lagrange's identity, with an = Un and bn = In·e^(−jθn):
-    // ‖a‖²‖b‖² − |Σ an·conj(bn)|² = Σ(n<m) |an·bm − am·bn|², never negative.
-    std::vector<long double> cosine(size, 0.0L);
-    std::vector<long double> sine(size, 0.0L);
-    cosine[0] = 1.0L;
-    for (std::size_t n = 1; n < size; ++n) {
-        const long double x = (u.Phi[n] - i.Phi[n]) * analysis::kDegreesToRadians;
-        cosine[n] = std::cos(x);
-        sine[n] = std::sin(x);
-    }
-    long double db2 = 0.0L;
-    for (std::size_t n = 0; n < size; ++n) {
-        for (std::size_t m = n + 1; m < size; ++m) {
-            const long double nm = ueff[n] * ieff[m];
-            const long double mn = ueff[m] * ieff[n];
-            const long double real = nm * cosine[m] - mn * cosine[n];
-            const long double imaginary = nm * sine[m] - mn * sine[n];
-            db2 = (real * real + imaginary * imaginary) + db2;
-        }
-    }
-    d.DB = std::sqrt(db2);
-    // S² − P² = QB² + DB².
-    d.N = std::sqrt(d.QB * d.QB + db2);
-
-    d.PF = analysis::RatioIfFormable(d.P, d.S);
-    if (d.U1 != 0.0L && d.I1 != 0.0L) {
-        d.PF1 = cosine[1];
-    }
-    d.SNOverS1 = analysis::RatioIfFormable(d.SN, d.S1);
-    d.SumSn2 = table.SumSn2;
-    d.Qd2 = table.Qd2Total;
-    d.CrossTerm = table.CrossTerm;
-    return d;
+    analysis::PowerTerms terms;
+    terms.voltageEff = voltageEff.Xeff;
+    terms.currentEff = currentEff.Xeff;
+    terms.voltagePhi = u.Phi;
+    terms.currentPhi = i.Phi;
+    terms.voltageTotal = voltageEff.XeffTotal;
+    terms.currentTotal = currentEff.XeffTotal;
+    terms.P = table.P;
+    terms.Qf = table.Qf;
+    terms.PTotal = table.PTotal;
+    terms.QfTotal = table.QfTotal;
+    terms.Qd2Total = table.Qd2Total;
+    return analysis::ComputePowerDefinitions(terms);
 }
 
 } // namespace measurement

@@ -207,7 +207,10 @@ TEST(PowerDefinitionsTest, IdentitiesHoldOnRandomSignals) {
         if (table.BalanceValid) {
             ASSERT_LD_EQ(d.CrossTerm, 0.0L) << "round " << round;
         }
-        ASSERT_LE(std::fabs(*d.PF), 1.0L + kIdentityTolerance) << "round " << round;
+        // PF is empty where S is 0 (both signals zero): there is no ratio to bound.
+        if (d.PF) {
+            ASSERT_LE(std::fabs(*d.PF), 1.0L + kIdentityTolerance) << "round " << round;
+        }
     }
     for (std::size_t k = 0; k < std::size(kIdentities); ++k) {
         RecordProperty(kIdentities[k].name, AllDigits(worst[k]));
