@@ -5,20 +5,20 @@
 // written by ngspice itself. What holds no waveform or lies about itself is refused with the
 // reason, and no bytes make the reader crash.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <fstream>
 #include <functional>
 #include <optional>
 #include <random>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "ReaderTestSupport.h"
