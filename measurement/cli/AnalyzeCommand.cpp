@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "AnalyzeUsage.h"
+#include "measurement/FileAnalysis.h"
 #include "measurement/RecordAnalysis.h"
 #include "measurement/readers/ChannelFiles.h"
 #include "measurement/readers/SampledFile.h"
@@ -355,32 +356,33 @@ std::string Located(const std::string& file, const ReadError& error) {
 // Reads (and joins, with --current-file) and analyses one file; false after a message.
 bool AnalyzeFile(const std::string& file, const CommandOptions& options, std::ostream& out,
                  std::ostream& err) {
-    ReadResult read = ReadSampledFile(file, options.reading);
-    if (read.error) {
-        err << Located(file, *read.error) << '\n';
-        return false;
-    }
-    std::string shownName = file;
+    FileAnalysisRequest request;
+    request.file = file;
     if (options.currentFile) {
-        ReadResult current = ReadSampledFile(*options.currentFile, options.reading);
-        if (current.error) {
-            err << Located(*options.currentFile, *current.error) << '\n';
-            return false;
-        }
-        read = CombineChannelFiles(std::move(*read.record), std::move(*current.record));
-        shownName = file + " + " + *options.currentFile;
-        if (read.error) {
-            err << Located(shownName, *read.error) << '\n';
-            return false;
-        }
+        request.secondFile = *options.currentFile;
     }
-    SampledRecord& record = *read.record;
-    RecordAnalysisResult result = AnalyzeRecord(record, options.analysis);
-    if (result.error) {
-        err << "tervalonda: " << shownName << ": " << result.error->message << '\n';
+    request.reading = options.reading;
+    request.analysis = options.analysis;
+    const std::string shownName = options.currentFile ? file + " + " + *options.currentFile : file;
+    FileAnalysisResult analysed = measurement::AnalyzeFile(request);
+    if (analysed.fault) {
+        const FileAnalysisFault& fault = *analysed.fault;
+        switch (fault.source) {
+        case FaultSource::File:
+            err << Located(file, fault.error) << '\n';
+            break;
+        case FaultSource::SecondFile:
+            err << Located(*options.currentFile, fault.error) << '\n';
+            break;
+        case FaultSource::Both:
+            err << Located(shownName, fault.error) << '\n';
+            break;
+        }
         return false;
     }
-    if (!result.analysis->HasBoth() && !options.currentFile) {
+    SampledRecord& record = analysed.analysis->record;
+    const RecordAnalysis& result = analysed.analysis->analysis;
+    if (!result.HasBoth() && !options.currentFile) {
         const std::filesystem::path sibling = OtherChannelFile(file);
         record.notes.push_back(
             sibling.empty()
@@ -391,9 +393,9 @@ bool AnalyzeFile(const std::string& file, const CommandOptions& options, std::os
                       sibling.string() + " nimmt beide.");
     }
     if (options.csv) {
-        WriteCsvRows(out, shownName, *result.analysis);
+        WriteCsvRows(out, shownName, result);
     } else {
-        out << Text(Describe(shownName, record, *result.analysis)) << '\n';
+        out << Text(Describe(shownName, record, result)) << '\n';
     }
     out.flush();
     return true;
