@@ -118,6 +118,8 @@ public:
     Real HalfUnit(std::size_t k) { return resolution_.HalfUnit(times_[k]); }
     // How far row k may lie from a grid that the printing rounded.
     Real Tolerance(std::size_t k) { return HalfUnit(k) * (1.0L + 1e-9L) + slack_; }
+    // The same for a line that a search found, whose own arithmetic has rounded.
+    Real SearchedTolerance(std::size_t k) { return Tolerance(k) * (1.0L + 1e-6L) + 1e-3L * slack_; }
     // A rounding error is spread evenly over ±half a unit: its variance is half²/3.
     Real Weight(std::size_t k) {
         const Real half = HalfUnit(k);
@@ -333,7 +335,7 @@ RoundedGrid FitRoundedGrid(ListedRows& rows) {
     // What the search found is checked like the fit, so that no rounding of the search lets
     // a row through.
     if (!IsFinite(line) || !FindWorstRow(rows, line, [&](std::size_t k) {
-                                return rows.Tolerance(k) * (1.0L + 1e-6L);
+                                return rows.SearchedTolerance(k);
                             }).within) {
         return grid;
     }
@@ -450,11 +452,14 @@ std::optional<ReadError> MakeTimeAxis(std::vector<double>& times,
     }
     if (facts.repeats == RepeatedInstants::LastRowStands) {
         KeepLastRowOfEachInstant(times, columns);
-        notes.push_back("An " + std::to_string(still.instants) +
-                        " Zeitpunkten steht dieselbe Zeit in mehreren Zeilen, wie ein "
-                        "Simulator sie an Knickstellen schreibt; je Zeitpunkt gilt die letzte "
-                        "Zeile, " +
-                        std::to_string(still.rows) + " Zeilen sind ausgelassen.");
+        notes.push_back((still.instants == 1
+                             ? std::string("An einem Zeitpunkt")
+                             : "An " + std::to_string(still.instants) + " Zeitpunkten") +
+                        " steht dieselbe Zeit in mehreren Zeilen, wie ein Simulator sie an "
+                        "Knickstellen schreibt; je Zeitpunkt gilt die letzte Zeile, " +
+                        (still.rows == 1 ? std::string("1 Zeile ist")
+                                         : std::to_string(still.rows) + " Zeilen sind") +
+                        " ausgelassen.");
         time.points = std::move(times);
         return std::nullopt;
     }
