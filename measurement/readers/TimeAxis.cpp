@@ -108,10 +108,12 @@ public:
     ListedRows(const std::vector<double>& times, PrintedResolution& resolution)
         : times_(times), resolution_(resolution),
           // The times come from the file's binary arithmetic and the reading of decimal
-          // text: a few units of their last bit are no fault of the grid.
-          slack_(16.0L * static_cast<Real>(DBL_EPSILON) *
-                 std::max(std::fabs(static_cast<Real>(times.front())),
-                          std::fabs(static_cast<Real>(times.back())))) {}
+          // text: a few units of their last bit are no fault of the grid. (Never zero, so
+          // that times that are all zero still have weights.)
+          slack_(std::max(16.0L * static_cast<Real>(DBL_EPSILON) *
+                              std::max(std::fabs(static_cast<Real>(times.front())),
+                                       std::fabs(static_cast<Real>(times.back()))),
+                          static_cast<Real>(DBL_MIN))) {}
 
     std::size_t Size() const { return times_.size(); }
     Real Time(std::size_t k) const { return static_cast<Real>(times_[k]); }
