@@ -1338,8 +1338,18 @@ std::string PlotNote(const std::vector<Plot>& plots, std::size_t chosen) {
 
 } // namespace
 
+// "Title:" first and a "Plotname:" line after it: a text table that happens to begin with a
+// title line stays the text readers'.
 bool LooksLikeSpiceRaw(std::string_view head) {
-    return HeaderUnits(head).has_value();
+    const auto units = HeaderUnits(head);
+    if (!units) {
+        return false;
+    }
+    if (units->first == Units::Bytes) {
+        return head.find("\nPlotname:") != std::string_view::npos;
+    }
+    static constexpr std::string_view kPlotname16{"\n\0P\0l\0o\0t\0n\0a\0m\0e\0:\0", 20};
+    return head.find(kPlotname16) != std::string_view::npos;
 }
 
 ReadResult ReadSpiceRaw(const ByteSource& source, const ReadOptions& options) {

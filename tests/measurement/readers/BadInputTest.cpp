@@ -80,8 +80,8 @@ std::vector<BadCase> Cases() {
          "Die Datei ist ein ZIP-Archiv (etwa eine Excel-Arbeitsmappe); bitte als CSV speichern.",
          0},
         {"LtSpiceAcAnalysis", "Freq.\tV(n002)\n1.00000000000000e+001\t(2.8e+001dB,8.8e+001°)\n",
-         "Zeile 1: Das ist der Export einer AC-Analyse (Frequenzbereich); gelesen wird der "
-         "Zeitverlauf einer Transientenanalyse.",
+         "Zeile 1: Die Datei enthält ein Spektrum, kein Zeitverlauf (waagrechte Achse: "
+         "„Freq.“); gelesen werden Abtastwerte über der Zeit.",
          1},
         {"RigolWithoutIncrement", "X,CH1,Start,Increment,\nSequence,Volt,-6.0e-03,0\n0,1,\n1,2,\n",
          "Zeile 2: Die Schrittweite der Zeitachse „0“ ist keine positive Zahl.", 2},

@@ -507,10 +507,13 @@ TEST(SpiceRaw, WhatIsNoWaveformOrLiesAboutItselfIsRefusedWithTheReason) {
 
 TEST(SpiceRaw, TheHeaderIsRecognisedInBytesAndInUtf16) {
     using measurement::detail::LooksLikeSpiceRaw;
-    EXPECT_TRUE(LooksLikeSpiceRaw("Title: * test\nDate: x\n"));
-    EXPECT_TRUE(LooksLikeSpiceRaw("\xEF\xBB\xBFTitle: * test\n"));
-    EXPECT_TRUE(LooksLikeSpiceRaw(Utf16("Title: * test\n")));
-    EXPECT_TRUE(LooksLikeSpiceRaw("\xFF\xFE" + Utf16("Title: * test\n")));
+    EXPECT_TRUE(LooksLikeSpiceRaw("Title: * test\nDate: x\nPlotname: Transient Analysis\n"));
+    EXPECT_TRUE(LooksLikeSpiceRaw("\xEF\xBB\xBFTitle: * test\r\nPlotname: x\r\n"));
+    EXPECT_TRUE(LooksLikeSpiceRaw(Utf16("Title: * test\nPlotname: x\n")));
+    EXPECT_TRUE(LooksLikeSpiceRaw("\xFF\xFE" + Utf16("Title: * test\nPlotname: x\n")));
+    // A table that merely begins with a title line stays the text readers'.
+    EXPECT_FALSE(LooksLikeSpiceRaw("Title: Gleichrichter\ntime,u,i\n0,1,2\n"));
+    EXPECT_FALSE(LooksLikeSpiceRaw(Utf16("Title: Gleichrichter\ntime\tu\n")));
     EXPECT_FALSE(LooksLikeSpiceRaw("Time,V(n001)\n0,1\n"));
     EXPECT_FALSE(LooksLikeSpiceRaw(Utf16("time\tV(out)\n")));
     EXPECT_FALSE(LooksLikeSpiceRaw("Tit"));
