@@ -124,16 +124,14 @@ void AppendLatin1(std::string& out, unsigned char c) {
     out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
 }
 
-} // namespace
-
-std::string ToDisplayText(std::string_view text) {
+std::string Displayed(std::string_view text, bool keepTabs) {
     std::string out;
     out.reserve(text.size());
     const bool utf8 = IsValidUtf8(text);
     for (std::size_t i = 0; i < text.size();) {
         const auto c = static_cast<unsigned char>(text[i]);
         if (c < 0x20 || c == 0x7F) {
-            out.push_back(c == '\t' ? ' ' : '?');
+            out.push_back(c == '\t' ? (keepTabs ? '\t' : ' ') : '?');
             ++i;
         } else if (c < 0x80) {
             out.push_back(static_cast<char>(c));
@@ -152,6 +150,16 @@ std::string ToDisplayText(std::string_view text) {
         }
     }
     return out;
+}
+
+} // namespace
+
+std::string ToDisplayText(std::string_view text) {
+    return Displayed(text, false);
+}
+
+std::string ToDisplayLine(std::string_view text) {
+    return Displayed(text, true);
 }
 
 std::string Quoted(std::string_view text) {

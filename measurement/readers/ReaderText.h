@@ -48,6 +48,9 @@ std::vector<std::string_view> SplitFields(std::string_view line, char separator)
 // Valid UTF-8 as it is; otherwise read as Latin-1 (Windows programs write their code page).
 // Control characters become '?'.
 std::string ToDisplayText(std::string_view text);
+// The same for a line shown as it stands (a file's first lines): its tabs are kept, so the
+// columns of a tab-separated file still show.
+std::string ToDisplayLine(std::string_view text);
 
 // „text“ for a message, shortened to about 40 characters.
 std::string Quoted(std::string_view text);

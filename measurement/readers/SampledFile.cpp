@@ -201,12 +201,16 @@ std::optional<FilePreview> PreviewFromSource(const ByteSource& source, ReadError
     }
     while (!rest.empty() && preview.firstLines.size() < kPreviewLines) {
         const std::size_t newline = rest.find('\n');
-        const std::string_view line = detail::WithoutLineEnd(rest.substr(0, newline));
+        std::string_view line = detail::WithoutLineEnd(rest.substr(0, newline));
+        // Programs that write "\r\n" through a text stream end their lines in "\r\r\n".
+        while (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
         if (line.size() > kPreviewLineBytes) {
-            preview.firstLines.push_back(detail::ToDisplayText(line.substr(0, kPreviewLineBytes)) +
+            preview.firstLines.push_back(detail::ToDisplayLine(line.substr(0, kPreviewLineBytes)) +
                                          "…");
         } else {
-            preview.firstLines.push_back(detail::ToDisplayText(line));
+            preview.firstLines.push_back(detail::ToDisplayLine(line));
         }
         if (newline == std::string_view::npos) {
             break;

@@ -133,6 +133,18 @@ UnitInfo UnitFromName(std::string_view name) {
             return unit;
         }
     }
+    // A unit after a signal's letter and an underscore: "u_V", "i_mA", "t_s". Other names
+    // with an underscore ("Kanal_A", "i_L1") name no unit.
+    if (n.size() >= 3 && n[1] == '_' &&
+        std::string_view("uUvViItT").find(n[0]) != std::string_view::npos) {
+        const UnitInfo unit = UnitFromToken(n.substr(2));
+        const char wanted = n[0] == 'i' || n[0] == 'I'   ? 'A'
+                            : n[0] == 't' || n[0] == 'T' ? 's'
+                                                         : 'V';
+        if (unit.base == wanted) {
+            return unit;
+        }
+    }
     const std::size_t in = n.rfind(" in ");
     if (in != std::string_view::npos) {
         const UnitInfo unit = UnitFromToken(n.substr(in + 4));

@@ -53,6 +53,18 @@ std::vector<TextCase> Cases() {
                      {0.0, 0.1, 0.2},
                      {{0.77, 0.78, 0.79}, {-0.1, -0.2, -0.3}},
                      {}});
+    // Units after an underscore name u and i; a channel's letter after one is no unit.
+    cases.push_back({"UnitsAfterAnUnderscore",
+                     "t_ms,u_V,i_mA,Kanal_A\n0,1,2,3\n1,4,5,6\n",
+                     "CSV",
+                     {"u_V", "i_mA", "Kanal_A"},
+                     {"V", "A", ""},
+                     0,
+                     1,
+                     {0.0, 0.001},
+                     {{1.0, 4.0}, {0.002, 0.005}, {3.0, 6.0}},
+                     {"Die Zeitspalte „t_ms“ steht in ms; sie wird in s gelesen.",
+                      "Spalte „i_mA“ steht in mA; sie wird in A gelesen."}});
     cases.push_back({"SemicolonDecimalPoint",
                      "t;a;b\n0.5;1;2\n1.5;3;4\n",
                      "CSV (Semikolon)",
@@ -223,6 +235,16 @@ TEST(GenericText, PreviewShowsColumnsAndFirstLinesWithoutReadingTheData) {
     ASSERT_EQ(preview->firstLines.size(), 10u);
     EXPECT_EQ(preview->firstLines[0], "Zeit;u;i");
     EXPECT_EQ(preview->firstLines[9], "8;1,5;2,5");
+}
+
+// The preview shows a tab-separated file's tabs, and no trace of lines that end in
+// "\r\r\n" (a "\r\n" written through a text stream).
+TEST(GenericText, PreviewKeepsTabsAndDropsDoubledCarriageReturns) {
+    measurement::ReadError error;
+    const auto preview =
+        measurement::PreviewSampledBytes("time\tu\ti\r\r\n0\t1\t2\r\r\n1\t3\t4\r\r\n", &error);
+    ASSERT_TRUE(preview) << error.message;
+    EXPECT_EQ(preview->firstLines, (std::vector<std::string>{"time\tu\ti", "0\t1\t2", "1\t3\t4"}));
 }
 
 TEST(GenericText, NamesInLatin1AreShownAsUtf8) {
