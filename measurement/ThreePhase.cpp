@@ -99,7 +99,7 @@ std::optional<int> Conductor(std::string_view token) {
     return std::nullopt;
 }
 
-// "u_L1", "U1", "uR", "V(a)", "i_L2", "I(b)", "i3", "i_N".
+// "u_L1", "U1", "uR", "V(a)", "U(a)", "i_L2", "I(b)", "i3", "i_N".
 std::optional<SignalName> ReadSignalName(std::string_view name) {
     if (name.size() < 2) {
         return std::nullopt;
@@ -107,7 +107,7 @@ std::optional<SignalName> ReadSignalName(std::string_view name) {
     const char first = Lower(name[0]);
     std::string_view rest;
     bool current = false;
-    if (name[1] == '(' && (first == 'v' || first == 'i') && name.back() == ')') {
+    if (name[1] == '(' && (first == 'u' || first == 'v' || first == 'i') && name.back() == ')') {
         current = first == 'i';
         rest = name.substr(2, name.size() - 3);
     } else if (first == 'u' || first == 'i') {
