@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -612,6 +613,11 @@ private:
         return {};
     }
 
+    // The language menu may have switched the window to English on the way.
+    static QString NotApplicable() {
+        return QCoreApplication::translate("app::TForm1", "ENTFÄLLT ");
+    }
+
     QString CheckPanel(const analysis::SignalSpectrum& signal, const PanelLabels& names,
                        const char* unit, const std::string& separator) const {
         const analysis::EffectiveValues values = analysis::ComputeEffectiveValues(signal);
@@ -621,7 +627,7 @@ private:
         expected.emplace_back(names.distortion, values.DistortionFactor
                                                     ? FromUtf8(analysis::FormatPercent(
                                                           *values.DistortionFactor, separator))
-                                                    : QString::fromUtf8("ENTFÄLLT "));
+                                                    : NotApplicable());
         for (std::size_t n = 0; n < 4; ++n) {
             expected.emplace_back(names.components[n],
                                   FromUtf8(analysis::FormatNumber(values.Xeff[n], separator)) +
