@@ -142,9 +142,13 @@ UiLanguage CurrentLanguage() {
 
 QString TranslateWithoutApplication(UiLanguage language, const char* context, const char* source) {
     if (language == UiLanguage::English) {
-        QTranslator translator;
-        if (translator.load(kEnglishTranslation)) {
-            const QString text = translator.translate(context, source);
+        // Loaded on the first English text and kept: the command line asks for several.
+        static const std::unique_ptr<QTranslator> english = [] {
+            auto translator = std::make_unique<QTranslator>();
+            return translator->load(kEnglishTranslation) ? std::move(translator) : nullptr;
+        }();
+        if (english) {
+            const QString text = english->translate(context, source);
             if (!text.isEmpty()) {
                 return text;
             }
