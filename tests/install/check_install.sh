@@ -58,7 +58,7 @@ opens_installed_example() { # <program>
 }
 opens_installed_example "$prefix/bin/tervalonda"
 "$prefix/bin/tervalonda" --version | grep -q '^TERVALONDA 8.1' || fail "--version does not name the version"
-"$prefix/bin/tervalonda" --help | grep -q '^Aufruf: tervalonda' || fail "--help does not print the German help"
+LC_ALL=C.UTF-8 LANGUAGE= "$prefix/bin/tervalonda" --help | grep -q '^Aufruf: tervalonda' || fail "--help does not print the German help"
 
 # --analyze loads the measurement module: 4 periods of 50 Hz at 5 kHz, no display at all.
 LC_ALL=C awk 'BEGIN { print "time,u,i"; pi = atan2(0, -1)
