@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -43,6 +44,14 @@ QComboBox* ColumnBox(const measurement::FilePreview& preview, const QString& nam
     return box;
 }
 
+// The shortest text that reads back as `value`, with a decimal point: "1", "0.05", "400".
+QString ShortestText(double value) {
+    std::array<char, 32> text{};
+    const auto [end, problem] = std::to_chars(text.data(), text.data() + text.size(), value);
+    return problem == std::errc() ? QString::fromLatin1(text.data(), end - text.data())
+                                  : QStringLiteral("1");
+}
+
 } // namespace
 
 bool NeedsChoices(const measurement::FilePreview& preview) {
@@ -70,13 +79,16 @@ std::optional<double> ReadPositiveNumber(const QString& text) {
 }
 
 ColumnDialog::ColumnDialog(const measurement::FilePreview& preview, const QString& fileName,
-                           QWidget* parent)
-    : QDialog(parent) {
+                           QWidget* parent, const ReadChoices& answers, const QString& reason)
+    : QDialog(parent), wav_(IsWav(preview)) {
     setObjectName(QStringLiteral("ColumnDialog"));
     setWindowTitle(QStringLiteral("Messung öffnen – ") + fileName);
     auto* outer = new QVBoxLayout(this);
 
     QStringList questions;
+    if (!reason.isEmpty()) {
+        questions << reason;
+    }
     if (AsksColumns(preview)) {
         questions << QStringLiteral("Die Datei sagt nicht, welche Spalte die Spannung u und "
                                     "welche der Strom i ist.");
@@ -91,7 +103,10 @@ ColumnDialog::ColumnDialog(const measurement::FilePreview& preview, const QStrin
                                     "was die Vollaussteuerung bedeutet.");
     }
     auto* question = new QLabel(questions.join(QChar(u'\n')), this);
+    question->setObjectName(QStringLiteral("Question"));
     question->setWordWrap(true);
+    question->setTextFormat(Qt::PlainText);
+    question->setVisible(!questions.isEmpty());
     outer->addWidget(question);
 
     auto* form = new QFormLayout;
@@ -102,6 +117,8 @@ ColumnDialog::ColumnDialog(const measurement::FilePreview& preview, const QStrin
     lines->setReadOnly(true);
     lines->setLineWrapMode(QPlainTextEdit::NoWrap);
     lines->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    // A tab stands as a tab, at every fourth place.
+    lines->setTabStopDistance(lines->fontMetrics().horizontalAdvance(QLatin1Char(' ')) * 4);
     QStringList firstLines;
     for (const std::string& line : preview.firstLines) {
         firstLines << FromUtf8(line);
@@ -114,9 +131,10 @@ ColumnDialog::ColumnDialog(const measurement::FilePreview& preview, const QStrin
     if (AsksColumns(preview)) {
         voltage_ = ColumnBox(preview, QStringLiteral("VoltageColumn"), this);
         current_ = ColumnBox(preview, QStringLiteral("CurrentColumn"), this);
-        const std::size_t u = preview.voltageColumn.value_or(
-            preview.currentColumn && *preview.currentColumn == 0 ? 1 : 0);
-        std::size_t i = preview.currentColumn.value_or(u == 0 ? 1 : 0);
+        const std::size_t u = answers.voltageColumn.value_or(preview.voltageColumn.value_or(
+            preview.currentColumn && *preview.currentColumn == 0 ? 1 : 0));
+        const std::size_t i =
+            answers.currentColumn.value_or(preview.currentColumn.value_or(u == 0 ? 1 : 0));
         voltage_->setCurrentIndex(static_cast<int>(u));
         current_->setCurrentIndex(static_cast<int>(i));
         form->addRow(QStringLiteral("Spannung &u:"), voltage_);
@@ -131,20 +149,47 @@ ColumnDialog::ColumnDialog(const measurement::FilePreview& preview, const QStrin
             step_->addItem(
                 QStringLiteral("%1: %2").arg(k + 1).arg(FromUtf8(preview.stepDescriptions[k])));
         }
+        if (answers.step && *answers.step >= 1 &&
+            *answers.step <= preview.stepDescriptions.size()) {
+            step_->setCurrentIndex(static_cast<int>(*answers.step - 1));
+        }
         form->addRow(QStringLiteral("&Schritt:"), step_);
     }
+    // A factor for each signal, whatever the format: a probe, a shunt or a current clamp
+    // that writes volts is scaled here.
+    const auto factorField = [this, form](double value, const QString& name, const QString& label,
+                                          const QString& tip) {
+        auto* field = new QLineEdit(ShortestText(value), this);
+        field->setObjectName(name);
+        field->setToolTip(tip);
+        form->addRow(label, field);
+        connect(field, &QLineEdit::textChanged, this, &ColumnDialog::Check);
+        return field;
+    };
     if (IsWav(preview)) {
-        voltageScale_ = new QLineEdit(QStringLiteral("1"), this);
-        voltageScale_->setObjectName(QStringLiteral("VoltageFullScale"));
-        form->addRow(QStringLiteral("u bei Vollaussteuerung in V:"), voltageScale_);
-        connect(voltageScale_, &QLineEdit::textChanged, this, &ColumnDialog::Check);
-        if (preview.columnNames.size() >= 2) {
-            currentScale_ = new QLineEdit(QStringLiteral("1"), this);
-            currentScale_->setObjectName(QStringLiteral("CurrentFullScale"));
-            form->addRow(QStringLiteral("i bei Vollaussteuerung in A:"), currentScale_);
-            connect(currentScale_, &QLineEdit::textChanged, this, &ColumnDialog::Check);
-        }
+        voltageScale_ = factorField(answers.voltageScale, QStringLiteral("VoltageScale"),
+                                    QStringLiteral("u bei Vollaussteuerung in V:"), {});
+        currentScale_ = factorField(answers.currentScale, QStringLiteral("CurrentScale"),
+                                    QStringLiteral("i bei Vollaussteuerung in A:"), {});
+    } else {
+        voltageScale_ = factorField(
+            answers.voltageScale, QStringLiteral("VoltageScale"), tr("&Faktor für u:"),
+            tr("Die Werte von u aus der Datei mal diesem Faktor, z. B. 10 für einen Tastkopf "
+               "10:1, der nicht eingestellt war"));
+        currentScale_ = factorField(
+            answers.currentScale, QStringLiteral("CurrentScale"), tr("F&aktor für i:"),
+            tr("Die Werte von i aus der Datei mal diesem Faktor, z. B. die Ampere je Volt einer "
+               "Stromzange oder 1/R eines Messwiderstands in Siemens"));
     }
+    fundamental_ = new QLineEdit(this);
+    fundamental_->setObjectName(QStringLiteral("Fundamental"));
+    fundamental_->setPlaceholderText(tr("aus der Aufnahme"));
+    fundamental_->setToolTip(tr("Leer: die Grundfrequenz wird in der Aufnahme gesucht"));
+    if (answers.fundamentalHz) {
+        fundamental_->setText(ShortestText(static_cast<double>(*answers.fundamentalHz)));
+    }
+    form->addRow(tr("&Grundfrequenz f1 in Hz:"), fundamental_);
+    connect(fundamental_, &QLineEdit::textChanged, this, &ColumnDialog::Check);
 
     problem_ = new QLabel(this);
     problem_->setObjectName(QStringLiteral("Problem"));
@@ -158,6 +203,9 @@ ColumnDialog::ColumnDialog(const measurement::FilePreview& preview, const QStrin
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     outer->addWidget(buttons);
+    if (!reason.isEmpty()) {
+        fundamental_->setFocus();
+    }
     Check();
 }
 
@@ -167,7 +215,11 @@ void ColumnDialog::Check() {
         problem = QStringLiteral("u und i brauchen zwei verschiedene Spalten.");
     } else if ((voltageScale_ && !ReadPositiveNumber(voltageScale_->text())) ||
                (currentScale_ && !ReadPositiveNumber(currentScale_->text()))) {
-        problem = QStringLiteral("Die Vollaussteuerung muss eine positive Zahl sein.");
+        problem = wav_ ? QStringLiteral("Die Vollaussteuerung muss eine positive Zahl sein.")
+                       : tr("Ein Faktor muss eine positive Zahl sein.");
+    } else if (!fundamental_->text().trimmed().isEmpty() &&
+               !ReadPositiveNumber(fundamental_->text())) {
+        problem = tr("Die Grundfrequenz muss leer bleiben oder eine positive Zahl sein.");
     }
     problem_->setText(problem);
     problem_->setVisible(!problem.isEmpty());
@@ -183,11 +235,10 @@ ReadChoices ColumnDialog::Choices() const {
     if (step_) {
         choices.step = static_cast<std::size_t>(step_->currentIndex()) + 1;
     }
-    if (voltageScale_) {
-        choices.voltageFullScale = ReadPositiveNumber(voltageScale_->text()).value_or(1.0);
-    }
-    if (currentScale_) {
-        choices.currentFullScale = ReadPositiveNumber(currentScale_->text()).value_or(1.0);
+    choices.voltageScale = ReadPositiveNumber(voltageScale_->text()).value_or(1.0);
+    choices.currentScale = ReadPositiveNumber(currentScale_->text()).value_or(1.0);
+    if (const std::optional<double> f1 = ReadPositiveNumber(fundamental_->text())) {
+        choices.fundamentalHz = static_cast<long double>(*f1);
     }
     return choices;
 }

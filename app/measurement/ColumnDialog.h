@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The small dialog that asks what a file does not say before it is read: which column is
-// the voltage u and which the current i, which step of a stepped simulation to take, and
-// for a WAV file the volts and amperes at full scale. It shows the file's first lines, so
-// the user sees the header the columns are named by.
+// the voltage u and which the current i, which step of a stepped simulation to take, the
+// factor of each signal (for a WAV file the volts and amperes at full scale, for a probe or
+// shunt written in volts its amperes per volt) and the fundamental frequency where the
+// record does not show it. It shows the file's first lines, so the user sees the header the
+// columns are named by.
 
 #include <QDialog>
 #include <QString>
@@ -24,12 +26,14 @@ struct ReadChoices {
     std::optional<std::size_t> voltageColumn; // indices into the signal columns
     std::optional<std::size_t> currentColumn;
     std::optional<std::size_t> step; // counting from 1
-    double voltageFullScale = 1.0;
-    double currentFullScale = 1.0;
+    // The file's values of u and i times these (a WAV file's full scale).
+    double voltageScale = 1.0;
+    double currentScale = 1.0;
+    std::optional<long double> fundamentalHz; // Hz; empty: found in the record
 };
 
-// Whether the file leaves something to ask: the columns of u and i (among two or more),
-// a step (among two or more), the full scales of a WAV file.
+// Whether the file leaves something to ask before it is read: the columns of u and i (among
+// two or more), a step (among two or more), the full scales of a WAV file.
 bool NeedsChoices(const measurement::FilePreview& preview);
 
 // A number as a user types it, with a decimal point or comma; empty unless it is a
@@ -39,7 +43,11 @@ std::optional<double> ReadPositiveNumber(const QString& text);
 class ColumnDialog final : public QDialog {
     Q_OBJECT
 public:
-    ColumnDialog(const measurement::FilePreview& preview, const QString& fileName, QWidget* parent);
+    // `answers` fill the fields (the answers of the last reading); `reason`, where not
+    // empty, says why the dialog asks again (what the analysis found), and the fundamental
+    // frequency has the focus then.
+    ColumnDialog(const measurement::FilePreview& preview, const QString& fileName, QWidget* parent,
+                 const ReadChoices& answers = {}, const QString& reason = {});
 
     // What the user chose; meaningful after the dialog was accepted.
     ReadChoices Choices() const;
@@ -52,6 +60,8 @@ private:
     QComboBox* step_ = nullptr;
     QLineEdit* voltageScale_ = nullptr;
     QLineEdit* currentScale_ = nullptr;
+    QLineEdit* fundamental_ = nullptr;
+    bool wav_ = false;
     QLabel* problem_ = nullptr;
     QPushButton* open_ = nullptr;
 };

@@ -151,8 +151,10 @@ Color SignalColor(Signal signal, const diagrams::ColorScheme& colors) {
 
 class WaveformFigure final : public Figure {
 public:
-    WaveformFigure(std::shared_ptr<const MeasurementView> view, Signal signal, FigureStyle style)
-        : view_(std::move(view)), signal_(signal), style_(std::move(style)) {
+    WaveformFigure(std::shared_ptr<const MeasurementView> view, Signal signal, FigureStyle style,
+                   WaveformSpan span)
+        : view_(std::move(view)), signal_(signal), style_(std::move(style)),
+          part_(span == WaveformSpan::FirstPeriods && view_->partPeriods > 0) {
         const SignalTrace& trace = Trace();
         const SignalNames names = NamesOf(signal_);
         labelMax_ = trace.greatest;
@@ -168,15 +170,26 @@ public:
         minText_ = std::string(1, names.letter) + " min = " + Exponent(labelMin_, separator) + " " +
                    names.unit;
         seriesText_ = "Fourier-Reihe, H = " + std::to_string(view_->facts.harmonics);
-        description_ = name_ + " über " + std::to_string(view_->facts.periods) +
-                       (view_->facts.periods == 1 ? " ganze Periode (" : " ganze Perioden (") +
-                       Exponent(trace.duration, separator) +
+        const std::size_t periods = view_->facts.periods;
+        const std::string all = std::to_string(periods);
+        if (part_) {
+            spanText_ = std::to_string(view_->partPeriods) + " von " + all + " Perioden";
+        } else if (view_->partPeriods > 0) {
+            spanText_ = "alle " + all + " Perioden";
+        } else {
+            spanText_ = all + (periods == 1 ? " Periode" : " Perioden");
+        }
+        const std::string shown =
+            part_ ? std::to_string(view_->partPeriods) + " von " + all + " ganzen Perioden ("
+                  : all + (periods == 1 ? " ganze Periode (" : " ganze Perioden (");
+        description_ = name_ + " über " + shown + Exponent(trace.duration, separator) +
                        " s): die Abtastwerte und die Fourier-Reihe mit H = " +
                        std::to_string(view_->facts.harmonics) + " Harmonischen; " +
                        maxText_.substr(0, maxText_.size() - 1) + ", " + minText_;
     }
 
-    int MinimumWidth() const override { return 420; }
+    // Room for the span and the legend side by side under the extremes.
+    int MinimumWidth() const override { return 460; }
     int MinimumHeight() const override { return 120; }
     std::string Description() const override { return description_; }
 
@@ -244,12 +257,18 @@ public:
         Say(canvas, spots, 6, 2, name_, description_);
         Say(canvas, spots, 48, 2, maxText_, maxText_.substr(0, maxText_.size() - 1));
         Say(canvas, spots, 48 + 150, 2, minText_);
+        Say(canvas, spots, kSpanLeft, 13, spanText_, "gezeigt: " + spanText_);
         DrawLegend(canvas, spots, width, sampleColor, color);
         return spots;
     }
 
 private:
+    static constexpr int kSpanLeft = 56;
+
     const SignalTrace& Trace() const {
+        if (part_) {
+            return signal_ == Signal::Voltage ? *view_->voltagePart : *view_->currentPart;
+        }
         return signal_ == Signal::Voltage ? view_->voltageTrace : view_->currentTrace;
     }
 
@@ -258,11 +277,11 @@ private:
         const std::string samplesText = "Abtastwerte";
         const int needed = 2 * 22 + TextWidth(samplesText) + 16 + TextWidth(seriesText_);
         int x = width - 8 - needed;
-        // Beside the extremes where it has room, else on the line under them, above the
-        // plot's highest point.
+        // Beside the extremes where it has room, else on the line under them after the span,
+        // above the plot's highest point.
         int y = 2;
         if (x < 48 + 150 + TextWidth(minText_) + 16) {
-            x = std::max(56, x);
+            x = std::max(kSpanLeft + TextWidth(spanText_) + 16, x);
             y = 13;
         }
         for (const auto& [text, swatch] :
@@ -385,6 +404,8 @@ private:
     std::shared_ptr<const MeasurementView> view_;
     Signal signal_;
     FigureStyle style_;
+    bool part_ = false;
+    std::string spanText_;
     long double labelMax_ = 0.0L;
     long double labelMin_ = 0.0L;
     std::string name_;
@@ -456,7 +477,13 @@ public:
         const int left = 48;
         const int right = std::max(left + 10, width - 64);
         const int top = 30; // the +Amax line
-        const int base = std::max(top + 10, height - 50);
+        // The effective value, k and THD in a line along the bottom; THD on a line of its own
+        // below the others where the figure is too narrow for all three.
+        const int second = 4 + std::max(TextWidth(effText_) + 18, 150);
+        const int third = second + TextWidth(distortionText_) + 18;
+        const bool thdBelow = third + TextWidth(thdText_) > width - 4;
+        const int textRow = height - 18 - (thdBelow ? kFigureLineStep : 0);
+        const int base = std::max(top + 10, textRow - 32);
         // Only the DC part can be negative: then the zero line lies halfway, as the main
         // window's spectra have it.
         // A negative DC part too small for a pixel of its own leaves the zero line below.
@@ -523,11 +550,13 @@ public:
 
         Say(canvas, spots, 4, 2, titleText_, description_);
         Say(canvas, spots, 52, 2, referenceText_);
-        const int textRow = height - 18;
         Say(canvas, spots, 4, textRow, effText_);
-        const int second = 4 + std::max(TextWidth(effText_) + 18, 150);
         Say(canvas, spots, second, textRow, distortionText_);
-        Say(canvas, spots, second + TextWidth(distortionText_) + 18, textRow, thdText_);
+        if (thdBelow) {
+            Say(canvas, spots, 4, height - 18, thdText_);
+        } else {
+            Say(canvas, spots, third, textRow, thdText_);
+        }
         return spots;
     }
 
@@ -808,10 +837,10 @@ std::string ShareText(long double share, const std::string& decimalSeparator) {
 }
 
 WindowFigures MakeWindowFigures(const std::shared_ptr<const MeasurementView>& view,
-                                const FigureStyle& style) {
-    return {MakeWaveformFigure(view, Signal::Voltage, style),
+                                const FigureStyle& style, WaveformSpan span) {
+    return {MakeWaveformFigure(view, Signal::Voltage, style, span),
             MakeSpectrumFigure(view, Signal::Voltage, style),
-            MakeWaveformFigure(view, Signal::Current, style),
+            MakeWaveformFigure(view, Signal::Current, style, span),
             MakeSpectrumFigure(view, Signal::Current, style), MakePowerGridFigure(view, style)};
 }
 
@@ -825,8 +854,9 @@ bool SameStyle(const FigureStyle& a, const FigureStyle& b) {
 }
 
 std::unique_ptr<Figure> MakeWaveformFigure(std::shared_ptr<const MeasurementView> view,
-                                           Signal signal, const FigureStyle& style) {
-    return std::make_unique<WaveformFigure>(std::move(view), signal, style);
+                                           Signal signal, const FigureStyle& style,
+                                           WaveformSpan span) {
+    return std::make_unique<WaveformFigure>(std::move(view), signal, style, span);
 }
 
 std::unique_ptr<Figure> MakeSpectrumFigure(std::shared_ptr<const MeasurementView> view,

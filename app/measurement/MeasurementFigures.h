@@ -60,10 +60,15 @@ protected:
 
 enum class Signal { Voltage, Current };
 
-// The samples of u(t) or i(t) over the analysed periods, lighter, and the Fourier series of
-// the analysed harmonics over them in the signal's colour.
+// What u(t) and i(t) span: the view's first periods (all of them where it has no more),
+// or every analysed period.
+enum class WaveformSpan { FirstPeriods, Whole };
+
+// The samples of u(t) or i(t) over the span, lighter, and the Fourier series of the analysed
+// harmonics over them in the signal's colour; the span is written under the extremes.
 std::unique_ptr<Figure> MakeWaveformFigure(std::shared_ptr<const MeasurementView> view,
-                                           Signal signal, const FigureStyle& style);
+                                           Signal signal, const FigureStyle& style,
+                                           WaveformSpan span = WaveformSpan::FirstPeriods);
 
 // The amplitudes A0 … AH as bars, with the effective value, distortion factor and THD.
 std::unique_ptr<Figure> MakeSpectrumFigure(std::shared_ptr<const MeasurementView> view,
@@ -80,7 +85,8 @@ std::unique_ptr<Figure> MakePowerGridFigure(std::shared_ptr<const MeasurementVie
 inline constexpr std::size_t kFigureCount = 5;
 using WindowFigures = std::array<std::unique_ptr<Figure>, kFigureCount>;
 WindowFigures MakeWindowFigures(const std::shared_ptr<const MeasurementView>& view,
-                                const FigureStyle& style);
+                                const FigureStyle& style,
+                                WaveformSpan span = WaveformSpan::FirstPeriods);
 
 bool SameStyle(const FigureStyle& a, const FigureStyle& b);
 

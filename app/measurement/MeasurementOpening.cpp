@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MeasurementOpening.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -43,6 +44,9 @@ struct Outcome {
     WindowFigures figures; // of the view, in `style`
     FigureStyle style;
     std::optional<measurement::ReadError> failure; // with cancelled set when the user stopped
+    // The files were read, but the analysis found no answer (no fundamental, too short):
+    // the question is asked again with what it found.
+    bool analysisFailed = false;
 };
 
 // How far the thread has come, read by the progress dialog.
@@ -54,13 +58,14 @@ struct Progress {
 
 class MeasurementLoad;
 
-// A file shown already, read and analysed again with another number of harmonics: nothing
-// is asked, the answers of its first opening hold, and its window shows the outcome.
+// A file shown already, read and analysed again: with another number of harmonics and the
+// answers of its last reading, or (`ask`) after the question was asked again.
 struct Again {
     ReadChoices choices;
     QString secondPath; // the other channel's file; empty when the file holds both
     bool secondIsCurrent = true;
     std::size_t harmonics = measurement::kDefaultHarmonics;
+    bool ask = false;
     QPointer<MeasurementWindow> window;
 };
 
@@ -93,6 +98,13 @@ QString OtherChannelFile(const QString& path) {
 void StartLoad(const QString& path, const QString& key, MeasurementHost& host, QWidget* parent,
                std::optional<Again> again);
 
+// What the question says when the analysis of a readable file found no answer.
+QString AskAgainText(const QString& found) {
+    return QCoreApplication::translate("MeasurementOpening",
+                                       "Die Auswertung braucht eine Angabe: %1")
+        .arg(found);
+}
+
 struct OpenFiles {
     QHash<QString, QPointer<MeasurementWindow>> windows;
     QHash<QString, QPointer<MeasurementLoad>> loads;
@@ -109,8 +121,9 @@ QString KeyOf(const QString& path) {
     return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
 }
 
-// One file on its way to a window: the look at its head, the question, the reading and
-// the analysis, each step's work on a thread, the rest on the window's thread.
+// One file on its way to a window: the look at its head, the questions, the reading and
+// the analysis, each step's work on a thread, the rest on the window's thread. A question
+// is a dialog opened without a loop of its own; its answer carries the load on.
 class MeasurementLoad final : public QObject {
 public:
     MeasurementLoad(QString path, QString key, MeasurementHost& host, QWidget* parent,
@@ -121,6 +134,12 @@ public:
         progress_ = std::make_shared<Progress>();
         timer_.setInterval(40);
         connect(&timer_, &QTimer::timeout, this, &MeasurementLoad::ShowProgress);
+        if (again_) {
+            choices_ = again_->choices;
+            secondPath_ = again_->secondPath;
+            secondIsCurrent_ = again_->secondIsCurrent;
+            harmonics_ = again_->harmonics;
+        }
     }
 
     ~MeasurementLoad() override {
@@ -128,6 +147,7 @@ public:
         if (thread_.joinable()) {
             thread_.join();
         }
+        delete question_.data();
         delete dialog_;
     }
 
@@ -151,10 +171,8 @@ public:
             dialog_->hide();
         });
         timer_.start();
-        if (again_) {
-            secondPath_ = again_->secondPath;
-            secondIsCurrent_ = again_->secondIsCurrent;
-            Read(again_->choices, again_->harmonics);
+        if (again_ && !again_->ask) {
+            Read();
             return;
         }
         const std::filesystem::path file = FileSystemPath(path_);
@@ -170,9 +188,13 @@ public:
     }
 
     void Raise() {
-        if (dialog_ && dialog_->isVisible()) {
-            dialog_->raise();
-            dialog_->activateWindow();
+        for (QWidget* shown :
+             {static_cast<QWidget*>(question_.data()), static_cast<QWidget*>(dialog_.data())}) {
+            if (shown && shown->isVisible()) {
+                shown->raise();
+                shown->activateWindow();
+                return;
+            }
         }
     }
 
@@ -211,60 +233,75 @@ private:
         dialog_->setValue(progress_->analysing ? 0 : progress_->permille.load());
     }
 
+    // While a question waits for the user the progress dialog has nothing to tell.
+    void PauseProgress() {
+        timer_.stop();
+        dialog_->hide();
+    }
+
+    void ResumeProgress() {
+        dialog_->reset();
+        dialog_->setRange(0, 1000);
+        dialog_->setLabelText(QStringLiteral("„%1“ wird gelesen …").arg(fileName_));
+        dialog_->setValue(0);
+        progress_->analysing = false;
+        timer_.start();
+    }
+
     void Previewed() {
         if (outcome_.failure || progress_->cancelled) {
             Finish();
             return;
         }
-        if (outcome_.preview->columnNames.size() == 1 && !AskForSecondFile()) {
+        if (outcome_.preview->columnNames.size() == 1 && secondPath_.isEmpty()) {
+            AskForSecondFile();
             return;
         }
-        ReadChoices choices;
-        if (NeedsChoices(*outcome_.preview)) {
-            // The question waits for the user; the progress dialog has nothing to tell then.
-            timer_.stop();
-            dialog_->hide();
-            // The program may close while the question is up, taking this load and the
-            // question with it: both are watched, neither lives on the stack.
-            const QPointer<MeasurementLoad> self(this);
-            const QPointer<ColumnDialog> question =
-                new ColumnDialog(*outcome_.preview, fileName_, parentWindow_);
-            const int answer = question->exec();
-            if (!self) {
-                return;
-            }
-            if (!question || answer != QDialog::Accepted) {
-                delete question.data();
+        AskOrRead();
+    }
+
+    void AskOrRead() {
+        if ((again_ && again_->ask) || NeedsChoices(*outcome_.preview)) {
+            Ask({});
+        } else {
+            Read();
+        }
+    }
+
+    // The columns, step, factors and fundamental; `reason` says why it is asked again.
+    void Ask(const QString& reason) {
+        PauseProgress();
+        auto* question =
+            new ColumnDialog(*outcome_.preview, fileName_, parentWindow_, choices_, reason);
+        question->setAttribute(Qt::WA_DeleteOnClose);
+        question_ = question;
+        connect(question, &QDialog::finished, this, [this, question](int answer) {
+            if (answer != QDialog::Accepted) {
                 progress_->cancelled = true;
                 Finish();
                 return;
             }
-            choices = question->Choices();
-            delete question.data();
-            dialog_->reset();
-            dialog_->setValue(0);
-            timer_.start();
-        }
-        Read(choices, measurement::kDefaultHarmonics);
+            choices_ = question->Choices();
+            ResumeProgress();
+            Read();
+        });
+        question->open();
     }
 
     // A file of one signal (a scope that writes one file per channel): the other signal is
     // asked for, from a second file of the same acquisition. The file's header tells
-    // whether its signal is a current; otherwise it is taken as the voltage. False when the
-    // user did not choose one (the load is finished then) or the program closed meanwhile.
-    bool AskForSecondFile() {
+    // whether its signal is a current; otherwise it is taken as the voltage.
+    void AskForSecondFile() {
         const measurement::FilePreview& preview = *outcome_.preview;
         const bool holdsCurrent = preview.currentColumn == std::size_t{0};
-        timer_.stop();
-        dialog_->hide();
-        const QPointer<MeasurementLoad> self(this);
-        const QPointer<QFileDialog> question =
-            new QFileDialog(parentWindow_,
-                            (holdsCurrent ? QStringLiteral("Spannung u zu „%1“")
-                                          : QStringLiteral("Strom i zu „%1“"))
-                                .arg(fileName_),
-                            QFileInfo(path_).absolutePath());
+        PauseProgress();
+        auto* question = new QFileDialog(parentWindow_,
+                                         (holdsCurrent ? QStringLiteral("Spannung u zu „%1“")
+                                                       : QStringLiteral("Strom i zu „%1“"))
+                                             .arg(fileName_),
+                                         QFileInfo(path_).absolutePath());
         question->setObjectName(QStringLiteral("SecondFileDialog"));
+        question->setAttribute(Qt::WA_DeleteOnClose);
         question->setOption(QFileDialog::DontUseNativeDialog);
         question->setFileMode(QFileDialog::ExistingFile);
         question->setAcceptMode(QFileDialog::AcceptOpen);
@@ -277,27 +314,28 @@ private:
         if (!other.isEmpty()) {
             question->selectFile(other);
         }
-        const int answer = question->exec();
-        if (!self) {
-            return false;
-        }
-        const QStringList chosen = question ? question->selectedFiles() : QStringList();
-        delete question.data();
-        if (answer != QDialog::Accepted || chosen.isEmpty()) {
-            progress_->cancelled = true;
-            Finish();
-            return false;
-        }
-        secondPath_ = chosen.first();
-        secondIsCurrent_ = !holdsCurrent;
-        dialog_->reset();
-        dialog_->setValue(0);
-        timer_.start();
-        return true;
+        question_ = question;
+        // The choice as the dialog accepted it: once it is hidden its selection may follow
+        // its folder's listing again.
+        auto chosen = std::make_shared<QStringList>();
+        connect(question, &QFileDialog::filesSelected, this,
+                [chosen](const QStringList& files) { *chosen = files; });
+        connect(question, &QDialog::finished, this, [this, chosen, holdsCurrent](int answer) {
+            if (answer != QDialog::Accepted || chosen->isEmpty()) {
+                progress_->cancelled = true;
+                Finish();
+                return;
+            }
+            secondPath_ = chosen->first();
+            secondIsCurrent_ = !holdsCurrent;
+            ResumeProgress();
+            AskOrRead();
+        });
+        question->open();
     }
 
-    void Read(const ReadChoices& choices, std::size_t harmonics) {
-        choices_ = choices;
+    void Read() {
+        const ReadChoices choices = choices_;
         measurement::ReadOptions reading;
         reading.step = choices.step;
         std::shared_ptr<Progress> progress = progress_;
@@ -312,9 +350,10 @@ private:
         if (choices.currentColumn) {
             analysing.currentColumn = std::to_string(*choices.currentColumn + 1);
         }
-        analysing.voltageScale = choices.voltageFullScale;
-        analysing.currentScale = choices.currentFullScale;
-        analysing.harmonics.harmonics = harmonics;
+        analysing.voltageScale = choices.voltageScale;
+        analysing.currentScale = choices.currentScale;
+        analysing.harmonics.harmonics = harmonics_;
+        analysing.harmonics.fundamentalHz = choices.fundamentalHz;
         const std::filesystem::path file = FileSystemPath(path_);
         std::string name = fileName_.toStdString();
         std::optional<std::filesystem::path> second;
@@ -327,6 +366,8 @@ private:
         const bool secondIsCurrent = secondIsCurrent_;
         // The figures are made with the view, in the program's style as it is now.
         const FigureStyle style{host_.Colors(), host_.DecimalSeparator()};
+        outcome_.failure.reset();
+        outcome_.analysisFailed = false;
         Run(
             [file, second, secondName, secondIsCurrent, reading, analysing, name, progress,
              style](Outcome& outcome) {
@@ -363,6 +404,7 @@ private:
                     measurement::AnalyzeRecord(*read.record, analysing);
                 if (result.error) {
                     outcome.failure = measurement::ReadError{result.error->message, 0, false};
+                    outcome.analysisFailed = true;
                     return;
                 }
                 if (!result.analysis->HasBoth()) {
@@ -382,7 +424,38 @@ private:
                 outcome.figures = MakeWindowFigures(outcome.view, style);
                 outcome.style = style;
             },
-            [this] { Finish(); });
+            [this] { Analysed(); });
+    }
+
+    // The analysis found no answer in a file that could be read: the question again, with
+    // what it found, where the file could be looked at; the user may give f1 or cancel.
+    void Analysed() {
+        if (outcome_.analysisFailed && !progress_->cancelled && outcome_.preview) {
+            Ask(AskAgainText(FromUtf8(outcome_.failure->message)));
+            return;
+        }
+        if (outcome_.analysisFailed && !progress_->cancelled && !outcome_.preview) {
+            // Read again without a look at the file: the look first, then the question.
+            const QString reason = FromUtf8(outcome_.failure->message);
+            const std::filesystem::path file = FileSystemPath(path_);
+            Run(
+                [file](Outcome& outcome) {
+                    measurement::ReadError error;
+                    outcome.preview = measurement::PreviewSampledFile(file, &error);
+                    if (!outcome.preview) {
+                        outcome.failure = std::move(error);
+                    }
+                },
+                [this, reason] {
+                    if (!outcome_.preview || progress_->cancelled) {
+                        Finish();
+                        return;
+                    }
+                    Ask(AskAgainText(reason));
+                });
+            return;
+        }
+        Finish();
     }
 
     void Finish() {
@@ -414,27 +487,32 @@ private:
             if (again_->window) {
                 again_->window->ShowView(outcome_.view, std::move(outcome_.figures),
                                          outcome_.style);
+                Follow(again_->window);
             }
             return;
         }
         auto* window = new MeasurementWindow(outcome_.view, host_, parentWindow_,
                                              std::move(outcome_.figures), outcome_.style);
-        // Analysed again, the file is read with the answers given now; its progress dialog
-        // stands over the window, and closing the window stops it.
-        window->SetReanalysis([path = path_, key = key_,
-                               again = Again{choices_, secondPath_, secondIsCurrent_,
-                                             measurement::kDefaultHarmonics, window},
-                               &host = host_](std::size_t harmonics) mutable {
-            if (again.window) {
-                again.harmonics = harmonics;
-                StartLoad(path, key, host, again.window, again);
-            }
-        });
+        Follow(window);
         Registry().windows.insert(key_, window);
         window->show();
         window->raise();
         window->activateWindow();
         host_.FileShown(path_);
+    }
+
+    // Analysed again, the file is read with the answers given now (or asked anew); its
+    // progress dialog stands over the window, and closing the window stops it.
+    void Follow(MeasurementWindow* window) {
+        Again again{choices_, secondPath_, secondIsCurrent_, harmonics_, false, window};
+        window->SetReanalysis([path = path_, key = key_, again,
+                               &host = host_](std::size_t harmonics, bool ask) mutable {
+            if (again.window) {
+                again.harmonics = harmonics;
+                again.ask = ask;
+                StartLoad(path, key, host, again.window, again);
+            }
+        });
     }
 
     QString path_;
@@ -446,9 +524,11 @@ private:
     ReadChoices choices_;
     QString secondPath_;
     bool secondIsCurrent_ = true;
+    std::size_t harmonics_ = measurement::kDefaultHarmonics;
     std::shared_ptr<Progress> progress_;
     QTimer timer_;
     QPointer<QProgressDialog> dialog_;
+    QPointer<QDialog> question_;
     std::thread thread_;
     Outcome outcome_;
     std::function<void()> then_;

@@ -212,6 +212,29 @@ MeasurementView MakeMeasurementView(const measurement::SampledRecord& record,
     view.currentTrace =
         MakeSignalTrace(record.time, i.samples, h.firstSample, h.sampleCount, h.windowStart,
                         h.windowEnd, view.current, h.fundamentalHz, h.timeOrigin);
+    if (h.periods > kShownPeriods && h.fundamentalHz > 0.0L) {
+        const long double partEnd =
+            h.windowStart + static_cast<long double>(kShownPeriods) / h.fundamentalHz;
+        // The analysed samples before the part's end: instants rise with k.
+        std::size_t lo = h.firstSample;
+        std::size_t hi = h.firstSample + h.sampleCount;
+        while (lo < hi) {
+            const std::size_t mid = lo + (hi - lo) / 2;
+            if (Instant(record.time, mid) < partEnd) {
+                lo = mid + 1;
+            } else {
+                hi = mid;
+            }
+        }
+        const std::size_t count = lo - h.firstSample;
+        view.partPeriods = kShownPeriods;
+        view.voltagePart =
+            MakeSignalTrace(record.time, u.samples, h.firstSample, count, h.windowStart, partEnd,
+                            view.voltage, h.fundamentalHz, h.timeOrigin);
+        view.currentPart =
+            MakeSignalTrace(record.time, i.samples, h.firstSample, count, h.windowStart, partEnd,
+                            view.current, h.fundamentalHz, h.timeOrigin);
+    }
     return view;
 }
 

@@ -47,6 +47,9 @@ struct SignalTrace {
 inline constexpr std::size_t kEnvelopeSlices = 8192;
 // Records up to this many analysed samples keep them all.
 inline constexpr std::size_t kKeptSamples = 8192;
+// u(t) and i(t) show this many periods from the analysed span's start unless the whole
+// record is asked for: a record of a hundred periods drawn whole is a solid band.
+inline constexpr std::size_t kShownPeriods = 5;
 
 struct MeasurementFacts {
     std::string fileName; // without its folder
@@ -79,8 +82,12 @@ struct MeasurementView {
     long double currentSampleRms = 0.0L;
     measurement::HarmonicPowerDecomposition power;
     analysis::PowerDefinitions definitions;
-    SignalTrace voltageTrace;
+    SignalTrace voltageTrace; // over all analysed periods
     SignalTrace currentTrace;
+    // Over the first kShownPeriods periods; empty where the record has no more than those.
+    std::optional<SignalTrace> voltagePart;
+    std::optional<SignalTrace> currentPart;
+    std::size_t partPeriods = 0; // the periods of the part; 0 without one
 };
 
 MeasurementView MakeMeasurementView(const measurement::SampledRecord& record,

@@ -2,6 +2,7 @@
 #include "MeasurementWindow.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDate>
@@ -14,6 +15,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -110,22 +113,7 @@ MeasurementWindow::MeasurementWindow(std::shared_ptr<const MeasurementView> view
     grid->setRowStretch(0, 2);
     grid->setRowStretch(1, 2);
     grid->setRowStretch(2, 5);
-    middle->addWidget(BuildDefinitions());
-
-    auto* bottom = new QHBoxLayout;
-    outer->addLayout(bottom);
-    takeOver_ = new QPushButton(QStringLiteral("In die Eingabe übernehmen"), this);
-    takeOver_->setObjectName(QStringLiteral("TakeOver"));
-    takeOver_->setToolTip(
-        QStringLiteral("Gleichanteil und Harmonische 1 bis 3 von u und i in die 14 Eingabefelder"));
-    connect(takeOver_, &QPushButton::clicked, this, [this] { TakeOver(); });
-    bottom->addWidget(takeOver_);
-    truncation_ = SelectableLabel(this);
-    truncation_->setObjectName(QStringLiteral("Truncation"));
-    bottom->addWidget(truncation_, 1);
-    takenOver_ = SelectableLabel(this);
-    takenOver_->setObjectName(QStringLiteral("TakenOver"));
-    bottom->addWidget(takenOver_);
+    middle->addLayout(BuildSideColumn());
 
     const auto makeAction = [this](const QString& text, const QKeySequence& keys, auto command) {
         auto* action = new QAction(text, this);
@@ -172,14 +160,17 @@ void MeasurementWindow::ShowView(std::shared_ptr<const MeasurementView> view, Wi
     ShowHarmonicsAsked();
 }
 
-void MeasurementWindow::SetReanalysis(std::function<void(std::size_t harmonics)> reanalyse) {
+void MeasurementWindow::SetReanalysis(
+    std::function<void(std::size_t harmonics, bool ask)> reanalyse) {
     reanalysis_ = std::move(reanalyse);
     reanalyse_->setEnabled(static_cast<bool>(reanalysis_));
+    askAgain_->setEnabled(static_cast<bool>(reanalysis_));
 }
 
 void MeasurementWindow::SetReanalysing(bool reanalysing) {
     harmonics_->setEnabled(!reanalysing);
     reanalyse_->setEnabled(!reanalysing && reanalysis_);
+    askAgain_->setEnabled(!reanalysing && reanalysis_);
     if (!reanalysing) {
         ShowHarmonicsAsked();
     }
@@ -211,23 +202,24 @@ void MeasurementWindow::BuildFacts(QWidget* area) {
     grid->addWidget(notes_, 3, 0, 1, kColumns);
 }
 
-QWidget* MeasurementWindow::BuildDefinitions() {
-    auto* panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("Definitions"));
-    panel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    auto* column = new QVBoxLayout(panel);
-    column->setContentsMargins(0, 0, 0, 0);
-    std::array<QGridLayout*, 3> grids{};
-    for (std::size_t g = 0; g < grids.size(); ++g) {
-        auto* box = new QGroupBox(QString::fromUtf8(kGroupTitles[g]), panel);
-        grids[g] = new QGridLayout(box);
-        grids[g]->setHorizontalSpacing(10);
-        grids[g]->setVerticalSpacing(2);
-        column->addWidget(box);
-    }
+QVBoxLayout* MeasurementWindow::BuildSideColumn() {
+    auto* side = new QVBoxLayout;
+    // The figures of the definitions scroll where the window is too low for all of them;
+    // the analysis and the take-over below them stay in sight.
+    definitionsArea_ = new QScrollArea(this);
+    definitionsArea_->setObjectName(QStringLiteral("DefinitionsArea"));
+    definitionsArea_->setWidgetResizable(true);
+    definitionsArea_->setFrameShape(QFrame::NoFrame);
+    definitionsArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    definitionsArea_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    definitionsArea_->setWidget(BuildDefinitions());
+    side->addWidget(definitionsArea_, 1);
+
     // The analysis asked for again with another H: the file is read anew.
-    auto* analysis = new QGroupBox(QStringLiteral("Auswertung"), panel);
-    auto* row = new QHBoxLayout(analysis);
+    auto* analysis = new QGroupBox(QStringLiteral("Auswertung"), this);
+    auto* rows = new QVBoxLayout(analysis);
+    auto* row = new QHBoxLayout;
+    rows->addLayout(row);
     auto* harmonicsLabel = new QLabel(QStringLiteral("Harmonische bis &H ="), analysis);
     row->addWidget(harmonicsLabel);
     harmonics_ = new QSpinBox(analysis);
@@ -243,12 +235,65 @@ QWidget* MeasurementWindow::BuildDefinitions() {
     reanalyse_->setEnabled(false);
     connect(reanalyse_, &QPushButton::clicked, this, [this] {
         if (reanalysis_) {
-            reanalysis_(static_cast<std::size_t>(harmonics_->value()));
+            reanalysis_(static_cast<std::size_t>(harmonics_->value()), false);
         }
     });
     row->addWidget(reanalyse_);
     row->addStretch(1);
-    column->addWidget(analysis);
+    askAgain_ = new QPushButton(tr("&Spalten, Faktoren, f1 …"), analysis);
+    askAgain_->setObjectName(QStringLiteral("AskAgain"));
+    askAgain_->setToolTip(tr("Spalten, Faktoren der Signale und Grundfrequenz ändern und die "
+                             "Datei damit noch einmal lesen"));
+    askAgain_->setEnabled(false);
+    connect(askAgain_, &QPushButton::clicked, this, [this] {
+        if (reanalysis_) {
+            reanalysis_(static_cast<std::size_t>(harmonics_->value()), true);
+        }
+    });
+    rows->addWidget(askAgain_, 0, Qt::AlignLeft);
+    wholeRecord_ = new QCheckBox(tr("u(t) und i(t) über die &ganze Aufnahme"), analysis);
+    wholeRecord_->setObjectName(QStringLiteral("WholeRecord"));
+    wholeRecord_->setToolTip(tr("Sonst zeigen u(t) und i(t) die ersten %1 Perioden; Spektren "
+                                "und Leistungen gelten immer für alle analysierten Perioden.")
+                                 .arg(kShownPeriods));
+    connect(wholeRecord_, &QCheckBox::toggled, this, [this] { ShowWaveforms(); });
+    rows->addWidget(wholeRecord_);
+    side->addWidget(analysis);
+
+    auto* takeOverBox = new QGroupBox(tr("Eingabe"), this);
+    auto* takeOverRows = new QVBoxLayout(takeOverBox);
+    takeOver_ = new QPushButton(QStringLiteral("In die Eingabe übernehmen"), takeOverBox);
+    takeOver_->setObjectName(QStringLiteral("TakeOver"));
+    takeOver_->setToolTip(
+        QStringLiteral("Gleichanteil und Harmonische 1 bis 3 von u und i in die 14 Eingabefelder"));
+    connect(takeOver_, &QPushButton::clicked, this, [this] { TakeOver(); });
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addWidget(takeOver_);
+    takenOver_ = SelectableLabel(takeOverBox);
+    takenOver_->setObjectName(QStringLiteral("TakenOver"));
+    buttonRow->addWidget(takenOver_, 1);
+    takeOverRows->addLayout(buttonRow);
+    truncation_ = SelectableLabel(takeOverBox);
+    truncation_->setObjectName(QStringLiteral("Truncation"));
+    truncation_->setWordWrap(true);
+    takeOverRows->addWidget(truncation_);
+    side->addWidget(takeOverBox);
+    return side;
+}
+
+QWidget* MeasurementWindow::BuildDefinitions() {
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("Definitions"));
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(0, 0, 0, 0);
+    std::array<QGridLayout*, 3> grids{};
+    for (std::size_t g = 0; g < grids.size(); ++g) {
+        auto* box = new QGroupBox(QString::fromUtf8(kGroupTitles[g]), panel);
+        grids[g] = new QGridLayout(box);
+        grids[g]->setHorizontalSpacing(10);
+        grids[g]->setVerticalSpacing(2);
+        column->addWidget(box);
+    }
     column->addStretch(1);
     std::array<int, 3> rows{};
     for (const Quantity& quantity : kQuantities) {
@@ -284,6 +329,18 @@ void MeasurementWindow::ShowStyle(WindowFigures figures, const FigureStyle& made
     WriteFacts();
     WriteDefinitions();
     Write(truncation_, TruncationText(view_->power, style_.decimalSeparator));
+    wholeRecord_->setEnabled(view_->partPeriods > 0);
+    if (wholeRecord_->isChecked()) {
+        ShowWaveforms();
+    }
+}
+
+void MeasurementWindow::ShowWaveforms() {
+    const WaveformSpan span =
+        wholeRecord_->isChecked() ? WaveformSpan::Whole : WaveformSpan::FirstPeriods;
+    const diagrams::Color focus = style_.colors.HighlightColor;
+    figures_[0]->SetFigure(MakeWaveformFigure(view_, Signal::Voltage, style_, span), focus);
+    figures_[2]->SetFigure(MakeWaveformFigure(view_, Signal::Current, style_, span), focus);
 }
 
 void MeasurementWindow::ShowHarmonicsAsked() {
@@ -349,6 +406,11 @@ void MeasurementWindow::WriteDefinitions() {
                                            QStringLiteral(" = ") + text);
         definitions_[k]->setAccessibleDescription(QString::fromUtf8(quantity.formula));
     }
+    // As wide as the widest line of figures: the area scrolls only up and down.
+    QWidget* panel = definitionsArea_->widget();
+    panel->adjustSize();
+    definitionsArea_->setFixedWidth(panel->minimumSizeHint().width() +
+                                    definitionsArea_->verticalScrollBar()->sizeHint().width());
 }
 
 MeasurementPicture MeasurementWindow::Picture() {

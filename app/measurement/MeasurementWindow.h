@@ -23,10 +23,13 @@
 #include "MeasurementView.h"
 
 class QAction;
+class QCheckBox;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QScrollArea;
 class QSpinBox;
+class QVBoxLayout;
 
 namespace app {
 
@@ -58,8 +61,9 @@ public:
                   const FigureStyle& style = {});
 
     // What "Neu auswerten" does with the H asked for: the file read and analysed again by
-    // whoever opened the window. Until it is set the button is disabled.
-    void SetReanalysis(std::function<void(std::size_t harmonics)> reanalyse);
+    // whoever opened the window; with `ask` ("Spalten, Faktoren, f1 …") the questions of
+    // the opening are asked again first. Until it is set the buttons are disabled.
+    void SetReanalysis(std::function<void(std::size_t harmonics, bool ask)> reanalyse);
     // While the file is read again the H and the button wait; afterwards H shows what the
     // window shows (the new analysis, or the old one if the new one failed or was stopped).
     void SetReanalysing(bool reanalysing);
@@ -92,7 +96,9 @@ protected:
 
 private:
     void BuildFacts(QWidget* area);
+    QVBoxLayout* BuildSideColumn();
     QWidget* BuildDefinitions();
+    void ShowWaveforms();
     void ShowStyle(WindowFigures figures = {}, const FigureStyle& madeIn = {});
     void ShowHarmonicsAsked();
     void WriteFacts();
@@ -107,9 +113,12 @@ private:
     QLabel* notes_ = nullptr;
     std::array<FigureView*, 5> figures_{};
     std::vector<QLabel*> definitions_;
+    QScrollArea* definitionsArea_ = nullptr;
+    QCheckBox* wholeRecord_ = nullptr;
     QSpinBox* harmonics_ = nullptr;
     QPushButton* reanalyse_ = nullptr;
-    std::function<void(std::size_t)> reanalysis_;
+    QPushButton* askAgain_ = nullptr;
+    std::function<void(std::size_t, bool)> reanalysis_;
     QPushButton* takeOver_ = nullptr;
     QLabel* truncation_ = nullptr;
     QLabel* takenOver_ = nullptr;

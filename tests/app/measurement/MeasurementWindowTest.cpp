@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -268,8 +269,8 @@ void MeasurementWindowTest::steppedRunAsksForItsStep() {
 void MeasurementWindowTest::wavAsksForItsFullScale() {
     const QString path = Write(QStringLiteral("sound.wav"), StereoWav(SineCurrent));
     DialogAnswerer answerer(QStringLiteral("ColumnDialog"), [](QDialog& dialog) {
-        auto* u = dialog.findChild<QLineEdit*>(QStringLiteral("VoltageFullScale"));
-        auto* i = dialog.findChild<QLineEdit*>(QStringLiteral("CurrentFullScale"));
+        auto* u = dialog.findChild<QLineEdit*>(QStringLiteral("VoltageScale"));
+        auto* i = dialog.findChild<QLineEdit*>(QStringLiteral("CurrentScale"));
         auto* open = dialog.findChild<QPushButton*>(QStringLiteral("Open"));
         u->setText(QStringLiteral("-1"));
         QVERIFY(!open->isEnabled());
@@ -506,7 +507,19 @@ void MeasurementWindowTest::oneChannelFileAsksForTheOther() {
         if (answer.isEmpty()) {
             dialog.reject();
         } else {
-            files.selectFile(answer);
+            // Typed into the name field, as a user answers: once the offered file stands
+            // selected in the listed folder, which takes a moment after the dialog shows.
+            auto* list = files.findChild<QListView*>(QStringLiteral("listView"));
+            QVERIFY(
+                QTest::qWaitFor([list] { return list && list->selectionModel()->hasSelection(); }));
+            // The field has the keyboard, as it has for a user who types: only then does the
+            // dialog drop the offered file from its selection.
+            auto* name = files.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            files.activateWindow();
+            name->setFocus();
+            QVERIFY(QTest::qWaitFor([name] { return name->hasFocus(); }));
+            name->selectAll();
+            QTest::keyClicks(name, QFileInfo(answer).fileName());
             dialog.accept(); // through QFileDialog's own check of the selection
         }
     };
