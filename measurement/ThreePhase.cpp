@@ -814,11 +814,22 @@ ThreePhaseResult AnalyzeThreePhase(SampledRecord& record, const ThreePhaseOption
         }
     }
 
-    // f1 and the whole periods from L1's voltage and current (the first measured voltage and
-    // current: a line voltage shares the phase voltage's fundamental).
+    // f1 and the whole periods from L1's voltage and current (a line voltage shares the phase
+    // voltage's fundamental), or from the first of each that is not constant: a phase that
+    // carries nothing leaves the others to find it.
+    const auto leading = [&](const std::vector<std::size_t>& candidates) {
+        for (const std::size_t column : candidates) {
+            const std::vector<double>& x = record.columns[column].samples;
+            const auto [low, high] = std::minmax_element(x.begin(), x.end());
+            if (low != x.end() && *low != *high) {
+                return column;
+            }
+        }
+        return candidates.front();
+    };
     HarmonicAnalysisResult timing =
-        AnalyzeHarmonics(record.time, record.columns[columns.voltages.front()].samples,
-                         record.columns[columns.currents.front()].samples, options.harmonics);
+        AnalyzeHarmonics(record.time, record.columns[leading(columns.voltages)].samples,
+                         record.columns[leading(columns.currents)].samples, options.harmonics);
     if (timing.error) {
         return fail(Fault(ThreePhaseFault::Analysis, timing.error->message));
     }

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <cfenv>
 #include <charconv>
 #include <chrono>
 #include <complex>
@@ -552,6 +553,63 @@ TEST(ThreePhase, BalancedSetSequencesAndNeutral) {
     // A balanced set has no unbalance power: Se1 is all positive sequence.
     EXPECT_NEAR(static_cast<double>(a.ieee1459.SU1), 0.0,
                 static_cast<double>(1e-6L * a.ieee1459.Se1));
+}
+
+// Edge cases that must not raise a floating-point exception: a line that carries no current
+// (every ratio over Se stays empty), and a phase that carries nothing (f1 and the time origin
+// come from the next phase).
+TEST(ThreePhase, OpenCircuitAndDeadPhase) {
+    const FourWire w;
+    const Wave none{0.0L, std::vector<Phasor>(kHarmonics + 1)};
+    {
+        SCOPED_TRACE("no current");
+        const SampledRecord record = Record({{"u_L1", &w.u[0]},
+                                             {"u_L2", &w.u[1]},
+                                             {"u_L3", &w.u[2]},
+                                             {"i_L1", &none},
+                                             {"i_L2", &none},
+                                             {"i_L3", &none}});
+        std::feclearexcept(FE_ALL_EXCEPT);
+        const ThreePhaseAnalysis a = Analyse(record, Given({}));
+        EXPECT_EQ(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW), 0);
+        EXPECT_EQ(a.ieee1459.Ie, 0.0L);
+        EXPECT_EQ(a.ieee1459.Se, 0.0L);
+        EXPECT_EQ(a.ieee1459.P, 0.0L);
+        EXPECT_FALSE(a.ieee1459.PF.has_value());
+        EXPECT_FALSE(a.ieee1459.PF1plus.has_value());
+        EXPECT_FALSE(a.ieee1459.THDeI.has_value());
+        EXPECT_FALSE(a.din40110.lambda.has_value());
+        ExpectRelative("Ue", a.ieee1459.Ue, Work(true, w.u, {none, none, none}).Ue);
+    }
+    {
+        SCOPED_TRACE("L1 dead");
+        // L2 has fundamental phase 0 at t = 0 here; f1 is found, not given.
+        std::array<Wave, 3> u = {none, w.u[1], w.u[2]};
+        std::array<Wave, 3> i = {none, w.i[1], w.i[2]};
+        const long double turn = -std::arg(u[1].X[1]);
+        for (auto* set : {&u, &i}) {
+            for (Wave& wave : *set) {
+                for (std::size_t n = 1; n < wave.X.size(); ++n) {
+                    wave.X[n] *= std::polar(1.0L, static_cast<long double>(n) * turn);
+                }
+            }
+        }
+        const SampledRecord record = Record({{"uR", &u[0]},
+                                             {"uS", &u[1]},
+                                             {"uT", &u[2]},
+                                             {"iR", &i[0]},
+                                             {"iS", &i[1]},
+                                             {"iT", &i[2]}});
+        ThreePhaseOptions options;
+        options.harmonics.harmonics = kHarmonics;
+        std::feclearexcept(FE_ALL_EXCEPT);
+        const ThreePhaseAnalysis a = Analyse(record, options);
+        EXPECT_EQ(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW), 0);
+        EXPECT_NEAR(static_cast<double>(a.timing.fundamentalHz), 50.0, 50.0 * 1e-9);
+        EXPECT_FALSE(a.phases[0].voltage.hasFundamental);
+        EXPECT_EQ(a.phases[1].voltage.spectrum.Phi[1], 0.0L);
+        ExpectFigures(a, Work(true, u, i));
+    }
 }
 
 // A record of a million rows (20 000 per period, 50 periods) keeps every figure and is
