@@ -658,18 +658,28 @@ public:
             above ? ShareText(*above, separator) + " von S²" : std::string("ENTFÄLLT");
         plain("Terme mit n > 3 oder m > 3:");
         totals_.push_back({"  " + aboveText, "Terme mit n > 3 oder m > 3: " + aboveText});
+        // Two columns part after the group of Qd²: the powers, then S² and its balance.
+        std::size_t gaps = 0;
+        for (std::size_t k = 0; k < totals_.size() && split_ == 0; ++k) {
+            if (totals_[k].first.empty() && ++gaps == 3) {
+                split_ = k + 1;
+            }
+        }
         description_ = "S²-Tabelle: " + std::to_string(size) + " × " + std::to_string(size) +
                        " Terme Uneff²·Imeff², jede Zelle gefärbt nach ihrem Anteil an S²; auf "
                        "der Diagonale (m = n) P und Qf, daneben die Terme von Qd²";
     }
 
-    int MinimumWidth() const override { return 40 + 200 + 24 + kTotalsWidth; }
+    // At its least size the totals stand in two columns beside a grid of kLeastGrid pixels;
+    // where the figure is high enough, in one.
+    int MinimumWidth() const override {
+        return kGridLeft + std::max(kLeastGrid, LegendWidth()) + 24 + ColumnWidth(0, split_) +
+               kColumnGap + ColumnWidth(split_, totals_.size());
+    }
     int MinimumHeight() const override {
-        int height = 40;
-        for (const auto& line : totals_) {
-            height += line.first.empty() ? kGroupGap : kFigureLineStep;
-        }
-        return height;
+        return std::max(
+            kGridTop + kLeastGrid + kLegendHeight + 4,
+            40 + std::max(ColumnHeight(0, split_), ColumnHeight(split_, totals_.size())));
     }
     std::string Description() const override { return description_; }
 
@@ -682,11 +692,16 @@ public:
         const std::size_t size = power.harmonics + 1;
         const int cells = static_cast<int>(size);
 
-        const int gridLeft = 40;
-        const int gridTop = 36;
-        const int legendHeight = 48;
+        const int gridLeft = kGridLeft;
+        const int gridTop = kGridTop;
+        const int legendHeight = kLegendHeight;
+        const bool oneColumn = height >= 40 + ColumnHeight(0, totals_.size());
+        const int totalsWidth =
+            oneColumn ? kTotalsWidth
+                      : ColumnWidth(0, split_) + kColumnGap + ColumnWidth(split_, totals_.size());
         const int room =
-            std::min(width - gridLeft - 24 - kTotalsWidth, height - gridTop - legendHeight - 4);
+            std::min(width - gridLeft - 24 - totalsWidth, height - gridTop - legendHeight - 4);
+
         const int cell = std::max(1, room / cells);
         const int side = cell * cells;
 
@@ -752,9 +767,15 @@ public:
 
         DrawLegend(canvas, spots, gridLeft, gridTop + side + 10);
 
-        const int totalsLeft = gridLeft + side + 24;
+        // Right of the grid and of its legend, which is the wider where the grid is small.
+        int totalsLeft = gridLeft + std::max(side, LegendWidth()) + 24;
         int y = gridTop - 4;
-        for (const auto& [text, name] : totals_) {
+        for (std::size_t k = 0; k < totals_.size(); ++k) {
+            const auto& [text, name] = totals_[k];
+            if (!oneColumn && k == split_) {
+                totalsLeft += ColumnWidth(0, split_) + kColumnGap;
+                y = gridTop - 4;
+            }
             if (!text.empty()) {
                 if (name.empty()) {
                     canvas.TextOut(totalsLeft, y, text);
@@ -768,11 +789,42 @@ public:
     }
 
 private:
+    static constexpr int kGridLeft = 40;
+    static constexpr int kGridTop = 36;
+    static constexpr int kLegendHeight = 48;
+    static constexpr int kLeastGrid = 150;
+    static constexpr int kColumnGap = 16;
+    static constexpr int kLegendSteps = 6; // 0.001 %, 0.01 %, … 100 %
+    static constexpr int kLegendBox = 14;
+
+    // The legend under the grid: its colour boxes and the longest of its texts.
+    int LegendWidth() const {
+        const std::string scale = "0" + style_.decimalSeparator + "001 % … 100 % von S²";
+        return std::max(kLegendSteps * (kLegendBox + 2) + 6 + TextWidth("m = n: P und Qf"),
+                        TextWidth(scale));
+    }
+
+    // The totals' lines first to last (exclusive): their widest and their height.
+    int ColumnWidth(std::size_t first, std::size_t last) const {
+        int widest = 0;
+        for (std::size_t k = first; k < last; ++k) {
+            widest = std::max(widest, TextWidth(totals_[k].first));
+        }
+        return widest;
+    }
+    int ColumnHeight(std::size_t first, std::size_t last) const {
+        int height = 0;
+        for (std::size_t k = first; k < last; ++k) {
+            height += totals_[k].first.empty() ? kGroupGap : kFigureLineStep;
+        }
+        return height;
+    }
+
     // Two ramps, one per hue, from the faintest share to all of S².
     void DrawLegend(Canvas& canvas, std::vector<FigureSpot>& spots, int left, int top) const {
         const diagrams::ColorScheme& colors = style_.colors;
-        constexpr int kSteps = 6; // 0.001 %, 0.01 %, … 100 %
-        constexpr int kBox = 14;
+        constexpr int kSteps = kLegendSteps;
+        constexpr int kBox = kLegendBox;
         const std::array<std::pair<Color, const char*>, 2> ramps = {
             {{DiagonalHue(colors), "m = n: P und Qf"}, {CrossTermHue(colors), "m ≠ n: Qd²"}}};
         int y = top;
@@ -802,6 +854,7 @@ private:
     std::vector<std::string> cellNames_;
     std::string titleText_;
     std::vector<std::pair<std::string, std::string>> totals_;
+    std::size_t split_ = 0; // the first line of the second column, where there are two
     std::string description_;
 };
 

@@ -333,6 +333,23 @@ void MeasurementWindow::ShowStyle(WindowFigures figures, const FigureStyle& made
     if (wholeRecord_->isChecked()) {
         ShowWaveforms();
     }
+    KeepEveryLineInSight();
+}
+
+void MeasurementWindow::KeepEveryLineInSight() {
+    // The layout's own minimum counts each wrapped fact as one line; a window no larger than
+    // that would squeeze the figures below their least size. The smallest window is as high
+    // as its narrowest width needs with every fact wrapped.
+    QLayout* outer = layout();
+    setMinimumSize(0, 0);
+    outer->invalidate();
+    outer->activate();
+    const QSize least = outer->totalMinimumSize();
+    const QMargins margins = contentsMargins();
+    const int height =
+        outer->minimumHeightForWidth(least.width() - margins.left() - margins.right()) +
+        margins.top() + margins.bottom();
+    setMinimumSize(least.width(), std::max(least.height(), height));
 }
 
 void MeasurementWindow::ShowWaveforms() {

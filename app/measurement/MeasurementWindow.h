@@ -99,6 +99,7 @@ private:
     QVBoxLayout* BuildSideColumn();
     QWidget* BuildDefinitions();
     void ShowWaveforms();
+    void KeepEveryLineInSight();
     void ShowStyle(WindowFigures figures = {}, const FigureStyle& madeIn = {});
     void ShowHarmonicsAsked();
     void WriteFacts();
