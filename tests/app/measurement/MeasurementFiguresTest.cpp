@@ -83,6 +83,9 @@ private slots:
     void firstThreeHarmonicsForTheEdits();
     void shareTexts();
     void roundedTimeColumnIsEven();
+    void spectrumTextsStayInsideItsWidth_data();
+    void spectrumTextsStayInsideItsWidth();
+    void waveformsShowTheFirstPeriodsOfALongRecord();
 };
 
 // H = 3 with the start-up example: the figures are the main window's table's own.
@@ -393,6 +396,115 @@ void MeasurementFiguresTest::roundedTimeColumnIsEven() {
     const app::MeasurementView view = app::MakeMeasurementView(record, *result.analysis, "x.csv");
     QVERIFY(view.facts.evenSteps);
     QVERIFY(std::fabs(view.facts.sampleRate - 1e4L) < 1e-6L);
+}
+
+void MeasurementFiguresTest::spectrumTextsStayInsideItsWidth_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("thdBelow");
+    // "Ueff = …" (21 characters) at 4, "k u = …" at 154, THD_U beside it from 262 to 370.
+    QTest::newRow("room for the line") << 376 << false;
+    QTest::newRow("one pixel short") << 373 << true;
+    QTest::newRow("least width") << 250 << true;
+}
+
+// The effective value, k and THD along the bottom, each 6 px a character: THD takes a line
+// of its own below the others where the line would pass the figure's right edge, and the
+// bars' base moves up by a line for it.
+void MeasurementFiguresTest::spectrumTextsStayInsideItsWidth() {
+    QFETCH(int, width);
+    QFETCH(bool, thdBelow);
+    // THD_U = 120 %: "THD_U = 120.0000 %", 18 characters.
+    measurement::HarmonicSpectrum u{{0.0L, 10.0L, 0.0L, 12.0L}, {0.0L, 0.0L, 0.0L, 0.0L}};
+    diagrams::RecordingCanvas canvas;
+    const int height = 200;
+    app::MakeSpectrumFigure(ViewOf(u, u), app::Signal::Voltage, {})->Draw(canvas, width, height);
+    int thdX = -1;
+    int thdY = -1;
+    int kY = -1;
+    for (const diagrams::DrawOp& op : canvas.Ops()) {
+        if (op.kind != diagrams::DrawOp::Kind::Text) {
+            continue;
+        }
+        const int characters =
+            static_cast<int>(std::count_if(op.text.begin(), op.text.end(), [](char c) {
+                return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
+            }));
+        QVERIFY2(op.from.x >= 0 && op.from.x + 6 * characters <= width, op.text.c_str());
+        if (op.text == "THD_U = 120.0000 %") {
+            thdX = op.from.x;
+            thdY = op.from.y;
+        } else if (op.text.rfind("k u = ", 0) == 0) {
+            kY = op.from.y;
+        }
+    }
+    QCOMPARE(thdY, height - 18);
+    QCOMPARE(thdX, thdBelow ? 4 : 262);
+    QCOMPARE(kY, thdBelow ? height - 33 : height - 18);
+}
+
+// 149 periods drawn whole fill the plot as a band: u(t) and i(t) show the first five and
+// say so, the time scale in ms; on request all of them, in s. The spectra and the figures
+// stay those of all periods. A record of four periods is shown whole.
+void MeasurementFiguresTest::waveformsShowTheFirstPeriodsOfALongRecord() {
+    const auto record = [](int periods) {
+        measurement::SampledRecord made;
+        made.format = "CSV";
+        made.time.step = 1e-4; // 200 samples a period of 50 Hz
+        made.columns = {{"u", "V", {}}, {"i", "A", {}}};
+        for (int k = 0; k < periods * 200; ++k) {
+            const double w = 2.0 * std::numbers::pi * 50.0 * k * 1e-4;
+            made.columns[0].samples.push_back(325.0 * std::sin(w));
+            made.columns[1].samples.push_back(5.0 * std::sin(w - 0.5));
+        }
+        made.voltageColumn = 0;
+        made.currentColumn = 1;
+        return made;
+    };
+    measurement::SampledRecord longRecord = record(149);
+    const measurement::RecordAnalysisResult result = measurement::AnalyzeRecord(longRecord);
+    QVERIFY(result.analysis);
+    const auto view = std::make_shared<const app::MeasurementView>(
+        app::MakeMeasurementView(longRecord, *result.analysis, "x.csv"));
+    QCOMPARE(view->facts.periods, std::size_t{149});
+    QCOMPARE(view->partPeriods, std::size_t{5});
+    QVERIFY(view->voltagePart && view->currentPart);
+    QVERIFY(std::fabs(view->voltagePart->duration - 0.1L) < 1e-9L);
+    QVERIFY(std::fabs(view->voltageTrace.duration - 2.98L) < 1e-9L);
+    // The part keeps its 1000 samples to be joined by lines.
+    QVERIFY(view->voltagePart->KeepsSamples());
+    QCOMPARE(view->voltagePart->values.size(), std::size_t{1000});
+
+    const auto drawn = [&](app::WaveformSpan span) {
+        diagrams::RecordingCanvas canvas;
+        const std::vector<std::string> names = Names(
+            app::MakeWaveformFigure(view, app::Signal::Current, {}, span)->Draw(canvas, 700, 300));
+        std::vector<std::string> texts;
+        for (const diagrams::DrawOp& op : canvas.Ops()) {
+            if (op.kind == diagrams::DrawOp::Kind::Text) {
+                texts.push_back(op.text);
+            }
+        }
+        return std::pair{names, texts};
+    };
+    const auto [partNames, partTexts] = drawn(app::WaveformSpan::FirstPeriods);
+    QVERIFY(Has(partNames, "gezeigt: 5 von 149 Perioden"));
+    QVERIFY(Has(partTexts, "t / ms"));
+    QVERIFY(Has(partTexts, "80")); // 20 ms a step up to the part's end at 100 ms
+    const auto [wholeNames, wholeTexts] = drawn(app::WaveformSpan::Whole);
+    QVERIFY(Has(wholeNames, "gezeigt: alle 149 Perioden"));
+    QVERIFY(Has(wholeTexts, "t / s"));
+
+    measurement::SampledRecord shortRecord = record(4);
+    const measurement::RecordAnalysisResult shortResult = measurement::AnalyzeRecord(shortRecord);
+    QVERIFY(shortResult.analysis);
+    const auto shortView = std::make_shared<const app::MeasurementView>(
+        app::MakeMeasurementView(shortRecord, *shortResult.analysis, "y.csv"));
+    QCOMPARE(shortView->partPeriods, std::size_t{0});
+    QVERIFY(!shortView->voltagePart);
+    diagrams::RecordingCanvas canvas;
+    QVERIFY(Has(
+        Names(app::MakeWaveformFigure(shortView, app::Signal::Voltage, {})->Draw(canvas, 700, 300)),
+        "gezeigt: 4 Perioden"));
 }
 
 QTEST_APPLESS_MAIN(MeasurementFiguresTest)

@@ -102,6 +102,8 @@ private slots:
     void columnDialogTakesTheUsersChoice();
     void steppedRunAsksForItsStep();
     void wavAsksForItsFullScale();
+    void factorsAndFundamentalForEveryFormat();
+    void shortRecordAsksForItsFundamental();
     void cancellingTheQuestionOpensNothing();
     void cancellingTheReadingOpensNothing();
     void programClosingDuringTheQuestion();
@@ -285,6 +287,81 @@ void MeasurementWindowTest::wavAsksForItsFullScale() {
     QVERIFY(std::abs(static_cast<double>(window->View().voltage.A[1]) - 325.0) < 0.05);
     QVERIFY(std::abs(static_cast<double>(window->View().current.A[1]) - 10.0) < 0.005);
     QVERIFY(NamesIn(window).contains(QStringLiteral("Format: WAV")));
+}
+
+// A CSV whose units say everything opens without a question; "Spalten, Faktoren, f1 …"
+// asks for a factor per signal (a current clamp's 10 A/V) and f1, and the file is read again
+// with them; analysed again with another H, the answers hold.
+void MeasurementWindowTest::factorsAndFundamentalForEveryFormat() {
+    const QString path = Write(QStringLiteral("clamp.csv"), TektronixCsv(SineCurrent));
+    app::MeasurementWindow* window = Open(path);
+    QVERIFY(window);
+    QVERIFY(std::abs(static_cast<double>(window->View().current.A[1]) - 10.0) < 1e-3);
+    QStringList fields;
+    DialogAnswerer answerer(QStringLiteral("ColumnDialog"), [&](QDialog& dialog) {
+        auto* u = dialog.findChild<QLineEdit*>(QStringLiteral("VoltageScale"));
+        auto* i = dialog.findChild<QLineEdit*>(QStringLiteral("CurrentScale"));
+        auto* f1 = dialog.findChild<QLineEdit*>(QStringLiteral("Fundamental"));
+        auto* open = dialog.findChild<QPushButton*>(QStringLiteral("Open"));
+        fields << u->text() << i->text() << f1->text();
+        f1->setText(QStringLiteral("fünfzig"));
+        QVERIFY(!open->isEnabled());
+        f1->setText(QStringLiteral("50"));
+        i->setText(QStringLiteral("0"));
+        QVERIFY(!open->isEnabled());
+        i->setText(QStringLiteral("10"));
+        QVERIFY(open->isEnabled());
+        open->click();
+    });
+    window->findChild<QPushButton*>(QStringLiteral("AskAgain"))->click();
+    QTRY_VERIFY_WITH_TIMEOUT(answerer.answered && !app::IsOpening(path), kOpenTimeout);
+    QCOMPARE(fields, QStringList({QStringLiteral("1"), QStringLiteral("1"), QString()}));
+    QCOMPARE(app::WindowShowing(path), window);
+    QVERIFY(std::abs(static_cast<double>(window->View().current.A[1]) - 100.0) < 1e-2);
+    QVERIFY(std::abs(static_cast<double>(window->View().voltage.A[1]) - 325.0) < 1e-3);
+    QVERIFY(window->View().facts.fundamentalGiven);
+    QVERIFY(NamesIn(window).contains(QStringLiteral("f1 = 5.00000E+001 Hz (vorgegeben)")));
+
+    window->findChild<QSpinBox*>(QStringLiteral("Harmonics"))->setValue(9);
+    window->findChild<QPushButton*>(QStringLiteral("Reanalyse"))->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!app::IsOpening(path), kOpenTimeout);
+    QCOMPARE(window->View().facts.harmonics, std::size_t{9});
+    QVERIFY(std::abs(static_cast<double>(window->View().current.A[1]) - 100.0) < 1e-2);
+    QVERIFY(window->View().facts.fundamentalGiven);
+    QVERIFY(host_->errors.isEmpty());
+}
+
+// A record of 1.5 periods shows no fundamental of its own: the dialog asks for it with what
+// the analysis found, the field of f1 ready for typing; with f1 the window opens over one
+// whole period. "Abbrechen" opens nothing and says nothing.
+void MeasurementWindowTest::shortRecordAsksForItsFundamental() {
+    const QString path =
+        Write(QStringLiteral("short.csv"), TektronixCsv(SineCurrent, Sampling{300, 1.5}));
+    for (const bool answer : {false, true}) {
+        QString question;
+        bool fundamentalHasFocus = false;
+        DialogAnswerer answerer(QStringLiteral("ColumnDialog"), [&](QDialog& dialog) {
+            question = dialog.findChild<QLabel*>(QStringLiteral("Question"))->text();
+            auto* f1 = dialog.findChild<QLineEdit*>(QStringLiteral("Fundamental"));
+            fundamentalHasFocus = dialog.focusWidget() == f1;
+            if (!answer) {
+                dialog.findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+                return;
+            }
+            f1->setText(QStringLiteral("50"));
+            dialog.findChild<QPushButton*>(QStringLiteral("Open"))->click();
+        });
+        app::OpenMeasurementFile(path, *host_, nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(answerer.answered && !app::IsOpening(path), kOpenTimeout);
+        QVERIFY(!question.isEmpty());
+        QVERIFY(fundamentalHasFocus);
+        QVERIFY(host_->errors.isEmpty());
+        QCOMPARE(app::WindowShowing(path) != nullptr, answer);
+    }
+    const app::MeasurementView& view = app::WindowShowing(path)->View();
+    QCOMPARE(view.facts.periods, std::size_t{1});
+    QVERIFY(view.facts.fundamentalGiven);
+    QVERIFY(std::abs(static_cast<double>(view.voltage.A[1]) - 325.0) < 1e-3);
 }
 
 void MeasurementWindowTest::cancellingTheQuestionOpensNothing() {
