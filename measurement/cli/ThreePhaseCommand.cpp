@@ -1,24 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ThreePhaseCommand.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
-#include <charconv>
-#include <cmath>
-#include <limits>
 #include <new>
 #include <optional>
 #include <ostream>
 #include <vector>
 
+#include "AnalysisJson.h"
 #include "measurement/ThreePhase.h"
 #include "measurement/readers/SampledFile.h"
 
 namespace measurement {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using json_output::CsvField;
+using json_output::CsvNumber;
+using json_output::Json;
+using json_output::List;
+using json_output::Number;
+using json_output::ParseCount;
+using json_output::ParseNumber;
+using json_output::Percent;
+using json_output::Power;
+using json_output::Signal;
+using json_output::Text;
 
 constexpr int kExitOk = 0;
 constexpr int kExitWrongOption = 2;
@@ -31,30 +37,6 @@ struct CommandOptions {
     bool csv = false;
     bool help = false;
 };
-
-// A number as the user may type it: decimal point or comma, an exponent; the whole text.
-std::optional<long double> ParseNumber(std::string text) {
-    std::replace(text.begin(), text.end(), ',', '.');
-    if (!text.empty() && text.front() == '+') {
-        text.erase(0, 1);
-    }
-    double value = 0.0;
-    const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || problem != std::errc() || end != text.data() + text.size() ||
-        !std::isfinite(value)) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-std::optional<std::size_t> ParseCount(const std::string& text) {
-    std::size_t value = 0;
-    const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || problem != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
-}
 
 std::vector<std::string> SplitList(const std::string& text) {
     std::vector<std::string> parts;
@@ -188,69 +170,6 @@ std::optional<std::string> ParseArguments(std::span<const std::string> arguments
     return std::nullopt;
 }
 
-// Values beyond double's range (only from samples near ±1e150) are written as null.
-Json Number(long double value) {
-    constexpr auto kLargest = static_cast<long double>(std::numeric_limits<double>::max());
-    if (!std::isfinite(value) || std::fabs(value) > kLargest) {
-        return nullptr;
-    }
-    return static_cast<double>(value);
-}
-
-Json Number(const std::optional<long double>& value) {
-    return value ? Number(*value) : Json(nullptr);
-}
-
-Json Percent(const std::optional<long double>& ratio) {
-    return ratio ? Number(100.0L * *ratio) : Json(nullptr);
-}
-
-Json List(const std::vector<long double>& values) {
-    Json list = Json::array();
-    for (const long double value : values) {
-        list.push_back(Number(value));
-    }
-    return list;
-}
-
-// A signal as the one-phase analysis writes it.
-Json Signal(const AnalysedSignal& signal, const std::string& column) {
-    const std::vector<long double> x = ComputeHarmonicEffectiveValues(signal.spectrum).Xeff;
-    long double restSquare = x[0] * x[0];
-    for (std::size_t n = 2; n < x.size(); ++n) {
-        restSquare = restSquare + x[n] * x[n];
-    }
-    const long double fundamental = x.size() > 1 ? x[1] : 0.0L;
-    Json json;
-    json["column"] = column;
-    json["rms"] = Number(signal.rms);
-    json["rms_harmonics"] = Number(signal.harmonicRms);
-    json["outside_harmonics_percent"] = Number(100.0L * UnexplainedShare(signal));
-    json["dc"] = Number(signal.spectrum.A[0]);
-    // Everything but the fundamental, DC included, over the fundamental.
-    json["thd_percent"] = signal.hasFundamental
-                              ? Number(100.0L * std::sqrt(restSquare) / fundamental)
-                              : Json(nullptr);
-    json["distortion_factor_percent"] =
-        Percent(ComputeHarmonicEffectiveValues(signal.spectrum).DistortionFactor);
-    json["amplitude"] = List(signal.spectrum.A);
-    json["phase_deg"] = List(signal.spectrum.Phi);
-    return json;
-}
-
-Json Power(const HarmonicPowerDecomposition& p) {
-    const long double s = std::sqrt(p.S2Total);
-    return {{"P", Number(p.PTotal)},
-            {"Qf", Number(p.QfTotal)},
-            {"Qd2", Number(p.Qd2Total)},
-            {"S2", Number(p.S2Total)},
-            {"S", Number(s)},
-            {"PF", s == 0.0L ? Json(nullptr) : Number(p.PTotal / s)},
-            {"valid", p.BalanceValid},
-            {"P_n", List(p.P)},
-            {"Qf_n", List(p.Qf)}};
-}
-
 Json Sequences(const SequenceComponents& s) {
     return {{"zero", List(s.zero)}, {"positive", List(s.positive)}, {"negative", List(s.negative)}};
 }
@@ -321,30 +240,6 @@ Json Describe(const std::string& file, const SampledRecord& record, const ThreeP
     }
     json["notes"] = notes;
     return json;
-}
-
-// Text of a JSON value; file names that are not UTF-8 keep their other characters.
-std::string Text(const Json& json) {
-    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
-
-std::string CsvField(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) {
-        return text;
-    }
-    std::string quoted = "\"";
-    for (const char c : text) {
-        quoted += c;
-        if (c == '"') {
-            quoted += '"';
-        }
-    }
-    return quoted + "\"";
-}
-
-std::string CsvNumber(long double value) {
-    const Json number = Number(value);
-    return number.is_null() ? std::string() : Text(number);
 }
 
 // One row per phase and harmonic, then the neutral current's rows (voltage and power left
