@@ -10,6 +10,7 @@
 #include "RecentFiles.h"
 
 #include "measurement/cli/AnalyzeUsage.h"
+#include "measurement/cli/ThreePhaseCommand.h"
 
 namespace app {
 
@@ -40,6 +41,13 @@ QString CommandLineHelpText() {
                "Koeffizienten\n"
                "                          in die Eingabefelder. Der Inhalt entscheidet, nicht "
                "die Endung.\n"
+               "                          Jede andere Datei ist eine Messung (Oszilloskop, "
+               "Simulator,\n"
+               "                          Tabelle, WAV) und öffnet sich in einem Messfenster; "
+               "eine\n"
+               "                          Zeitspalte gilt in Sekunden, wenn die Datei keine "
+               "andere\n"
+               "                          Einheit nennt.\n"
                "                          Eigene Beispiele: Signaldateien im Ordner\n"
                "                          ~/.local/share/tervalonda/Beispiele stehen im Menü "
                "„Beispiele“.\n"
@@ -48,7 +56,9 @@ QString CommandLineHelpText() {
                "  -h, --help              Zeigt diese Hilfe an und beendet das Programm.\n"
                "  -v, --version           Zeigt die Version an und beendet das Programm.\n")) +
            QString::fromUtf8(measurement::kAnalyzeUsage.data(),
-                             static_cast<qsizetype>(measurement::kAnalyzeUsage.size()));
+                             static_cast<qsizetype>(measurement::kAnalyzeUsage.size())) +
+           QString::fromUtf8(measurement::kThreePhaseUsage.data(),
+                             static_cast<qsizetype>(measurement::kThreePhaseUsage.size()));
 }
 
 QString VersionText() {
@@ -67,6 +77,70 @@ void SetUp(QCommandLineParser& parser) {
                                  Tr(QT_TRANSLATE_NOOP("CommandLine", "[DATEI…]")));
 }
 
+// The options that QApplication takes out of the arguments itself (with one dash or two),
+// those followed by a value and those without one.
+bool IsToolkitOption(const QString& name, bool& takesValue) {
+    static const QStringList withValue = {
+        QStringLiteral("platform"),      QStringLiteral("platformpluginpath"),
+        QStringLiteral("platformtheme"), QStringLiteral("plugin"),
+        QStringLiteral("qmljsdebugger"), QStringLiteral("qwindowgeometry"),
+        QStringLiteral("qwindowicon"),   QStringLiteral("qwindowtitle"),
+        QStringLiteral("session"),       QStringLiteral("display"),
+        QStringLiteral("geometry"),      QStringLiteral("style"),
+        QStringLiteral("stylesheet"),    QStringLiteral("name"),
+        QStringLiteral("title"),         QStringLiteral("visual"),
+        QStringLiteral("ncols"),         QStringLiteral("cmap"),
+        QStringLiteral("dialogs")};
+    static const QStringList flags = {QStringLiteral("reverse"), QStringLiteral("widgetcount"),
+                                      QStringLiteral("nograb"), QStringLiteral("dograb"),
+                                      QStringLiteral("sync")};
+    takesValue = withValue.contains(name);
+    return takesValue || flags.contains(name);
+}
+
+// The arguments without the toolkit's own options, so that the rest can be checked before
+// the toolkit (and a display) is there.
+QStringList WithoutToolkitOptions(const QStringList& arguments) {
+    QStringList rest;
+    bool optionsEnded = false;
+    for (qsizetype k = 0; k < arguments.size(); ++k) {
+        const QString& argument = arguments[k];
+        if (k == 0 || optionsEnded || !argument.startsWith(QLatin1Char('-')) ||
+            argument.size() < 2) {
+            rest << argument;
+            continue;
+        }
+        if (argument == QStringLiteral("--")) {
+            optionsEnded = true;
+            rest << argument;
+            continue;
+        }
+        QString name = argument.mid(argument.startsWith(QStringLiteral("--")) ? 2 : 1);
+        const qsizetype equals = name.indexOf(QLatin1Char('='));
+        if (equals >= 0) {
+            name.truncate(equals);
+        }
+        bool takesValue = false;
+        if (!IsToolkitOption(name, takesValue)) {
+            rest << argument;
+        } else if (takesValue && equals < 0) {
+            ++k; // its value
+        }
+    }
+    return rest;
+}
+
+// An unknown option as the user wrote it ("--analyse", not the parser's "analyse").
+QString AsWritten(const QStringList& arguments, const QString& name) {
+    for (const QString& argument : arguments) {
+        const QString bare = argument.section(QLatin1Char('='), 0, 0);
+        if (bare == QStringLiteral("-") + name || bare == QStringLiteral("--") + name) {
+            return bare;
+        }
+    }
+    return name;
+}
+
 } // namespace
 
 QStringList FilesToOpen(const QStringList& arguments) {
@@ -82,8 +156,9 @@ QStringList FilesToOpen(const QStringList& arguments) {
     return files;
 }
 
-std::optional<CommandLineOutcome> ReadCommandLine(const QStringList& arguments,
+std::optional<CommandLineOutcome> ReadCommandLine(const QStringList& given,
                                                   bool toolkitOptionsRemoved) {
+    const QStringList arguments = toolkitOptionsRemoved ? given : WithoutToolkitOptions(given);
     QCommandLineParser parser;
     SetUp(parser);
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
@@ -99,13 +174,10 @@ std::optional<CommandLineOutcome> ReadCommandLine(const QStringList& arguments,
     if (parser.isSet(version)) {
         return CommandLineOutcome{0, VersionText(), {}};
     }
-    if (!toolkitOptionsRemoved) {
-        return std::nullopt;
-    }
     QString problem;
     if (!parser.unknownOptionNames().isEmpty()) {
         problem = Tr(QT_TRANSLATE_NOOP("CommandLine", "Unbekannte Option: %1"))
-                      .arg(parser.unknownOptionNames().first());
+                      .arg(AsWritten(arguments, parser.unknownOptionNames().first()));
     } else if (!understood) {
         problem = parser.errorText();
     }

@@ -18,9 +18,11 @@ struct CommandLineOutcome {
 };
 
 // What the arguments ask for before the window opens: an outcome when the program should
-// print it and end, nothing when it should start. `arguments` starts with the program name;
-// options the window toolkit takes itself (-platform, -style, ...) may still be among them
-// when `toolkitOptionsRemoved` is false, and are then let through.
+// print it and end (help, version, an option it does not know), nothing when it should
+// start. `arguments` starts with the program name; options the window toolkit takes itself
+// (-platform, -style, ...) may still be among them when `toolkitOptionsRemoved` is false,
+// and are then let through, so that a wrong option is refused before the toolkit needs a
+// display.
 std::optional<CommandLineOutcome> ReadCommandLine(const QStringList& arguments,
                                                   bool toolkitOptionsRemoved);
 

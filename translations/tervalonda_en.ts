@@ -15,6 +15,10 @@ Dateien:
   DATEI…                  Öffnet die Dateien im Programmfenster wie „Öffnen …“ (Strg+O):
                           eine Signaldatei (.tervalonda) übernimmt ihre 14 Koeffizienten
                           in die Eingabefelder. Der Inhalt entscheidet, nicht die Endung.
+                          Jede andere Datei ist eine Messung (Oszilloskop, Simulator,
+                          Tabelle, WAV) und öffnet sich in einem Messfenster; eine
+                          Zeitspalte gilt in Sekunden, wenn die Datei keine andere
+                          Einheit nennt.
                           Eigene Beispiele: Signaldateien im Ordner
                           ~/.local/share/tervalonda/Beispiele stehen im Menü „Beispiele“.
 
@@ -32,6 +36,10 @@ Files:
   FILE…                   Opens the files in the program window as &quot;Open …&quot; (Ctrl+O) does:
                           a signal file (.tervalonda) puts its 14 coefficients
                           into the input fields. The content decides, not the suffix.
+                          Any other file is a measurement (oscilloscope, simulator,
+                          spreadsheet, WAV) and opens in a measurement window; a
+                          time column is taken in seconds unless the file names
+                          another unit.
                           Your own examples: signal files in the folder
                           ~/.local/share/tervalonda/Beispiele appear in the &quot;Examples&quot; menu.
 

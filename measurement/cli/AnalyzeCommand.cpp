@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "AnalyzeUsage.h"
+#include "ThreePhaseCommand.h"
 #include "measurement/FileAnalysis.h"
 #include "measurement/RecordAnalysis.h"
 #include "measurement/readers/ChannelFiles.h"
@@ -405,13 +406,22 @@ bool AnalyzeFile(const std::string& file, const CommandOptions& options, std::os
 
 int RunAnalyzeCommand(std::span<const std::string> arguments, std::ostream& out,
                       std::ostream& err) {
+    for (const std::string& argument : arguments) {
+        if (argument == "--") {
+            break;
+        }
+        if (argument == "--three-phase") {
+            return RunThreePhaseCommand(arguments, out, err);
+        }
+    }
     CommandOptions options;
     if (const std::optional<OptionError> error = ParseArguments(arguments, options)) {
         err << "tervalonda: " << error->message << "\n„tervalonda --help“ zeigt die Optionen.\n";
         return kExitWrongOption;
     }
     if (options.help) {
-        out << "Aufruf: tervalonda --analyze DATEI… [Optionen]\n\n" << kAnalyzeUsage;
+        out << "Aufruf: tervalonda --analyze DATEI… [Optionen]\n\n"
+            << kAnalyzeUsage << kThreePhaseUsage;
         return kExitOk;
     }
     if (options.csv) {

@@ -65,7 +65,15 @@ void DesktopCitizenTest::commandLine_data() {
         << QStringList{program, QStringLiteral("-stylesheet"), QStringLiteral("a.qss")} << false
         << -1 << QString() << QString();
     QTest::newRow("unknown option") << QStringList{program, QStringLiteral("--farbe")} << true << 2
-                                    << QString() << QStringLiteral("Unbekannte Option: farbe");
+                                    << QString() << QStringLiteral("Unbekannte Option: --farbe");
+    // Refused before the toolkit starts (which would need a display), as it was written.
+    QTest::newRow("typo before the toolkit")
+        << QStringList{program, QStringLiteral("--analyse"), QStringLiteral("x.csv")} << false << 2
+        << QString() << QStringLiteral("tervalonda: Unbekannte Option: --analyse\n");
+    QTest::newRow("typo among toolkit options")
+        << QStringList{program, QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                       QStringLiteral("-style=Fusion"), QStringLiteral("-x")}
+        << false << 2 << QString() << QStringLiteral("Unbekannte Option: -x\n");
     QTest::newRow("files to open")
         << QStringList{program, QStringLiteral("datei.tervalonda"), QStringLiteral("messung.csv")}
         << true << -1 << QString() << QString();

@@ -306,3 +306,26 @@ TEST(AnalyzeCommand, Help) {
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
     }
 }
+
+// --three-phase among the options of --analyze hands the files to the three-phase analysis.
+TEST(AnalyzeCommand, ThreePhaseRecords) {
+    reader_test::TempDir dir;
+    std::vector<HarmonicSpectrum> signals;
+    for (const long double shift : {0.0L, -120.0L, 120.0L}) {
+        signals.push_back({{0, 325, 0, 10}, {0, shift, 0, 3 * shift}});
+    }
+    for (const long double shift : {0.0L, -120.0L, 120.0L}) {
+        signals.push_back({{0, 5, 0, 1}, {0, shift - 30, 0, 3 * shift}});
+    }
+    const auto file = dir.Write(
+        "drehstrom.csv", Csv("t,u_L1,u_L2,u_L3,i_L1,i_L2,i_L3", signals, 50.0L, 10000.0, 2000));
+    const CommandRun run = Analyze({file.string(), "--three-phase", "--harmonics", "5"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.lines.size(), 1U);
+    EXPECT_EQ(run.lines[0]["system"], "Vierleiter");
+    EXPECT_EQ(run.lines[0]["phases"].size(), 3U);
+    // Three equal phases: P is three times one phase's, fundamental and 3rd harmonic.
+    const double phase =
+        325.0 * 5.0 / 2.0 * std::cos(30.0 * 3.14159265358979323846 / 180.0) + 10.0 * 1.0 / 2.0;
+    EXPECT_NEAR(run.lines[0]["ieee1459"]["P"].get<double>(), 3.0 * phase, 1e-6 * phase);
+}
