@@ -633,19 +633,23 @@ EffectiveQuantities Effective(const ThreePhaseAnalysis& r) {
     return e;
 }
 
-std::optional<ThreePhaseError> CheckColumn(const SignalColumn& column) {
+// Every sample finite and, times its role's factor, within ±kLargestSample.
+std::optional<ThreePhaseError> CheckColumn(const SignalColumn& column, double factor) {
+    const double limit = kLargestSample / factor;
     for (std::size_t k = 0; k < column.samples.size(); ++k) {
         const double x = column.samples[k];
+        if (std::isfinite(x) && std::fabs(x) <= limit) {
+            continue;
+        }
+        const std::string where =
+            "Spalte " + Quoted(column.name) + ": Abtastwert " + std::to_string(k + 1);
         if (!std::isfinite(x)) {
-            return Fault(ThreePhaseFault::Analysis, "Spalte " + Quoted(column.name) +
-                                                        ": Abtastwert " + std::to_string(k + 1) +
-                                                        " ist keine endliche Zahl.");
+            return Fault(ThreePhaseFault::Analysis, where + " ist keine endliche Zahl.");
         }
-        if (std::fabs(x) > kLargestSample) {
-            return Fault(ThreePhaseFault::Analysis, "Spalte " + Quoted(column.name) +
-                                                        ": Abtastwert " + std::to_string(k + 1) +
-                                                        " liegt außerhalb von ±1e150.");
-        }
+        return Fault(ThreePhaseFault::Analysis,
+                     where + (factor == 1.0 ? std::string(" liegt außerhalb von ±1e150.")
+                                            : " liegt mit dem Faktor " + ShortestText(factor) +
+                                                  " außerhalb von ±1e150."));
     }
     return std::nullopt;
 }
@@ -808,8 +812,10 @@ ThreePhaseResult AnalyzeThreePhase(SampledRecord& record, const ThreePhaseOption
     }
     const ThreePhaseColumns& columns = *chosen.columns;
     const Quantities q = MakeQuantities(columns);
-    for (const std::size_t column : q.columns) {
-        if (auto error = CheckColumn(record.columns[column])) {
+    for (std::size_t b = 0; b < q.columns.size(); ++b) {
+        if (auto error =
+                CheckColumn(record.columns[q.columns[b]],
+                            q.isCurrent[b] ? options.currentScale : options.voltageScale)) {
             return fail(std::move(*error));
         }
     }

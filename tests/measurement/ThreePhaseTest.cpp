@@ -556,9 +556,9 @@ TEST(ThreePhase, BalancedSetSequencesAndNeutral) {
 }
 
 // Edge cases that must not raise a floating-point exception: a line that carries no current
-// (every ratio over Se stays empty), and a phase that carries nothing (f1 and the time origin
-// come from the next phase).
-TEST(ThreePhase, OpenCircuitAndDeadPhase) {
+// (every ratio over Se stays empty), a phase that carries nothing (f1 and the time origin
+// come from the next phase), and a factor that takes the samples past ±1e150 (refused).
+TEST(ThreePhase, EdgeRecordsRaiseNoFloatingPointException) {
     const FourWire w;
     const Wave none{0.0L, std::vector<Phasor>(kHarmonics + 1)};
     {
@@ -609,6 +609,30 @@ TEST(ThreePhase, OpenCircuitAndDeadPhase) {
         EXPECT_FALSE(a.phases[0].voltage.hasFundamental);
         EXPECT_EQ(a.phases[1].voltage.spectrum.Phi[1], 0.0L);
         ExpectFigures(a, Work(true, u, i));
+    }
+    {
+        SCOPED_TRACE("a factor too large");
+        SampledRecord record = Record({{"u_L1", &w.u[0]},
+                                       {"u_L2", &w.u[1]},
+                                       {"u_L3", &w.u[2]},
+                                       {"i_L1", &w.i[0]},
+                                       {"i_L2", &w.i[1]},
+                                       {"i_L3", &w.i[2]}});
+        ThreePhaseOptions options = Given({});
+        options.voltageScale = 1e149;
+        std::feclearexcept(FE_ALL_EXCEPT);
+        const measurement::ThreePhaseResult result =
+            measurement::AnalyzeThreePhase(record, options);
+        EXPECT_EQ(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW), 0);
+        ASSERT_TRUE(result.error.has_value());
+        EXPECT_EQ(result.error->fault, measurement::ThreePhaseFault::Analysis);
+        EXPECT_NE(result.error->message.find("u_L1"), std::string::npos);
+        // Currents of about 10 A times 1e140 stay inside.
+        options.voltageScale = 1.0;
+        options.currentScale = 1e140;
+        std::feclearexcept(FE_ALL_EXCEPT);
+        EXPECT_TRUE(measurement::AnalyzeThreePhase(record, options).analysis.has_value());
+        EXPECT_EQ(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW), 0);
     }
 }
 
