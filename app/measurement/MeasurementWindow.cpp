@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDate>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -53,6 +54,38 @@ QLabel* SelectableLabel(QWidget* parent) {
     label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     return label;
 }
+
+// Scrolls up and down only, as wide as its contents with the scroll bar beside them,
+// whatever font and style the contents get once they are shown.
+class ColumnScrollArea final : public QScrollArea {
+public:
+    explicit ColumnScrollArea(QWidget* parent) : QScrollArea(parent) {
+        setWidgetResizable(true);
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    }
+
+    QSize sizeHint() const override { return {Width(), QScrollArea::sizeHint().height()}; }
+    QSize minimumSizeHint() const override {
+        return {Width(), QScrollArea::minimumSizeHint().height()};
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == widget() && event->type() == QEvent::LayoutRequest) {
+            updateGeometry();
+        }
+        return QScrollArea::eventFilter(watched, event);
+    }
+
+private:
+    int Width() const {
+        const QWidget* contents = widget();
+        return (contents ? contents->minimumSizeHint().width() : 0) +
+               verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
+    }
+};
 
 // A label that a screen reader reads as it stands.
 void Write(QLabel* label, const QString& text) {
@@ -206,12 +239,8 @@ QVBoxLayout* MeasurementWindow::BuildSideColumn() {
     auto* side = new QVBoxLayout;
     // The figures of the definitions scroll where the window is too low for all of them;
     // the analysis and the take-over below them stay in sight.
-    definitionsArea_ = new QScrollArea(this);
+    definitionsArea_ = new ColumnScrollArea(this);
     definitionsArea_->setObjectName(QStringLiteral("DefinitionsArea"));
-    definitionsArea_->setWidgetResizable(true);
-    definitionsArea_->setFrameShape(QFrame::NoFrame);
-    definitionsArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    definitionsArea_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     definitionsArea_->setWidget(BuildDefinitions());
     side->addWidget(definitionsArea_, 1);
 
@@ -341,9 +370,6 @@ void MeasurementWindow::KeepEveryLineInSight() {
     // that would squeeze the figures below their least size. The smallest window is as high
     // as its narrowest width needs with every fact wrapped.
     QLayout* outer = layout();
-    setMinimumSize(0, 0);
-    outer->invalidate();
-    outer->activate();
     const QSize least = outer->totalMinimumSize();
     const QMargins margins = contentsMargins();
     const int height =
@@ -423,11 +449,6 @@ void MeasurementWindow::WriteDefinitions() {
                                            QStringLiteral(" = ") + text);
         definitions_[k]->setAccessibleDescription(QString::fromUtf8(quantity.formula));
     }
-    // As wide as the widest line of figures: the area scrolls only up and down.
-    QWidget* panel = definitionsArea_->widget();
-    panel->adjustSize();
-    definitionsArea_->setFixedWidth(panel->minimumSizeHint().width() +
-                                    definitionsArea_->verticalScrollBar()->sizeHint().width());
 }
 
 MeasurementPicture MeasurementWindow::Picture() {
@@ -514,6 +535,16 @@ bool MeasurementWindow::TakeOver() {
 
 QPoint MeasurementWindow::DialogPosition() const {
     return frameGeometry().topLeft() + QPoint(240, 0);
+}
+
+bool MeasurementWindow::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    // The layout has taken its children's new sizes (fonts and style once shown, other
+    // figures): the least size follows.
+    if (event->type() == QEvent::LayoutRequest) {
+        KeepEveryLineInSight();
+    }
+    return handled;
 }
 
 void MeasurementWindow::contextMenuEvent(QContextMenuEvent* event) {

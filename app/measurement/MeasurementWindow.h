@@ -92,6 +92,7 @@ public:
     QMenu* ContextMenu() const { return menu_; }
 
 protected:
+    bool event(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:

@@ -62,6 +62,15 @@ QStringList CutTexts(QWidget& window) {
         } else {
             needed = metrics.size(0, text);
         }
+        // What its parents leave of it across: a label scrolled up or down out of sight is
+        // not cut, one that a narrower parent hides in part is.
+        const QRect seen = label->visibleRegion().boundingRect();
+        if (!seen.isEmpty() && seen.width() < label->width()) {
+            cut << QStringLiteral("„%1“ shown %2 of %3 px wide")
+                       .arg(text)
+                       .arg(seen.width())
+                       .arg(label->width());
+        }
         if (needed.width() > room.width() || needed.height() > room.height()) {
             cut << QStringLiteral("„%1“ needs %2 × %3 in %4 × %5")
                        .arg(text)
@@ -119,6 +128,15 @@ QStringList CutTexts(QWidget& window) {
         }
     }
     return cut;
+}
+
+// Lets every layout take its children's sizes: a label's new text asks its box for room, the
+// box its scroll area, and the scroll area the window, each on a turn of the event loop.
+void Settle() {
+    for (int turn = 0; turn < 8; ++turn) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
 }
 
 } // namespace
@@ -200,8 +218,9 @@ void MeasurementFitTest::smallestWindowFitsALaptop() {
     QFETCH(QByteArray, bytes);
     app::MeasurementWindow* window = Open(name, bytes.toStdString());
     QVERIFY(window);
+    Settle();
     window->resize(window->minimumSize());
-    QTest::qWait(50);
+    Settle();
     QVERIFY2(window->frameGeometry().height() <= kMostFrameHeight,
              qPrintable(QStringLiteral("%1 × %2")
                             .arg(window->frameGeometry().width())
@@ -240,10 +259,11 @@ void MeasurementFitTest::noTextIsCut() {
     auto* whole = window->findChild<QCheckBox*>(QStringLiteral("WholeRecord"));
     for (const bool wholeRecord : {false, true}) {
         whole->setChecked(wholeRecord);
+        Settle();
         for (const QSize size : {window->minimumSize(), QSize(1366, 700), QSize(1366, 1000),
                                  QSize(1920, 1080), QSize(2560, 1440), QSize(3840, 2160)}) {
             window->resize(size);
-            QTest::qWait(20);
+            Settle();
             const QStringList cut = CutTexts(*window);
             QVERIFY2(cut.isEmpty(),
                      qPrintable(
