@@ -184,6 +184,51 @@ private:
 // 32 units in the last place of long double: a single step in double would show.
 constexpr long double kIdentityTolerance = 32.0L * LDBL_EPSILON;
 
+// The start-up example's figures to the last bit, as the three-harmonic figures have always
+// come out: every term formed and summed in the same order. The implementation for any
+// number of harmonics must give exactly these for three.
+TEST(PowerDefinitionsTest, StartUpExampleToTheLastBit) {
+    const PowerDefinitions d = ComputePowerDefinitions(DefaultVoltage(), DefaultCurrent());
+    ASSERT_TRUE(d.THD_U && d.THD_I && d.PF && d.PF1 && d.SNOverS1);
+    struct Figure {
+        const char* name;
+        long double actual;
+        long double expected;
+    };
+    const Figure figures[] = {
+        {"U", d.U, 0x9.e1d276fd4bac411p+3L},
+        {"I", d.I, 0xa.e8db938c1e6a494p-3L},
+        {"U1", d.U1, 0x8.d6bde009b35be88p+2L},
+        {"I1", d.I1, 0x8.f1ad689418d8c02p-3L},
+        {"UH", d.UH, 0x8.d6bde009b35be88p+3L},
+        {"IH", d.IH, 0xc.7e64fa41fa11526p-4L},
+        {"THD_U", *d.THD_U, 0x8p-2L},
+        {"THD_I", *d.THD_I, 0xb.2ccd1c621e78d1cp-4L},
+        {"P", d.P, 0x9.4c6b23305fac633p+1L},
+        {"P1", d.P1, 0xc.7fee13b1f88cc03p+0L},
+        {"PH", d.PH, 0xc.31d0655d8d980c6p-1L},
+        {"Q1", d.Q1, 0x9.5ff0ba7c015204ep+2L},
+        {"S", d.S, 0xd.79eb285b5a3f7ccp+3L},
+        {"S1", d.S1, 0x9.e1c28f5c28f5c2ap+2L},
+        {"SN", d.SN, 0xc.89acedac53a8316p+3L},
+        {"DI", d.DI, 0xd.cdc28f5c28f5c2bp+1L},
+        {"DV", d.DV, 0x9.e1c28f5c28f5c2ap+3L},
+        {"SH", d.SH, 0xd.cdc28f5c28f5c2bp+2L},
+        {"N", d.N, 0xd.463428ee9783a5fp+3L},
+        {"PF", *d.PF, 0xb.0a35beb19ea78abp-6L},
+        {"PF1", *d.PF1, 0xa.1e8b78120bbf215p-5L},
+        {"SNOverS1", *d.SNOverS1, 0xa.266f35583b4e603p-2L},
+        {"QB", d.QB, 0xb.8c0b4b5fa02e63ap+3L},
+        {"DB", d.DB, 0xd.185e11a24531f89p+2L},
+        {"SumSn2", d.SumSn2, 0x9.018f4b295e9e1b3p+9L},
+        {"Qd2", d.Qd2, 0xd.b1eefc84b5dcc67p+9L},
+        {"CrossTerm", d.CrossTerm, 0x8.56100001e299536p+9L},
+    };
+    for (const Figure& f : figures) {
+        EXPECT_LD_EQ(f.actual, f.expected) << f.name;
+    }
+}
+
 TEST(PowerDefinitionsTest, IdentitiesHoldOnRandomSignals) {
     RandomSignals random(1459);
     std::array<long double, std::size(kIdentities)> worst{};
