@@ -236,6 +236,8 @@ private:
     // While a question waits for the user the progress dialog has nothing to tell.
     void PauseProgress() {
         timer_.stop();
+        // Its own timer would show it over the question a moment later: reset stops it.
+        dialog_->reset();
         dialog_->hide();
     }
 

@@ -340,10 +340,18 @@ void MeasurementWindowTest::shortRecordAsksForItsFundamental() {
     for (const bool answer : {false, true}) {
         QString question;
         bool fundamentalHasFocus = false;
+        bool progressShown = false;
         DialogAnswerer answerer(QStringLiteral("ColumnDialog"), [&](QDialog& dialog) {
             question = dialog.findChild<QLabel*>(QStringLiteral("Question"))->text();
             auto* f1 = dialog.findChild<QLineEdit*>(QStringLiteral("Fundamental"));
             fundamentalHasFocus = dialog.focusWidget() == f1;
+            // The reading's progress stays hidden while the question waits, also after
+            // the progress dialog's own delay.
+            QTest::qWait(500);
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                progressShown |= widget->objectName() == QLatin1String("MeasurementProgress") &&
+                                 widget->isVisible();
+            }
             if (!answer) {
                 dialog.findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
                 return;
@@ -355,6 +363,7 @@ void MeasurementWindowTest::shortRecordAsksForItsFundamental() {
         QTRY_VERIFY_WITH_TIMEOUT(answerer.answered && !app::IsOpening(path), kOpenTimeout);
         QVERIFY(!question.isEmpty());
         QVERIFY(fundamentalHasFocus);
+        QVERIFY(!progressShown);
         QVERIFY(host_->errors.isEmpty());
         QCOMPARE(app::WindowShowing(path) != nullptr, answer);
     }
