@@ -29,7 +29,7 @@
 #include "MeasurementView.h"
 #include "MeasurementWindow.h"
 #include "QtText.h"
-#include "measurement/RecordAnalysis.h"
+#include "measurement/FileAnalysis.h"
 #include "measurement/readers/SampledFile.h"
 
 namespace app {
@@ -337,92 +337,70 @@ private:
     }
 
     void Read() {
-        const ReadChoices choices = choices_;
-        measurement::ReadOptions reading;
-        reading.step = choices.step;
-        std::shared_ptr<Progress> progress = progress_;
-        reading.progress = [progress](double fraction) {
-            progress->permille = static_cast<int>(fraction * 1000.0);
-            return !progress->cancelled;
-        };
-        measurement::RecordAnalysisOptions analysing;
-        if (choices.voltageColumn) {
-            analysing.voltageColumn = std::to_string(*choices.voltageColumn + 1);
-        }
-        if (choices.currentColumn) {
-            analysing.currentColumn = std::to_string(*choices.currentColumn + 1);
-        }
-        analysing.voltageScale = choices.voltageScale;
-        analysing.currentScale = choices.currentScale;
-        analysing.harmonics.harmonics = harmonics_;
-        analysing.harmonics.fundamentalHz = choices.fundamentalHz;
-        const std::filesystem::path file = FileSystemPath(path_);
+        measurement::FileAnalysisRequest request;
+        request.file = FileSystemPath(path_);
         std::string name = fileName_.toStdString();
-        std::optional<std::filesystem::path> second;
         std::string secondName;
         if (!secondPath_.isEmpty()) {
-            second = FileSystemPath(secondPath_);
+            request.secondFile = FileSystemPath(secondPath_);
+            request.secondIsCurrent = secondIsCurrent_;
             secondName = QFileInfo(secondPath_).fileName().toStdString();
             name += " + " + secondName;
         }
-        const bool secondIsCurrent = secondIsCurrent_;
+        const ReadChoices& choices = choices_;
+        request.reading.step = choices.step;
+        std::shared_ptr<Progress> progress = progress_;
+        progress->analysing = false;
+        request.reading.progress = [progress](double fraction) {
+            progress->permille = static_cast<int>(fraction * 1000.0);
+            return !progress->cancelled;
+        };
+        request.analysing = [progress] { progress->analysing = true; };
+        request.keepGoing = [progress] { return !progress->cancelled.load(); };
+        if (choices.voltageColumn) {
+            request.analysis.voltageColumn = std::to_string(*choices.voltageColumn + 1);
+        }
+        if (choices.currentColumn) {
+            request.analysis.currentColumn = std::to_string(*choices.currentColumn + 1);
+        }
+        request.analysis.voltageScale = choices.voltageScale;
+        request.analysis.currentScale = choices.currentScale;
+        request.analysis.harmonics.harmonics = harmonics_;
+        request.analysis.harmonics.fundamentalHz = choices.fundamentalHz;
         // The figures are made with the view, in the program's style as it is now.
         const FigureStyle style{host_.Colors(), host_.DecimalSeparator()};
         outcome_.failure.reset();
         outcome_.analysisFailed = false;
         Run(
-            [file, second, secondName, secondIsCurrent, reading, analysing, name, progress,
-             style](Outcome& outcome) {
-                measurement::ReadResult read = measurement::ReadSampledFile(file, reading);
-                if (read.error) {
-                    outcome.failure = std::move(read.error);
+            [request = std::move(request), name, secondName, progress, style](Outcome& outcome) {
+                measurement::FileAnalysisResult result = measurement::AnalyzeFile(request);
+                if (result.fault) {
+                    measurement::ReadError error = std::move(result.fault->error);
+                    if (result.fault->source == measurement::FaultSource::SecondFile &&
+                        !error.cancelled) {
+                        error.message =
+                            QCoreApplication::translate("MeasurementOpening",
+                                                        "Die Datei „%1“ des zweiten Kanals: %2")
+                                .arg(FromUtf8(secondName), FromUtf8(error.message))
+                                .toStdString();
+                        error.line = 0;
+                    }
+                    // Read and joined, the files gave the analysis no answer.
+                    outcome.analysisFailed = progress->analysing && !error.cancelled;
+                    outcome.failure = std::move(error);
                     return;
                 }
-                if (second) {
-                    measurement::ReadOptions other;
-                    other.progress = [progress](double) { return !progress->cancelled; };
-                    measurement::ReadResult more = measurement::ReadSampledFile(*second, other);
-                    if (more.error) {
-                        if (!more.error->cancelled) {
-                            more.error->message = "Die Datei „" + secondName +
-                                                  "“ des zweiten Kanals: " + more.error->message;
-                            more.error->line = 0;
-                        }
-                        outcome.failure = std::move(more.error);
-                        return;
-                    }
-                    read = secondIsCurrent
-                               ? measurement::CombineChannelFiles(std::move(*read.record),
-                                                                  std::move(*more.record))
-                               : measurement::CombineChannelFiles(std::move(*more.record),
-                                                                  std::move(*read.record));
-                    if (read.error) {
-                        outcome.failure = std::move(read.error);
-                        return;
-                    }
-                }
-                progress->analysing = true;
-                const measurement::RecordAnalysisResult result =
-                    measurement::AnalyzeRecord(*read.record, analysing);
-                if (result.error) {
-                    outcome.failure = measurement::ReadError{result.error->message, 0, false};
-                    outcome.analysisFailed = true;
-                    return;
-                }
-                if (!result.analysis->HasBoth()) {
+                const measurement::FileAnalysis& analysed = *result.analysis;
+                if (!analysed.analysis.HasBoth()) {
                     outcome.failure = measurement::ReadError{
                         "Das Messfenster zeigt Spannung und Strom zusammen; die Datei enthält "
                         "nur eines der beiden Signale.",
                         0, false};
                     return;
                 }
-                if (progress->cancelled) {
-                    outcome.failure = measurement::ReadError{{}, 0, true};
-                    return;
-                }
                 outcome.view = std::make_shared<const MeasurementView>(
-                    MakeMeasurementView(*read.record, *result.analysis, name));
-                read.record.reset();
+                    MakeMeasurementView(analysed.record, analysed.analysis, name));
+                result.analysis.reset();
                 outcome.figures = MakeWindowFigures(outcome.view, style);
                 outcome.style = style;
             },
