@@ -13,6 +13,7 @@
 #include <ostream>
 #include <vector>
 
+#include "AnalysisJson.h"
 #include "AnalyzeUsage.h"
 #include "ThreePhaseCommand.h"
 #include "measurement/FileAnalysis.h"
@@ -23,7 +24,7 @@
 namespace measurement {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using namespace json_output;
 
 constexpr int kExitOk = 0;
 constexpr int kExitWrongOption = 2;
@@ -41,30 +42,6 @@ struct CommandOptions {
 struct OptionError {
     std::string message;
 };
-
-// A number as the user may type it: decimal point or comma, an exponent; the whole text.
-std::optional<long double> ParseNumber(std::string text) {
-    std::replace(text.begin(), text.end(), ',', '.');
-    if (!text.empty() && text.front() == '+') {
-        text.erase(0, 1);
-    }
-    double value = 0.0;
-    const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || problem != std::errc() || end != text.data() + text.size() ||
-        !std::isfinite(value)) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-std::optional<std::size_t> ParseCount(const std::string& text) {
-    std::size_t value = 0;
-    const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || problem != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
-}
 
 std::optional<OptionError> ReadOptionValue(const std::string& name, const std::string& value,
                                            CommandOptions& options) {
@@ -167,51 +144,6 @@ std::optional<OptionError> ParseArguments(std::span<const std::string> arguments
     return std::nullopt;
 }
 
-// Values beyond double's range (only from samples near ±1e150) are written as null.
-Json Number(long double value) {
-    constexpr auto kLargest = static_cast<long double>(std::numeric_limits<double>::max());
-    if (!std::isfinite(value) || std::fabs(value) > kLargest) {
-        return nullptr;
-    }
-    return static_cast<double>(value);
-}
-
-Json Number(const std::optional<long double>& value) {
-    return value ? Number(*value) : Json(nullptr);
-}
-
-Json Percent(const std::optional<long double>& ratio) {
-    return ratio ? Number(100.0L * *ratio) : Json(nullptr);
-}
-
-Json List(const std::vector<long double>& values) {
-    Json list = Json::array();
-    for (const long double value : values) {
-        list.push_back(Number(value));
-    }
-    return list;
-}
-
-Json Signal(const AnalysedSignal& signal, const std::string& column, long double rest,
-            long double fundamental) {
-    Json json;
-    json["column"] = column;
-    json["rms"] = Number(signal.rms);
-    json["rms_harmonics"] = Number(signal.harmonicRms);
-    // The share of the mean square that the harmonics up to H leave out.
-    json["outside_harmonics_percent"] = Number(100.0L * UnexplainedShare(signal));
-    json["dc"] = Number(signal.spectrum.A[0]);
-    // Everything but the fundamental, DC included, over the fundamental.
-    json["thd_percent"] =
-        signal.hasFundamental ? Number(100.0L * rest / fundamental) : Json(nullptr);
-    // The window's distortion factor: the harmonics above the fundamental over all of them.
-    json["distortion_factor_percent"] =
-        Percent(ComputeHarmonicEffectiveValues(signal.spectrum).DistortionFactor);
-    json["amplitude"] = List(signal.spectrum.A);
-    json["phase_deg"] = List(signal.spectrum.Phi);
-    return json;
-}
-
 Json Describe(const std::string& file, const SampledRecord& record, const RecordAnalysis& result) {
     const HarmonicAnalysis& h = result.harmonics;
     Json json;
@@ -224,22 +156,9 @@ Json Describe(const std::string& file, const SampledRecord& record, const Record
     json["harmonics"] = h.harmonics;
     json["window_s"] = Json::array({Number(h.windowStart), Number(h.windowEnd)});
     json["time_origin_s"] = Number(h.timeOrigin);
-    // A signal's THD: everything but the fundamental, DC included, over the fundamental.
-    const auto thdBase = [](const AnalysedSignal& signal) {
-        const std::vector<long double> x = ComputeHarmonicEffectiveValues(signal.spectrum).Xeff;
-        long double sum = x[0] * x[0];
-        for (std::size_t n = 2; n < x.size(); ++n) {
-            sum = sum + x[n] * x[n];
-        }
-        return std::pair<long double, long double>{std::sqrt(sum), x.size() > 1 ? x[1] : 0.0L};
-    };
     const auto signal = [&](const std::optional<std::size_t>& column,
                             const AnalysedSignal& analysed) {
-        if (!column) {
-            return Json(nullptr);
-        }
-        const auto [rest, fundamental] = thdBase(analysed);
-        return Signal(analysed, record.columns[*column].name, rest, fundamental);
+        return column ? Signal(analysed, record.columns[*column].name) : Json(nullptr);
     };
     json["voltage"] = signal(result.voltageColumn, h.voltage);
     json["current"] = signal(result.currentColumn, h.current);
@@ -251,16 +170,7 @@ Json Describe(const std::string& file, const SampledRecord& record, const Record
     } else {
         const analysis::PowerDefinitions& d = *result.definitions;
         const HarmonicPowerDecomposition& p = *result.power;
-        const long double s = std::sqrt(p.S2Total);
-        json["power"] = {{"P", Number(p.PTotal)},
-                         {"Qf", Number(p.QfTotal)},
-                         {"Qd2", Number(p.Qd2Total)},
-                         {"S2", Number(p.S2Total)},
-                         {"S", Number(s)},
-                         {"PF", s == 0.0L ? Json(nullptr) : Number(p.PTotal / s)},
-                         {"valid", p.BalanceValid},
-                         {"P_n", List(p.P)},
-                         {"Qf_n", List(p.Qf)}};
+        json["power"] = Power(p);
         json["ieee1459"] = {{"U", Number(d.U)},
                             {"I", Number(d.I)},
                             {"U1", Number(d.U1)},
@@ -298,31 +208,6 @@ Json Describe(const std::string& file, const SampledRecord& record, const Record
     }
     json["notes"] = notes;
     return json;
-}
-
-// Text of a JSON value; file names that are not UTF-8 keep their other characters.
-std::string Text(const Json& json) {
-    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
-
-// A CSV field: quoted where it holds a separator, a quote or a line break.
-std::string CsvField(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) {
-        return text;
-    }
-    std::string quoted = "\"";
-    for (const char c : text) {
-        quoted += c;
-        if (c == '"') {
-            quoted += '"';
-        }
-    }
-    return quoted + "\"";
-}
-
-std::string CsvNumber(long double value) {
-    const Json number = Number(value);
-    return number.is_null() ? std::string() : Text(number);
 }
 
 void WriteCsvRows(std::ostream& out, const std::string& file, const RecordAnalysis& result) {
