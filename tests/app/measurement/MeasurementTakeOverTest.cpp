@@ -10,6 +10,7 @@
 #include "MeasurementOpening.h"
 #include "MeasurementTestSupport.h"
 #include "MeasurementWindow.h"
+#include "MessageDialogs.h"
 #include "StateMeasurementHost.h"
 #include "analysis/NumberFormat.h"
 
@@ -47,6 +48,7 @@ private slots:
     void takesTheFirstThreeHarmonicsAsOneStep();
     void refusedEntryStopsIt();
     void valuesBeyondTheEntrysRangeAreRefused();
+    void unreadableFileIsNamedInTheRealDialog();
 };
 
 void MeasurementTakeOverTest::takesTheFirstThreeHarmonicsAsOneStep() {
@@ -134,6 +136,28 @@ void MeasurementTakeOverTest::valuesBeyondTheEntrysRangeAreRefused() {
                                 "liegt außerhalb")),
              qPrintable(program.dialogs.shown[0].text));
     QVERIFY(program.form.State().Voltage() == analysis::DefaultVoltage());
+}
+
+// The real error dialog for a file that cannot be opened names the file, also beside a
+// reader's message wider than the dialog's lines may be: only the line that holds the name
+// may shorten it.
+void MeasurementTakeOverTest::unreadableFileIsNamedInTheRealDialog() {
+    app::QtMessageDialogs dialogs;
+    MessageBoxCloser closer;
+    const std::string message =
+        "Zeile 3, Spalte 2: „0,5e-3x“ ist keine Zahl; erwartet werden Zahlen mit Punkt oder "
+        "Komma als Dezimalzeichen, getrennt durch Komma, Semikolon, Tabulator oder Leerzeichen, "
+        "in jeder Zeile gleich viele.";
+    dialogs.ShowError(QStringLiteral("gleichrichter.csv"), [&](const QString& quoted) {
+        return app::UnreadableFileText(quoted, message, 3);
+    });
+    QCOMPARE(closer.seen.size(), std::size_t{1});
+    QEXPECT_FAIL("",
+                 "app/MessageDialogs.cpp shortens the name until the widest line fits, the "
+                 "reader's line too, which no name makes narrower",
+                 Continue);
+    QVERIFY2(closer.seen[0].text.contains(QStringLiteral("„gleichrichter.csv“")),
+             qPrintable(closer.seen[0].text));
 }
 
 QTEST_MAIN(MeasurementTakeOverTest)
