@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TimeAxis.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <limits>
@@ -85,8 +86,10 @@ struct Standstills {
 
 Standstills FindStandstills(const std::vector<double>& times) {
     Standstills found;
+    const auto first = std::adjacent_find(times.begin(), times.end());
     std::size_t run = 1;
-    for (std::size_t k = 1; k < times.size(); ++k) {
+    for (auto k = static_cast<std::size_t>(std::max<std::ptrdiff_t>(first - times.begin(), 1));
+         k < times.size(); ++k) {
         if (times[k] != times[k - 1]) {
             run = 1;
             continue;

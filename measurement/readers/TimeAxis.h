@@ -31,41 +31,40 @@ struct PrintedDigits {
     int decimals = kNoDecimals; // the most places after the units' digit ("2.50E-02": 4)
     static constexpr int kNoDecimals = -1000000;
 
-    // One printed number: [p, end) as a number parser accepted it.
-    void Add(const char* p, const char* end, char decimalPoint) {
-        if (p < end && (*p == '-' || *p == '+')) {
-            ++p;
+    // One printed number: [p, end) as a number parser accepted it. Read from both ends, as
+    // this runs on every row: the exponent from the end, the point from the start; the
+    // fraction's digits are counted by their positions.
+    [[gnu::always_inline]] void Add(const char* p, const char* end, char decimalPoint) {
+        const char* q = end;
+        while (q > p && IsDigit(q[-1])) {
+            --q;
         }
-        int digits = 0;
-        int leadingZeros = 0;
-        int fraction = 0;
-        bool afterPoint = false;
-        for (; p < end; ++p) {
-            const char c = *p;
-            if (c >= '0' && c <= '9') {
-                leadingZeros += (c == '0' && digits == leadingZeros) ? 1 : 0;
-                ++digits;
-                fraction += afterPoint ? 1 : 0;
-            } else if (c == decimalPoint) {
-                afterPoint = true;
-            } else {
-                break;
-            }
+        const char* mantissaEnd = end;
+        if (q - p >= 2 && (q[-1] == '-' || q[-1] == '+') && (q[-2] == 'e' || q[-2] == 'E')) {
+            mantissaEnd = q - 2;
+        } else if (q > p && (q[-1] == 'e' || q[-1] == 'E')) {
+            mantissaEnd = q - 1;
         }
         int power = 0;
-        if (p < end && (*p == 'e' || *p == 'E')) {
+        if (mantissaEnd != end) {
             exponent = true;
-            ++p;
-            const bool negative = p < end && *p == '-';
-            if (p < end && (*p == '-' || *p == '+')) {
-                ++p;
+            for (const char* d = q; d < end && power < kPowerLimit; ++d) {
+                power = power * 10 + (*d - '0');
             }
-            for (; p < end && *p >= '0' && *p <= '9' && power < kPowerLimit; ++p) {
-                power = power * 10 + (*p - '0');
-            }
-            power = negative ? -power : power;
+            power = q[-1] == '-' ? -power : power;
         }
-        significant = std::max(significant, std::min(digits - leadingZeros, kPowerLimit));
+        const char* m = p < mantissaEnd && (*p == '-' || *p == '+') ? p + 1 : p;
+        const char* first = m;
+        while (m < mantissaEnd && IsDigit(*m)) {
+            ++m;
+        }
+        const int fraction =
+            m < mantissaEnd && *m == decimalPoint ? static_cast<int>(mantissaEnd - m - 1) : 0;
+        int digits = static_cast<int>(m - first) + fraction;
+        for (const char* z = first; z < mantissaEnd && (*z == '0' || *z == decimalPoint); ++z) {
+            digits -= *z == '0' ? 1 : 0; // zeros before the first digit that is not
+        }
+        significant = std::max(significant, std::min(digits, kPowerLimit));
         decimals = std::max(decimals, std::min(fraction, kPowerLimit) - power);
     }
 
@@ -77,6 +76,7 @@ struct PrintedDigits {
 
 private:
     static constexpr int kPowerLimit = 100000; // beyond any double; keeps the sums in range
+    static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 };
 
 // Whether the file's maker writes an instant on several rows (a simulator at a breakpoint).
