@@ -148,6 +148,23 @@ MeasurementWindow::MeasurementWindow(std::shared_ptr<const MeasurementView> view
     grid->setRowStretch(2, 5);
     middle->addLayout(BuildSideColumn());
 
+    // Along the bottom: the take-over, and what it leaves out, wrapped where it is long.
+    auto* bottom = new QHBoxLayout;
+    outer->addLayout(bottom);
+    takeOver_ = new QPushButton(QStringLiteral("In die Eingabe übernehmen"), this);
+    takeOver_->setObjectName(QStringLiteral("TakeOver"));
+    takeOver_->setToolTip(
+        QStringLiteral("Gleichanteil und Harmonische 1 bis 3 von u und i in die 14 Eingabefelder"));
+    connect(takeOver_, &QPushButton::clicked, this, [this] { TakeOver(); });
+    bottom->addWidget(takeOver_, 0, Qt::AlignTop);
+    truncation_ = SelectableLabel(this);
+    truncation_->setObjectName(QStringLiteral("Truncation"));
+    truncation_->setWordWrap(true);
+    bottom->addWidget(truncation_, 1);
+    takenOver_ = SelectableLabel(this);
+    takenOver_->setObjectName(QStringLiteral("TakenOver"));
+    bottom->addWidget(takenOver_, 0, Qt::AlignTop);
+
     const auto makeAction = [this](const QString& text, const QKeySequence& keys, auto command) {
         auto* action = new QAction(text, this);
         action->setShortcut(keys);
@@ -289,24 +306,6 @@ QVBoxLayout* MeasurementWindow::BuildSideColumn() {
     rows->addWidget(wholeRecord_);
     side->addWidget(analysis);
 
-    auto* takeOverBox = new QGroupBox(tr("Eingabe"), this);
-    auto* takeOverRows = new QVBoxLayout(takeOverBox);
-    takeOver_ = new QPushButton(QStringLiteral("In die Eingabe übernehmen"), takeOverBox);
-    takeOver_->setObjectName(QStringLiteral("TakeOver"));
-    takeOver_->setToolTip(
-        QStringLiteral("Gleichanteil und Harmonische 1 bis 3 von u und i in die 14 Eingabefelder"));
-    connect(takeOver_, &QPushButton::clicked, this, [this] { TakeOver(); });
-    auto* buttonRow = new QHBoxLayout;
-    buttonRow->addWidget(takeOver_);
-    takenOver_ = SelectableLabel(takeOverBox);
-    takenOver_->setObjectName(QStringLiteral("TakenOver"));
-    buttonRow->addWidget(takenOver_, 1);
-    takeOverRows->addLayout(buttonRow);
-    truncation_ = SelectableLabel(takeOverBox);
-    truncation_->setObjectName(QStringLiteral("Truncation"));
-    truncation_->setWordWrap(true);
-    takeOverRows->addWidget(truncation_);
-    side->addWidget(takeOverBox);
     return side;
 }
 

@@ -199,10 +199,10 @@ void AddFiles() {
     };
     QTest::newRow("rectifier, 4 periods")
         << "rectifier.csv" << bytes(TektronixCsv(RectifierCurrent, {}, FlatTopMains));
-    // Wrapped facts under a long name; 149 periods, drawn in part.
-    QTest::newRow("long name, 149 periods")
+    // Wrapped facts under a long name; 149 periods, drawn in part; half a period left over.
+    QTest::newRow("long name, 149.5 periods")
         << "Gleichrichter mit Glättungskondensator, Messung vom 14. Dezember.csv"
-        << bytes(TektronixCsv(RectifierCurrent, Sampling{29800, 149.0}, FlatTopMains));
+        << bytes(TektronixCsv(RectifierCurrent, Sampling{29900, 149.5}, FlatTopMains));
 }
 
 } // namespace
@@ -221,6 +221,8 @@ void MeasurementFitTest::smallestWindowFitsALaptop() {
     Settle();
     window->resize(window->minimumSize());
     Settle();
+    qInfo("smallest window with its frame: %d × %d; %d notes", window->frameGeometry().width(),
+          window->frameGeometry().height(), static_cast<int>(window->View().facts.notes.size()));
     QVERIFY2(window->frameGeometry().height() <= kMostFrameHeight,
              qPrintable(QStringLiteral("%1 × %2")
                             .arg(window->frameGeometry().width())
