@@ -23,15 +23,15 @@ constexpr Real kStepCertainty = 1e-3L;
 class PrintedResolution {
 public:
     PrintedResolution(const PrintedDigits& printed, const FieldPlan& unit)
-        : relative_(printed.exponent), unit_(unit),
+        : relative_(printed.SignificantDigitsAlike()), unit_(unit),
           significant_(std::clamp(printed.significant, 1, 40)) {
         if (!relative_) {
             halfUnit_ = ToSeconds(0.5L * Power(-std::clamp(printed.decimals, -400, 400)));
         }
     }
 
-    // With an exponent the last digit moves with the value's decade ("2.50E-02", "1.00E-05");
-    // without, it stays in place ("0.0250", "0.0001").
+    // With as many significant digits on every row the last digit moves with the value's
+    // decade ("2.50E-02", "1.00E-05"); with as many places, it stays in place ("0.0250").
     Real HalfUnit(double seconds) {
         if (!relative_) {
             return halfUnit_;

@@ -24,12 +24,20 @@
 namespace measurement::detail {
 
 // How a time column is printed, gathered from the text of every row: the finest digit that
-// any row prints, as significant digits and as places after the units' digit.
+// any row prints, as significant digits and as places after the units' digit, and whether
+// the rows print as many significant digits (with an exponent, or without one and without
+// the zeros at their end: "1.00297", "0.999001") or as many places after the point
+// ("0.0250", "1.0030").
 struct PrintedDigits {
-    bool exponent = false;      // some row writes an exponent ("2.50E-02", "1e-05")
-    int significant = 0;        // the most significant digits of a row ("2.50E-02": 3)
-    int decimals = kNoDecimals; // the most places after the units' digit ("2.50E-02": 4)
+    bool exponent = false;            // some row writes an exponent ("2.50E-02", "1e-05")
+    int significant = 0;              // the most significant digits of a row ("2.50E-02": 3)
+    int decimals = kNoDecimals;       // the most places after the units' digit ("2.50E-02": 4)
+    int fewestFraction = kNoFraction; // the fewest digits after the point of a row
+    int mostFraction = 0;             // and the most
     static constexpr int kNoDecimals = -1000000;
+    static constexpr int kNoFraction = 1000000;
+
+    bool SignificantDigitsAlike() const { return exponent || fewestFraction != mostFraction; }
 
     // One printed number: [p, end) as a number parser accepted it. Read from both ends, as
     // this runs on every row: the exponent from the end, the point from the start; the
@@ -66,12 +74,16 @@ struct PrintedDigits {
         }
         significant = std::max(significant, std::min(digits, kPowerLimit));
         decimals = std::max(decimals, std::min(fraction, kPowerLimit) - power);
+        fewestFraction = std::min(fewestFraction, fraction);
+        mostFraction = std::max(mostFraction, fraction);
     }
 
     void Merge(const PrintedDigits& other) {
         exponent = exponent || other.exponent;
         significant = std::max(significant, other.significant);
         decimals = std::max(decimals, other.decimals);
+        fewestFraction = std::min(fewestFraction, other.fewestFraction);
+        mostFraction = std::max(mostFraction, other.mostFraction);
     }
 
 private:

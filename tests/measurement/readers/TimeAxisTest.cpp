@@ -173,6 +173,10 @@ std::vector<TimeColumnCase> TimeColumnCases() {
         Grid("FixedDecimalsRoundedGrid", PrintedGrid("%.4f", 0.0123, 3.7e-6, 20000), 3.7e-6));
     cases.push_back(Grid("ThreeSignificantDigitsRoundedGrid",
                          PrintedGrid("%.2E", -0.0101, 1.3e-6, 15000), 1.3e-6));
+    // Six significant digits without exponent and without the zeros at their end, as a
+    // program's default number format writes them: "0.999999", then "1.00001" past 1 s.
+    cases.push_back(Grid("SignificantDigitsWithoutExponentRoundedGrid",
+                         PrintedGrid("%g", 0.999, 2e-7, 20000), 2e-7));
 
     // Row 500 repeats row 499's time in a column printed to the nanosecond.
     std::vector<std::string> still = PrintedGrid("%.9f", 0.0, 1e-6, 1000);
