@@ -60,8 +60,10 @@ public:
     // its characters as leave every line within the dialog's width.
     QString FittingQuote(const QString& entry, const MessageDialogs::QuotingText& text) const {
         const int limit = LineWidthLimit();
+        // Only the lines that hold the quote grow with it: a longer line without it (a
+        // reader's message) is as wide with any name and must not shorten the name to "…".
         const auto fits = [&](const QString& quoted) {
-            return WidestLine(DialogText(text(quoted))) + 1 <= limit;
+            return WidestLineWith(DialogText(text(quoted)), quoted) + 1 <= limit;
         };
         if (fits(entry)) {
             return entry;
@@ -89,6 +91,21 @@ protected:
     }
 
 private:
+    // The widest of the lines of `shown` that hold `quoted`.
+    int WidestLineWith(const QString& shown, const QString& quoted) const {
+        if (!label_) {
+            return 0;
+        }
+        const QFontMetrics metrics(label_->font());
+        int widest = 0;
+        for (const QString& line : shown.split(QChar(u'\n'))) {
+            if (line.contains(quoted)) {
+                widest = std::max(widest, metrics.horizontalAdvance(line));
+            }
+        }
+        return widest;
+    }
+
     int WidestLine(const QString& shown) const {
         if (!label_) {
             return 0;

@@ -10,6 +10,7 @@
 #include "MeasurementHost.h"
 #include "MeasurementOpening.h"
 #include "MeasurementWindowModule.h"
+#include "ShownTextThroughQt.h"
 
 extern "C" __attribute__((visibility("default"))) void
 tervalonda_open_measurement(const QString* path, app::MeasurementHost* host, QWidget* parent) {
@@ -18,6 +19,12 @@ tervalonda_open_measurement(const QString* path, app::MeasurementHost* host, QWi
     if (path == nullptr || host == nullptr) {
         return;
     }
+    // The module's own copy of the code without Qt shows its texts in the program's language.
+    static const bool connected = [] {
+        app::ConnectShownTextToQt();
+        return true;
+    }();
+    (void)connected;
     const auto tell = [host, path](const QString& why) {
         host->ShowError(*path, [why](const QString& quoted) {
             return QStringLiteral("Die Datei „%1“ lässt sich nicht öffnen:\r%2").arg(quoted, why);

@@ -152,10 +152,6 @@ void MeasurementTakeOverTest::unreadableFileIsNamedInTheRealDialog() {
         return app::UnreadableFileText(quoted, message, 3);
     });
     QCOMPARE(closer.seen.size(), std::size_t{1});
-    QEXPECT_FAIL("",
-                 "app/MessageDialogs.cpp shortens the name until the widest line fits, the "
-                 "reader's line too, which no name makes narrower",
-                 Continue);
     QVERIFY2(closer.seen[0].text.contains(QStringLiteral("„gleichrichter.csv“")),
              qPrintable(closer.seen[0].text));
 }
