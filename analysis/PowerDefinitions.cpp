@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PowerDefinitions.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -133,6 +134,41 @@ PowerDefinitions ComputePowerDefinitions(const SignalSpectrum& voltage,
     terms.QfTotal = table.QfTotal;
     terms.Qd2Total = table.Qd2Total;
     return ComputePowerDefinitions(terms);
+}
+
+PowerDefinitions WithSampleEffectiveValues(const PowerDefinitions& harmonics, long double U,
+                                           long double I) {
+    PowerDefinitions d = harmonics;
+    if (U == harmonics.U && I == harmonics.I) {
+        return d;
+    }
+    // What the samples hold beyond the harmonics up to H adds to the non-fundamental parts;
+    // a sample RMS that rounding puts a hair below the fundamental's leaves no such part.
+    const auto beyondFundamental = [](long double total, long double fundamental) {
+        const long double square = (total - fundamental) * (total + fundamental);
+        return square > 0.0L ? std::sqrt(square) : 0.0L;
+    };
+    d.U = U;
+    d.I = I;
+    d.UH = beyondFundamental(U, d.U1);
+    d.IH = beyondFundamental(I, d.I1);
+    d.THD_U = RatioIfFormable(d.UH, d.U1);
+    d.THD_I = RatioIfFormable(d.IH, d.I1);
+    const ApparentPowerSplit split = SplitApparentPower(d.U, d.I, d.U1, d.I1, d.UH, d.IH);
+    d.S = split.S;
+    d.S1 = split.S1;
+    d.DI = split.DI;
+    d.DV = split.DV;
+    d.SH = split.SH;
+    d.SN = split.SN;
+    // S² − P² − QB² grows by what S² gains over the harmonics' own S².
+    const long double gained = d.S * d.S - harmonics.S * harmonics.S;
+    const long double db2 = std::max(0.0L, harmonics.DB * harmonics.DB + gained);
+    d.DB = std::sqrt(db2);
+    d.N = std::sqrt(d.QB * d.QB + db2);
+    d.PF = RatioIfFormable(d.P, d.S);
+    d.SNOverS1 = RatioIfFormable(d.SN, d.S1);
+    return d;
 }
 
 } // namespace analysis

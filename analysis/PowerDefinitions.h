@@ -115,4 +115,12 @@ PowerDefinitions ComputePowerDefinitions(const PowerTerms& terms);
 PowerDefinitions ComputePowerDefinitions(const SignalSpectrum& voltage,
                                          const SignalSpectrum& current);
 
+// The figures of a measured record, whose samples hold more than their harmonics up to H
+// (content above H or between the harmonics): U and I are the samples' effective values,
+// UH = √(U² − U1²) and IH likewise, and the THDs, the apparent powers, N, DB and the ratios
+// follow from them; the fundamental's figures, P, QB and the table's split stay those of
+// the harmonics. With U and I equal to the harmonics' own, nothing changes.
+PowerDefinitions WithSampleEffectiveValues(const PowerDefinitions& harmonics, long double U,
+                                           long double I);
+
 } // namespace analysis

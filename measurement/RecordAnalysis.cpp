@@ -198,8 +198,12 @@ RecordAnalysisResult AnalyzeRecord(SampledRecord& record, const RecordAnalysisOp
     if (analysis.HasBoth()) {
         analysis.power = ComputeHarmonicPowerDecomposition(analysis.harmonics.voltage.spectrum,
                                                            analysis.harmonics.current.spectrum);
-        analysis.definitions = ComputeHarmonicPowerDefinitions(analysis.harmonics.voltage.spectrum,
-                                                               analysis.harmonics.current.spectrum);
+        // One RMS per signal: the definitions take the samples' effective values over the
+        // analysed periods, as the facts show them, not those of the harmonics up to H.
+        analysis.definitions = analysis::WithSampleEffectiveValues(
+            ComputeHarmonicPowerDefinitions(analysis.harmonics.voltage.spectrum,
+                                            analysis.harmonics.current.spectrum),
+            analysis.harmonics.voltage.rms, analysis.harmonics.current.rms);
     }
     result.analysis = std::move(analysis);
     return result;

@@ -439,3 +439,40 @@ TEST(PowerDefinitionsTest, ExtremesRaiseNoWatchedFlag) {
 
 } // namespace
 } // namespace analysis
+
+// A record's samples hold more than its harmonics: the samples' effective values replace the
+// harmonics' own, and the figures that follow from them follow; the harmonics' own values
+// change nothing.
+TEST(PowerDefinitions, SampleEffectiveValuesReplaceTheHarmonicsOwn) {
+    analysis::SignalSpectrum u{};
+    analysis::SignalSpectrum i{};
+    u.A = {0.0L, 100.0L, 0.0L, 10.0L};
+    u.Phi = {0.0L, 0.0L, 0.0L, 30.0L};
+    i.A = {1.0L, 5.0L, 0.0L, 2.0L};
+    i.Phi = {0.0L, -30.0L, 0.0L, 0.0L};
+    const analysis::PowerDefinitions d = analysis::ComputePowerDefinitions(u, i);
+    const analysis::PowerDefinitions same = analysis::WithSampleEffectiveValues(d, d.U, d.I);
+    EXPECT_EQ(same.S, d.S);
+    EXPECT_EQ(same.N, d.N);
+
+    const long double U = d.U * 1.01L;
+    const long double I = d.I * 1.2L;
+    const analysis::PowerDefinitions s = analysis::WithSampleEffectiveValues(d, U, I);
+    EXPECT_EQ(s.U, U);
+    EXPECT_EQ(s.I, I);
+    EXPECT_EQ(s.U1, d.U1);
+    EXPECT_EQ(s.P, d.P);
+    EXPECT_EQ(s.QB, d.QB);
+    EXPECT_NEAR(static_cast<double>(s.UH), static_cast<double>(std::sqrt(U * U - d.U1 * d.U1)),
+                1e-12);
+    EXPECT_NEAR(static_cast<double>(s.S), static_cast<double>(U * I), 1e-9);
+    EXPECT_NEAR(static_cast<double>(s.N * s.N), static_cast<double>(U * I * U * I - d.P * d.P),
+                1e-6);
+    EXPECT_NEAR(static_cast<double>(s.DB * s.DB),
+                static_cast<double>(U * I * U * I - d.P * d.P - d.QB * d.QB), 1e-6);
+    ASSERT_TRUE(s.PF);
+    EXPECT_NEAR(static_cast<double>(*s.PF), static_cast<double>(d.P / (U * I)), 1e-15);
+    // S² = S1² + DI² + DV² + SH² holds with the new values too.
+    EXPECT_NEAR(static_cast<double>(s.S * s.S),
+                static_cast<double>(s.S1 * s.S1 + s.DI * s.DI + s.DV * s.DV + s.SH * s.SH), 1e-6);
+}

@@ -352,3 +352,37 @@ TEST(OneSignalFiles, AWrongFundamentalIsNoted) {
     EXPECT_EQ(note.rfind("Die Harmonischen bis zur 5. erfassen ", 0), 0U) << note;
     EXPECT_NE(note.find("Ist die Grundfrequenz von 37 Hz richtig?"), std::string::npos) << note;
 }
+
+// One RMS per signal: the power definitions take the samples' RMS, as the facts do, also
+// where the harmonics up to H leave part of a signal out (here an interharmonic at 75 Hz).
+TEST(OneSignalFiles, PowerDefinitionsUseTheSamplesRms) {
+    reader_test::TempDir dir;
+    measurement::TimeBase time;
+    time.step = 1e-4;
+    const std::vector<double> u = Sample(kVoltage, 50.0L, time, 2000);
+    const std::vector<double> i = Sample(kCurrent, 50.0L, time, 2000);
+    std::string text = "time,u,i\n";
+    for (std::size_t k = 0; k < 2000; ++k) {
+        const double t = static_cast<double>(k) * 1e-4;
+        const double interharmonic = 0.8 * std::sin(2.0 * 3.14159265358979323846 * 75.0 * t);
+        text += Text(t) + "," + Text(u[k]) + "," + Text(i[k] + interharmonic) + "\n";
+    }
+    const auto path = dir.Write("zwischen.csv", text);
+    const CommandRun run = Analyze({path.string(), "--fundamental", "50", "--harmonics", "5"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const nlohmann::json& j = run.lines[0];
+    const double iRms = j["current"]["rms"].get<double>();
+    const double uRms = j["voltage"]["rms"].get<double>();
+    // The interharmonic's 0.8/√2 A lies outside the harmonics.
+    EXPECT_NEAR(iRms * iRms - std::pow(j["current"]["rms_harmonics"].get<double>(), 2), 0.32, 1e-3);
+    EXPECT_EQ(j["ieee1459"]["I"].get<double>(), iRms);
+    EXPECT_EQ(j["ieee1459"]["U"].get<double>(), uRms);
+    EXPECT_DOUBLE_EQ(j["ieee1459"]["S"].get<double>(), uRms * iRms);
+    EXPECT_DOUBLE_EQ(j["ieee1459"]["PF"].get<double>(),
+                     j["ieee1459"]["P"].get<double>() / (uRms * iRms));
+    EXPECT_DOUBLE_EQ(j["fryze"]["S"].get<double>(), uRms * iRms);
+    const double i1 = j["ieee1459"]["I1"].get<double>();
+    EXPECT_DOUBLE_EQ(j["ieee1459"]["IH"].get<double>(), std::sqrt(iRms * iRms - i1 * i1));
+    // Its share of the current's mean square is noted.
+    EXPECT_GT(j["current"]["outside_harmonics_percent"].get<double>(), 1.0);
+}
