@@ -26,13 +26,14 @@ public:
         : relative_(printed.SignificantDigitsAlike()), unit_(unit),
           significant_(std::clamp(printed.significant, 1, 40)) {
         if (!relative_) {
-            halfUnit_ = ToSeconds(0.5L * Power(-std::clamp(printed.decimals, -400, 400)));
+            halfUnit_ = ToSeconds(0.5L * Power(-std::clamp(printed.decimals, -350, 350)));
         }
     }
 
     // With as many significant digits on every row the last digit moves with the value's
     // decade ("2.50E-02", "1.00E-05"); with as many places, it stays in place ("0.0250").
-    Real HalfUnit(double seconds) {
+    // Rows come mostly in order, so the last decade is kept.
+    Real HalfUnit(double seconds) const {
         if (!relative_) {
             return halfUnit_;
         }
@@ -40,25 +41,43 @@ public:
             return 0.0L; // a zero is printed as exactly that
         }
         // A value a few units of its last bit below a power of ten was printed as that power.
-        const Real printed = FromSeconds(std::fabs(static_cast<Real>(seconds))) *
-                             (1.0L + 8.0L * static_cast<Real>(DBL_EPSILON));
-        if (!(printed >= decadeLow_ && printed < decadeHigh_)) {
-            int decade = static_cast<int>(std::floor(std::log10(printed)));
-            while (Power(decade) > printed) {
-                --decade;
-            }
-            while (Power(decade + 1) <= printed) {
-                ++decade;
-            }
-            decadeLow_ = Power(decade);
-            decadeHigh_ = Power(decade + 1);
-            halfUnit_ = ToSeconds(0.5L * Power(decade - significant_ + 1));
+        const Real magnitude =
+            std::fabs(static_cast<Real>(seconds)) * (1.0L + 8.0L * static_cast<Real>(DBL_EPSILON));
+        if (magnitude >= decadeLow_ && magnitude < decadeHigh_) {
+            return halfUnit_;
         }
+        const Real printed = FromSeconds(magnitude);
+        // 2^(e - 1) <= printed < 2^e: the decade is that of 2^(e - 1) or the one above.
+        int binary = 0;
+        std::frexp(printed, &binary);
+        int decade = static_cast<int>(
+            std::floor(static_cast<Real>(binary - 1) * 0.30102999566398119521L)); // log10(2)
+        if (decade < kMaxDecade && Power(decade + 1) <= printed) {
+            ++decade;
+        }
+        decadeLow_ = ToSeconds(Power(decade));
+        decadeHigh_ = ToSeconds(Power(decade + 1));
+        halfUnit_ = ToSeconds(0.5L * Power(decade - significant_ + 1));
         return halfUnit_;
     }
 
 private:
-    static Real Power(int exponent) { return std::pow(10.0L, static_cast<Real>(exponent)); }
+    // A printed value lies between 10^-340 (the least double in the smallest unit) and
+    // 10^320; its last digit at most 40 places below.
+    static constexpr int kMinDecade = -400;
+    static constexpr int kMaxDecade = 350;
+
+    static Real Power(int exponent) {
+        static const std::vector<Real> powers = [] {
+            std::vector<Real> table;
+            for (int e = kMinDecade; e <= kMaxDecade + 1; ++e) {
+                table.push_back(std::pow(10.0L, static_cast<Real>(e)));
+            }
+            return table;
+        }();
+        return powers[static_cast<std::size_t>(std::clamp(exponent, kMinDecade, kMaxDecade + 1) -
+                                               kMinDecade)];
+    }
     Real ToSeconds(Real printed) const {
         const auto scale = static_cast<Real>(unit_.scale);
         return unit_.divides ? printed / scale : printed * scale;
@@ -71,9 +90,9 @@ private:
     bool relative_;
     FieldPlan unit_;
     int significant_;
-    Real halfUnit_ = 0.0L;
-    Real decadeLow_ = 1.0L;
-    Real decadeHigh_ = 0.0L; // no decade yet
+    mutable Real halfUnit_ = 0.0L;
+    mutable Real decadeLow_ = 1.0L;
+    mutable Real decadeHigh_ = 0.0L; // no decade yet
 };
 
 // Where the listed time does not rise from one row to the next.
@@ -108,7 +127,7 @@ Standstills FindStandstills(const std::vector<double>& times) {
 // The listed times with the tolerance that each row's printing gives it.
 class ListedRows {
 public:
-    ListedRows(const std::vector<double>& times, PrintedResolution& resolution)
+    ListedRows(const std::vector<double>& times, const PrintedResolution& resolution)
         : times_(times), resolution_(resolution),
           // The times come from the file's binary arithmetic and the reading of decimal
           // text: a few units of their last bit are no fault of the grid. (Never zero, so
@@ -120,20 +139,23 @@ public:
 
     std::size_t Size() const { return times_.size(); }
     Real Time(std::size_t k) const { return static_cast<Real>(times_[k]); }
-    Real HalfUnit(std::size_t k) { return resolution_.HalfUnit(times_[k]); }
+    Real HalfUnit(std::size_t k) const { return resolution_.HalfUnit(times_[k]); }
     // How far row k may lie from a grid that the printing rounded.
-    Real Tolerance(std::size_t k) { return HalfUnit(k) * (1.0L + 1e-9L) + slack_; }
-    // The same for a line that a search found, whose own arithmetic has rounded.
-    Real SearchedTolerance(std::size_t k) { return Tolerance(k) * (1.0L + 1e-6L) + 1e-3L * slack_; }
+    Real Tolerance(std::size_t k) const { return HalfUnit(k) * (1.0L + 1e-9L) + slack_; }
+    // The same for a line that a search found, whose own arithmetic has rounded (it holds
+    // the bounds as doubles: half a unit of their last bit, an eighth of the slack).
+    Real SearchedTolerance(std::size_t k) const {
+        return Tolerance(k) * (1.0L + 1e-6L) + 0.125L * slack_;
+    }
     // A rounding error is spread evenly over ±half a unit: its variance is half²/3.
-    Real Weight(std::size_t k) {
+    Real Weight(std::size_t k) const {
         const Real half = HalfUnit(k);
         return 3.0L / (half * half + slack_ * slack_);
     }
 
 private:
     const std::vector<double>& times_;
-    PrintedResolution& resolution_;
+    const PrintedResolution& resolution_;
     Real slack_;
 };
 
@@ -150,7 +172,7 @@ struct LeastSquares {
     Real StartFor(Real step) const { return meanT - step * meanK; }
 };
 
-LeastSquares FitLeastSquares(ListedRows& rows) {
+LeastSquares FitLeastSquares(const ListedRows& rows) {
     LeastSquares fit;
     Real sumK = 0.0L;
     Real sumT = 0.0L;
@@ -185,7 +207,7 @@ struct WorstRow {
 };
 
 template <typename Tolerance>
-WorstRow FindWorstRow(ListedRows& rows, const Line& line, Tolerance tolerance) {
+WorstRow FindWorstRow(const ListedRows& rows, const Line& line, Tolerance tolerance) {
     WorstRow worst;
     Real worstRatio = -1.0L;
     for (std::size_t k = 0; k < rows.Size(); ++k) {
@@ -210,15 +232,15 @@ bool IsFinite(const Line& line) {
 
 // Every line that passes each row within its tolerance, t_k − tol_k ≤ start + k·step ≤
 // t_k + tol_k. For a step, the starts lie between the highest lower bound and the lowest
-// upper bound, and only the corners of the bounds' hulls can be highest or lowest. Their gap
-// is convex in the step, so the steps without a gap form one interval.
+// upper bound, less step·k; only the corners of the bounds' hulls can be highest or lowest,
+// and the corner is found by its edges' slopes. The gap between the two is convex in the
+// step, so the steps without a gap form one interval.
 class LinesWithinRounding {
 public:
-    explicit LinesWithinRounding(ListedRows& rows) {
+    explicit LinesWithinRounding(const ListedRows& rows) : rows_(rows) {
         for (std::size_t k = 0; k < rows.Size(); ++k) {
-            const Real tolerance = rows.Tolerance(k);
-            AddToHull(lower_, {static_cast<Real>(k), rows.Time(k) - tolerance}, true);
-            AddToHull(upper_, {static_cast<Real>(k), rows.Time(k) + tolerance}, false);
+            AddToHull(lowerBounds_, k, kBelow);
+            AddToHull(upperBounds_, k, kAbove);
         }
         FindSteps();
     }
@@ -231,40 +253,68 @@ public:
     // then its start as close as possible to the fit's start for that step.
     Line Nearest(const Line& wanted, const LeastSquares& fit) const {
         const Real step = std::clamp(wanted.step, leastStep_, greatestStep_);
-        const auto [highest, lowest] = Starts(step);
+        const Real highest = HighestStart(step);
+        const Real lowest = LowestStart(step);
         return Line{std::clamp(fit.StartFor(step), highest, std::max(highest, lowest)), step};
     }
 
 private:
-    struct Point {
-        Real k;
-        Real t;
-    };
+    static constexpr int kBelow = -1;
+    static constexpr int kAbove = 1;
     static constexpr int kRounds = 100; // each narrows by a third or a half: far below 1 ulp
 
-    // The starts that a line of this step may have; none where first > second.
-    std::pair<Real, Real> Starts(Real step) const {
-        Real highest = -std::numeric_limits<Real>::infinity();
-        for (const Point& point : lower_) {
-            highest = std::max(highest, point.t - step * point.k);
-        }
-        Real lowest = std::numeric_limits<Real>::infinity();
-        for (const Point& point : upper_) {
-            lowest = std::min(lowest, point.t - step * point.k);
-        }
-        return {highest, lowest};
-    }
+    // A corner of a hull: a row and its bound (a double holds it well within the slack).
+    struct Corner {
+        std::size_t k;
+        double bound;
+    };
 
-    Real Gap(Real step) const {
-        const auto [highest, lowest] = Starts(step);
-        return highest - lowest;
+    Real Bound(std::size_t k, int side) const {
+        return rows_.Time(k) + static_cast<Real>(side) * rows_.Tolerance(k);
     }
+    static Real Slope(const std::vector<Corner>& hull, std::size_t edge) {
+        const Corner& a = hull[edge];
+        const Corner& b = hull[edge + 1];
+        return (static_cast<Real>(b.bound) - static_cast<Real>(a.bound)) /
+               static_cast<Real>(b.k - a.k);
+    }
+    // The first edge of `hull` for which `past(slope)` holds (the last corner when none).
+    template <typename Past>
+    static std::size_t FirstEdge(const std::vector<Corner>& hull, Past past) {
+        std::size_t low = 0;
+        std::size_t high = hull.size() - 1;
+        while (low < high) {
+            const std::size_t middle = low + (high - low) / 2;
+            if (past(Slope(hull, middle))) {
+                high = middle;
+            } else {
+                low = middle + 1;
+            }
+        }
+        return low;
+    }
+    // Along the upper hull of the lower bounds the slopes fall: t − step·k rises along the
+    // edges steeper than the step and is highest where they end.
+    Real HighestStart(Real step) const {
+        const Corner& corner =
+            lowerBounds_[FirstEdge(lowerBounds_, [&](Real slope) { return slope <= step; })];
+        return static_cast<Real>(corner.bound) - step * static_cast<Real>(corner.k);
+    }
+    // Along the lower hull of the upper bounds the slopes rise: t − step·k falls along the
+    // edges less steep than the step and is lowest where they end.
+    Real LowestStart(Real step) const {
+        const Corner& corner =
+            upperBounds_[FirstEdge(upperBounds_, [&](Real slope) { return slope >= step; })];
+        return static_cast<Real>(corner.bound) - step * static_cast<Real>(corner.k);
+    }
+    Real Gap(Real step) const { return HighestStart(step) - LowestStart(step); }
 
     void FindSteps() {
         // The first and the last row alone allow no steps beyond these.
-        const Real span = lower_.back().k;
-        Real low = (lower_.back().t - upper_.front().t) / span;
-        Real high = (upper_.back().t - lower_.front().t) / span;
+        const std::size_t last = rows_.Size() - 1;
+        const auto span = static_cast<Real>(last);
+        Real low = (Bound(last, kBelow) - Bound(0, kAbove)) / span;
+        Real high = (Bound(last, kAbove) - Bound(0, kBelow)) / span;
         const Real lowest = low;
         const Real highest = high;
         for (int round = 0; round < kRounds; ++round) {
@@ -295,23 +345,27 @@ private:
         return inside;
     }
 
-    // Andrew's monotone chain: the upper hull of the lower bounds, the lower hull of the
-    // upper bounds (the rows come in order of k).
-    static void AddToHull(std::vector<Point>& hull, Point point, bool upperHull) {
+    // Andrew's monotone chain over the rows in order: the upper hull of the lower bounds,
+    // the lower hull of the upper bounds.
+    void AddToHull(std::vector<Corner>& hull, std::size_t k, int side) const {
+        const Corner corner{k, static_cast<double>(Bound(k, side))};
         while (hull.size() >= 2) {
-            const Point& a = hull[hull.size() - 2];
-            const Point& b = hull.back();
-            const Real cross = (b.k - a.k) * (point.t - a.t) - (b.t - a.t) * (point.k - a.k);
-            if (upperHull ? cross < 0.0L : cross > 0.0L) {
+            const Corner& a = hull[hull.size() - 2];
+            const Corner& b = hull.back();
+            const auto ta = static_cast<Real>(a.bound);
+            const Real cross = static_cast<Real>(b.k - a.k) * (corner.bound - ta) -
+                               (b.bound - ta) * static_cast<Real>(k - a.k);
+            if (side == kBelow ? cross < 0.0L : cross > 0.0L) {
                 break;
             }
             hull.pop_back();
         }
-        hull.push_back(point);
+        hull.push_back(corner);
     }
 
-    std::vector<Point> lower_; // the upper hull of t_k − tol_k
-    std::vector<Point> upper_; // the lower hull of t_k + tol_k
+    const ListedRows& rows_;
+    std::vector<Corner> lowerBounds_; // the upper hull of t_k − tol_k
+    std::vector<Corner> upperBounds_; // the lower hull of t_k + tol_k
     bool any_ = false;
     Real leastStep_ = 0.0L;
     Real greatestStep_ = 0.0L;
@@ -327,7 +381,7 @@ struct RoundedGrid {
     WorstRow worst; // of the least-squares line
 };
 
-RoundedGrid FitRoundedGrid(ListedRows& rows) {
+RoundedGrid FitRoundedGrid(const ListedRows& rows) {
     const LeastSquares fit = FitLeastSquares(rows);
     RoundedGrid grid;
     const Line wanted{fit.StartFor(fit.Step()), fit.Step()};
@@ -351,7 +405,7 @@ RoundedGrid FitRoundedGrid(ListedRows& rows) {
 
 // The grid of the step that the file states, its start from the least-squares fit: the rows
 // may lie half a step (and a millionth of their time) from it.
-std::optional<Line> FitStatedGrid(ListedRows& rows, double statedStep) {
+std::optional<Line> FitStatedGrid(const ListedRows& rows, double statedStep) {
     const LeastSquares fit = FitLeastSquares(rows);
     const auto step = static_cast<Real>(statedStep);
     const Line line{fit.StartFor(step), step};
