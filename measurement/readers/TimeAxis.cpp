@@ -348,7 +348,8 @@ private:
     // Andrew's monotone chain over the rows in order: the upper hull of the lower bounds,
     // the lower hull of the upper bounds.
     void AddToHull(std::vector<Corner>& hull, std::size_t k, int side) const {
-        const Corner corner{k, static_cast<double>(Bound(k, side))};
+        const auto largest = static_cast<Real>(DBL_MAX);
+        const Corner corner{k, static_cast<double>(std::clamp(Bound(k, side), -largest, largest))};
         while (hull.size() >= 2) {
             const Corner& a = hull[hull.size() - 2];
             const Corner& b = hull.back();
