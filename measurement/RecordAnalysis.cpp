@@ -46,8 +46,11 @@ std::optional<std::size_t> Choose(const SampledRecord& record,
     if (fromFile && *fromFile < record.columns.size() && fromFile != taken) {
         return fromFile;
     }
+    // A column in another unit (a distance, a temperature beside the signals) is no voltage
+    // or current unless the user names it.
     for (std::size_t k = 0; k < record.columns.size(); ++k) {
-        if (k != taken) {
+        const std::string& unit = record.columns[k].unit;
+        if (k != taken && (unit.empty() || unit == "V" || unit == "A")) {
             return k;
         }
     }
@@ -173,6 +176,14 @@ RecordAnalysisResult AnalyzeRecord(SampledRecord& record, const RecordAnalysisOp
     if (!voltage && !current) {
         return fail("Die Datei enthält nur eine Signalspalte („" + record.columns.front().name +
                     "“); Spannung und Strom können nicht beide aus ihr stammen.");
+    }
+    for (std::size_t k = 0; k < record.columns.size(); ++k) {
+        const SignalColumn& column = record.columns[k];
+        if (k != voltage && k != current && !column.unit.empty() && column.unit != "V" &&
+            column.unit != "A") {
+            record.notes.push_back("Die Spalte „" + column.name + "“ ist in " + column.unit +
+                                   ", weder Spannung noch Strom, und bleibt außer Acht.");
+        }
     }
     if (voltage) {
         Scale(record, *voltage, options.voltageScale, 'V', "Spannung u");

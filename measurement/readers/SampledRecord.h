@@ -22,7 +22,9 @@ struct TimeBase {
 
 struct SignalColumn {
     std::string name; // the header's text ("CH1", "V(n001)", "I(R1)"), or "Spalte 2" without one
-    std::string unit; // "V", "A" or empty when the file does not say
+    // "V", "A", another unit as the file writes it ("m", "°C": no signal for u or i unless
+    // chosen), or empty when the file does not say.
+    std::string unit;
     std::vector<double> samples;
 };
 

@@ -36,14 +36,14 @@ UnitInfo UnitFromToken(std::string_view token) {
         token = Trim(token.substr(1, token.size() - 2));
     }
     if (EqualsAny(token, {"V", "Volt", "Volts", "volt", "volts", "VOLT"})) {
-        return {'V', 1.0, false, {}};
+        return {'V', 1.0, false, {}, {}};
     }
     if (EqualsAny(token, {"A", "Amp", "Amps", "Ampere", "ampere", "AMP", "Amperes"})) {
-        return {'A', 1.0, false, {}};
+        return {'A', 1.0, false, {}, {}};
     }
     if (EqualsAny(token, {"s", "S", "sec", "second", "seconds", "Second", "Seconds", "Sekunde",
                           "Sekunden"})) {
-        return {'s', 1.0, false, {}};
+        return {'s', 1.0, false, {}, {}};
     }
     struct Prefix {
         std::string_view text;
@@ -64,7 +64,7 @@ UnitInfo UnitFromToken(std::string_view token) {
         if (token.size() == prefix.text.size() + 1 && StartsWith(token, prefix.text)) {
             const char base = token.back();
             if (base == 'V' || base == 'A' || base == 's') {
-                return {base, prefix.scale, prefix.divides, ToDisplayText(token)};
+                return {base, prefix.scale, prefix.divides, ToDisplayText(token), {}};
             }
         }
     }
@@ -101,20 +101,32 @@ UnitInfo UnitFromName(std::string_view name) {
     const std::string_view n = Unquoted(name);
     if (n.size() >= 2 && n[1] == '(') {
         if (n[0] == 'V' || n[0] == 'v') {
-            return {'V', 1.0, false, {}};
+            return {'V', 1.0, false, {}, {}};
         }
         if (n[0] == 'I' || n[0] == 'i') {
-            return {'A', 1.0, false, {}};
+            return {'A', 1.0, false, {}, {}};
         }
     }
     // LTspice names device pin currents Ix(U1:A), Ib(Q1), Id(M1).
     if (n.size() >= 3 && (n[0] == 'I' || n[0] == 'i') && n[1] >= 'a' && n[1] <= 'z' &&
         n[2] == '(') {
-        return {'A', 1.0, false, {}};
+        return {'A', 1.0, false, {}, {}};
     }
     if (n.size() > 7 && n.substr(n.size() - 7) == "#branch") { // ngspice's source currents
-        return {'A', 1.0, false, {}};
+        return {'A', 1.0, false, {}, {}};
     }
+    // A unit after the name that is no voltage, current or time ("Weg s_A1 / m", "Temperatur
+    // (°C)"): the column is kept with that unit, and is never taken for u or i unasked.
+    const auto other = [](std::string_view token) {
+        token = Trim(token);
+        if (token.empty() || token.size() > 6 || (token[0] >= '0' && token[0] <= '9') ||
+            token.find_first_of(" ,;=") != std::string_view::npos || token == "t") {
+            return UnitInfo{};
+        }
+        UnitInfo unit;
+        unit.other = ToDisplayText(token);
+        return unit;
+    };
     // A unit after the name: "u [V]", "i (mA)", "t/ms", "Zeit in s".
     if (!n.empty() && (n.back() == ']' || n.back() == ')')) {
         const char open = n.back() == ']' ? '[' : '(';
@@ -124,6 +136,12 @@ UnitInfo UnitFromName(std::string_view name) {
             if (unit.base != 0) {
                 return unit;
             }
+            if (at > 0 && n[at - 1] == ' ') {
+                UnitInfo named = other(n.substr(at + 1, n.size() - at - 2));
+                if (!named.other.empty()) {
+                    return named;
+                }
+            }
         }
     }
     const std::size_t slash = n.rfind('/');
@@ -131,6 +149,12 @@ UnitInfo UnitFromName(std::string_view name) {
         const UnitInfo unit = UnitFromToken(n.substr(slash + 1));
         if (unit.base != 0) {
             return unit;
+        }
+        if (slash > 0 && n[slash - 1] == ' ') {
+            UnitInfo named = other(n.substr(slash + 1));
+            if (!named.other.empty()) {
+                return named;
+            }
         }
     }
     // A unit after a signal's letter and an underscore: "u_V", "i_mA", "t_s". Other names
@@ -151,19 +175,23 @@ UnitInfo UnitFromName(std::string_view name) {
         if (unit.base != 0) {
             return unit;
         }
+        UnitInfo named = other(n.substr(in + 4));
+        if (!named.other.empty()) {
+            return named;
+        }
     }
     const UnitInfo unit = UnitFromToken(n);
     if (unit.base != 0) {
         return unit;
     }
     if (EqualsAny(n, {"u", "U", "u(t)", "U(t)", "Spannung", "Voltage", "voltage"})) {
-        return {'V', 1.0, false, {}};
+        return {'V', 1.0, false, {}, {}};
     }
     if (EqualsAny(n, {"i", "I", "i(t)", "I(t)", "Strom", "Current", "current"})) {
-        return {'A', 1.0, false, {}};
+        return {'A', 1.0, false, {}, {}};
     }
     if (EqualsAny(n, {"t", "time", "Time", "TIME", "Zeit"})) {
-        return {'s', 1.0, false, {}};
+        return {'s', 1.0, false, {}, {}};
     }
     return {};
 }

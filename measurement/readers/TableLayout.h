@@ -88,6 +88,7 @@ struct UnitInfo {
     double scale = 1.0;   // the prefix's power of ten
     bool divides = false; // a prefix below one: divide by scale
     std::string prefixed; // the unit as written when it had a prefix ("mV"), for the note
+    std::string other;    // a unit that is none of these, as written ("m", "°C"); else empty
 };
 UnitInfo UnitFromName(std::string_view name);
 UnitInfo UnitFromToken(std::string_view token);

@@ -146,6 +146,8 @@ void AddSignal(TableLayout& layout, std::string name, const UnitInfo& unit, Fiel
         column.unit = "V";
     } else if (unit.base == 'A') {
         column.unit = "A";
+    } else {
+        column.unit = unit.other;
     }
     plan.role = FieldRole::Signal;
     plan.column = layout.columns.size();

@@ -386,3 +386,24 @@ TEST(OneSignalFiles, PowerDefinitionsUseTheSamplesRms) {
     // Its share of the current's mean square is noted.
     EXPECT_GT(j["current"]["outside_harmonics_percent"].get<double>(), 1.0);
 }
+
+// A column in another unit (a data logger's distance) is no current: the voltage is
+// analysed alone, and a note says why the other column stays out.
+TEST(OneSignalFiles, AColumnInAnotherUnitIsNoSignal) {
+    reader_test::TempDir dir;
+    measurement::TimeBase time;
+    time.step = 1e-4;
+    const std::vector<double> u = Sample(kVoltage, 50.0L, time, 2000);
+    std::string text = "t / s,Spannung U_A1 / V,Weg s_A1 / m\n";
+    for (std::size_t k = 0; k < 2000; ++k) {
+        text += Text(static_cast<double>(k) * 1e-4) + "," + Text(u[k]) + ",0.25\n";
+    }
+    const auto path = dir.Write("logger.csv", text);
+    const CommandRun run = Analyze({path.string(), "--harmonics", "5"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ExpectSignal(run.lines[0]["voltage"], kVoltage, 1e-9);
+    EXPECT_TRUE(run.lines[0]["current"].is_null());
+    EXPECT_EQ(run.lines[0]["notes"][0],
+              "Die Spalte „Weg s_A1 / m“ ist in m, weder Spannung noch Strom, und bleibt außer "
+              "Acht.");
+}

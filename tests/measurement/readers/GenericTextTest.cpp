@@ -65,6 +65,17 @@ std::vector<TextCase> Cases() {
                      {{1.0, 4.0}, {0.002, 0.005}, {3.0, 6.0}},
                      {"Die Zeitspalte „t_ms“ steht in ms; sie wird in s gelesen.",
                       "Spalte „i_mA“ steht in mA; sie wird in A gelesen."}});
+    // A school data logger's columns: a distance beside the voltage keeps its own unit.
+    cases.push_back({"ADistanceBesideTheVoltage",
+                     "t / s;Spannung U_A1 / V;Weg s_A1 / m\n0;1;2\n0,5;3;4\n",
+                     "CSV (Semikolon, Dezimalkomma)",
+                     {"Spannung U_A1 / V", "Weg s_A1 / m"},
+                     {"V", "m"},
+                     0,
+                     std::nullopt,
+                     {0.0, 0.5},
+                     {{1.0, 3.0}, {2.0, 4.0}},
+                     {}});
     cases.push_back({"SemicolonDecimalPoint",
                      "t;a;b\n0.5;1;2\n1.5;3;4\n",
                      "CSV (Semikolon)",
