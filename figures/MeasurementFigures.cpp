@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "MeasurementFigures.h"
+#include "figures/MeasurementFigures.h"
 
 #include <algorithm>
 #include <array>
@@ -12,7 +12,7 @@
 #include "diagrams/PixelRounding.h"
 #include "diagrams/PowerWaveformPlot.h"
 
-namespace app {
+namespace figures {
 
 namespace {
 
@@ -922,4 +922,4 @@ std::unique_ptr<Figure> MakePowerGridFigure(std::shared_ptr<const MeasurementVie
     return std::make_unique<PowerGridFigure>(std::move(view), style);
 }
 
-} // namespace app
+} // namespace figures

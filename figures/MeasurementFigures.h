@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "MeasurementView.h"
 #include "diagrams/Canvas.h"
 #include "diagrams/ColorScheme.h"
+#include "figures/MeasurementView.h"
 
-namespace app {
+namespace figures {
 
 // A place in a figure, in the figure's pixels (right and bottom exclusive), and what it
 // shows in words. Grid cells carry their row and column for moving by arrow keys.
@@ -100,4 +100,4 @@ diagrams::Color ShareColor(diagrams::Color hue, diagrams::Color window, long dou
 // below 0.0001 %.
 std::string ShareText(long double share, const std::string& decimalSeparator);
 
-} // namespace app
+} // namespace figures

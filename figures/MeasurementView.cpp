@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "MeasurementView.h"
+#include "figures/MeasurementView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <numbers>
 #include <utility>
 
-namespace app {
+namespace figures {
 
 namespace {
 
@@ -263,4 +263,4 @@ analysis::SignalSpectrum FirstThreeHarmonics(const measurement::HarmonicSpectrum
     return signal;
 }
 
-} // namespace app
+} // namespace figures

@@ -15,7 +15,7 @@
 #include "measurement/RecordAnalysis.h"
 #include "measurement/readers/SampledRecord.h"
 
-namespace app {
+namespace figures {
 
 // Least and greatest value in each of a fixed number of equal slices of the analysed
 // span; a slice that holds no value has low > high.
@@ -109,4 +109,4 @@ std::optional<long double> ShareAboveThird(const measurement::HarmonicPowerDecom
 // harmonics beyond the analysed ones).
 analysis::SignalSpectrum FirstThreeHarmonics(const measurement::HarmonicSpectrum& spectrum);
 
-} // namespace app
+} // namespace figures

@@ -22,7 +22,7 @@ namespace app {
 
 namespace {
 
-QRect SpotRect(const FigureSpot& spot) {
+QRect SpotRect(const figures::FigureSpot& spot) {
     return {QPoint(spot.left, spot.top), QPoint(spot.right - 1, spot.bottom - 1)};
 }
 
@@ -73,7 +73,9 @@ public:
     }
 
 private:
-    const FigureSpot& Spot() const { return view_->DrawnSpots()[static_cast<std::size_t>(index_)]; }
+    const figures::FigureSpot& Spot() const {
+        return view_->DrawnSpots()[static_cast<std::size_t>(index_)];
+    }
 
     QPointer<FigureView> view_;
     int index_;
@@ -128,7 +130,7 @@ FigureView::~FigureView() {
     ForgetSpotInterfaces();
 }
 
-void FigureView::SetFigure(std::unique_ptr<Figure> figure, diagrams::Color focusColor) {
+void FigureView::SetFigure(std::unique_ptr<figures::Figure> figure, diagrams::Color focusColor) {
     figure_ = std::move(figure);
     focusColor_ = focusColor;
     stale_ = true;
@@ -158,7 +160,7 @@ const QImage& FigureView::Picture() {
     return picture_;
 }
 
-const std::vector<FigureSpot>& FigureView::Spots() {
+const std::vector<figures::FigureSpot>& FigureView::Spots() {
     EnsureDrawn();
     return spots_;
 }
@@ -210,7 +212,7 @@ void FigureView::ForgetSpotInterfaces() {
 }
 
 QAccessibleInterface* FigureView::SpotInterface(int index) {
-    const std::vector<FigureSpot>& spots = Spots();
+    const std::vector<figures::FigureSpot>& spots = Spots();
     if (index < 0 || index >= static_cast<int>(spots.size())) {
         return nullptr;
     }
@@ -233,7 +235,7 @@ int FigureView::IndexOfSpotInterface(const QAccessibleInterface* child) const {
 }
 
 int FigureView::SpotAt(QPoint position) {
-    const std::vector<FigureSpot>& spots = Spots();
+    const std::vector<figures::FigureSpot>& spots = Spots();
     for (std::size_t k = spots.size(); k-- > 0;) {
         if (SpotRect(spots[k]).contains(position)) {
             return static_cast<int>(k);
@@ -258,7 +260,7 @@ void FigureView::SetCurrentSpot(int index) {
 }
 
 void FigureView::ShowSpotTip(int index) {
-    const FigureSpot& spot = Spots()[static_cast<std::size_t>(index)];
+    const figures::FigureSpot& spot = Spots()[static_cast<std::size_t>(index)];
     const QRect place = SpotRect(spot);
     QToolTip::showText(mapToGlobal(QPoint(place.left(), place.bottom() + 4)), FromUtf8(spot.name),
                        this, place);
@@ -272,7 +274,7 @@ bool FigureView::event(QEvent* event) {
             QToolTip::hideText();
             event->ignore();
         } else {
-            const FigureSpot& spot = spots_[static_cast<std::size_t>(index)];
+            const figures::FigureSpot& spot = spots_[static_cast<std::size_t>(index)];
             QToolTip::showText(help->globalPos(), FromUtf8(spot.name), this, SpotRect(spot));
         }
         return true;
@@ -297,19 +299,19 @@ void FigureView::paintEvent(QPaintEvent*) {
 }
 
 void FigureView::keyPressEvent(QKeyEvent* event) {
-    const std::vector<FigureSpot>& spots = Spots();
+    const std::vector<figures::FigureSpot>& spots = Spots();
     if (spots.empty()) {
         QWidget::keyPressEvent(event);
         return;
     }
     const int count = static_cast<int>(spots.size());
     const int current = current_ < 0 ? 0 : current_;
-    const FigureSpot& here = spots[static_cast<std::size_t>(current)];
+    const figures::FigureSpot& here = spots[static_cast<std::size_t>(current)];
     int next = -1;
     // In a grid the arrows move by row and column; elsewhere they walk the spots in order.
     const auto cellAt = [&](int row, int column) {
         for (int k = 0; k < count; ++k) {
-            const FigureSpot& spot = spots[static_cast<std::size_t>(k)];
+            const figures::FigureSpot& spot = spots[static_cast<std::size_t>(k)];
             if (spot.row == row && spot.column == column) {
                 return k;
             }

@@ -12,8 +12,8 @@
 #include <memory>
 #include <vector>
 
-#include "MeasurementFigures.h"
 #include "diagrams/ColorScheme.h"
+#include "figures/MeasurementFigures.h"
 
 class QAccessibleInterface;
 
@@ -29,16 +29,16 @@ public:
     FigureView& operator=(const FigureView&) = delete;
 
     // Shows `figure`; the spot that has the keyboard is framed in `focusColor`.
-    void SetFigure(std::unique_ptr<Figure> figure, diagrams::Color focusColor);
-    const Figure* Shown() const { return figure_.get(); }
+    void SetFigure(std::unique_ptr<figures::Figure> figure, diagrams::Color focusColor);
+    const figures::Figure* Shown() const { return figure_.get(); }
 
     // The figure as drawn at the widget's size and resolution (drawn now if it is not). Its
     // pixels are drawn over in place when the figure is drawn again: keep a copy().
     const QImage& Picture();
-    const std::vector<FigureSpot>& Spots();
+    const std::vector<figures::FigureSpot>& Spots();
     // The spots as last drawn, without drawing: for a spot's own interface, which a new
     // drawing may replace.
-    const std::vector<FigureSpot>& DrawnSpots() const { return spots_; }
+    const std::vector<figures::FigureSpot>& DrawnSpots() const { return spots_; }
 
     // The spot the arrow keys are on; -1 for none.
     int CurrentSpot() const { return current_; }
@@ -69,11 +69,11 @@ private:
     void ForgetSpotInterfaces();
     void ShowSpotTip(int index);
 
-    std::unique_ptr<Figure> figure_;
+    std::unique_ptr<figures::Figure> figure_;
     diagrams::Color focusColor_ = diagrams::kRed;
     std::vector<uchar> pixels_; // the picture's, never smaller than it
     QImage picture_;
-    std::vector<FigureSpot> spots_;
+    std::vector<figures::FigureSpot> spots_;
     QSize drawnSize_;
     qreal drawnRatio_ = 0.0;
     bool stale_ = true;

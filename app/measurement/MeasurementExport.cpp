@@ -30,7 +30,7 @@ void DrawCaption(diagrams::Canvas& canvas, const MeasurementPicture& picture) {
     canvas.SetPenColor(colors.WindowColor);
     canvas.Rectangle(0, 0, picture.size.width(), kCaptionHeight);
     canvas.SetBrushStyle(diagrams::BrushStyle::Clear);
-    canvas.SetFont(kFigureFont, kFigureFontHeight);
+    canvas.SetFont(figures::kFigureFont, figures::kFigureFontHeight);
     canvas.SetFontColor(colors.ForegroundColor);
     canvas.TextOut(6, 4, picture.caption);
 }
@@ -41,8 +41,9 @@ QString SaveFailure(const QString& kind, const QSaveFile& file) {
 
 } // namespace
 
-std::string PictureCaption(const MeasurementView& view, const std::string& decimalSeparator) {
-    const MeasurementFacts& facts = view.facts;
+std::string PictureCaption(const figures::MeasurementView& view,
+                           const std::string& decimalSeparator) {
+    const figures::MeasurementFacts& facts = view.facts;
     return "Messung – " + facts.fileName + " (" + facts.format +
            "): f1 = " + analysis::FormatExponent(facts.fundamentalHz, decimalSeparator) + " Hz, " +
            std::to_string(facts.periods) + (facts.periods == 1 ? " Periode" : " Perioden") +
@@ -92,7 +93,7 @@ QImage RenderMeasurement(const MeasurementPicture& picture) {
     return image;
 }
 
-std::vector<diagrams::TextRow> HarmonicTableRows(const MeasurementView& view,
+std::vector<diagrams::TextRow> HarmonicTableRows(const figures::MeasurementView& view,
                                                  std::string_view decimalSeparator) {
     const auto figure = [decimalSeparator](long double value) {
         return analysis::FormatNumber(value, decimalSeparator);
@@ -118,12 +119,12 @@ std::vector<diagrams::TextRow> HarmonicTableRows(const MeasurementView& view,
     return rows;
 }
 
-QString HarmonicTableText(const MeasurementView& view, std::string_view decimalSeparator,
+QString HarmonicTableText(const figures::MeasurementView& view, std::string_view decimalSeparator,
                           char separator) {
     return FromUtf8(diagrams::JoinRows(HarmonicTableRows(view, decimalSeparator), separator));
 }
 
-QString MeasurementFooter(const MeasurementView& view, const QDate& date) {
+QString MeasurementFooter(const figures::MeasurementView& view, const QDate& date) {
     return QStringLiteral("TERVALONDA 8.1 – %1 – Messung %2")
         .arg(date.toString(QStringLiteral("dd.MM.yyyy")), FromUtf8(view.facts.fileName));
 }
@@ -158,8 +159,8 @@ bool PaintMeasurementPage(QPagedPaintDevice& device, const MeasurementPicture& p
 }
 
 QString WriteMeasurementExport(ExportFormat format, const QString& path,
-                               const MeasurementPicture& picture, const MeasurementView& view,
-                               const QDate& date) {
+                               const MeasurementPicture& picture,
+                               const figures::MeasurementView& view, const QDate& date) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         return SaveFailure(QStringLiteral("Die Datei"), file);
@@ -218,7 +219,7 @@ QString WriteMeasurementExport(ExportFormat format, const QString& path,
 }
 
 QMimeData* MakeMeasurementClipboardData(const MeasurementPicture& picture,
-                                        const MeasurementView& view) {
+                                        const figures::MeasurementView& view) {
     auto* data = new QMimeData;
     data->setImageData(RenderMeasurement(picture));
     data->setText(HarmonicTableText(view, picture.style.decimalSeparator, '\t'));

@@ -14,10 +14,10 @@
 #include <string_view>
 #include <vector>
 
-#include "MeasurementFigures.h"
-#include "MeasurementView.h"
 #include "diagrams/PowerTableText.h"
 #include "export/PictureExport.h"
+#include "figures/MeasurementFigures.h"
+#include "figures/MeasurementView.h"
 
 class QMimeData;
 class QPagedPaintDevice;
@@ -27,7 +27,7 @@ namespace app {
 
 // A figure at its place in the picture, with what the screen shows of it.
 struct PlacedFigure {
-    const Figure* figure = nullptr;
+    const figures::Figure* figure = nullptr;
     QRect place;  // logical pixels of the picture
     QImage shown; // as drawn on screen, at the screen's resolution
 };
@@ -36,7 +36,7 @@ struct PlacedFigure {
 struct MeasurementPicture {
     QSize size; // logical pixels, the caption included
     std::string caption;
-    FigureStyle style;
+    figures::FigureStyle style;
     std::vector<PlacedFigure> figures;
 };
 
@@ -44,7 +44,8 @@ struct MeasurementPicture {
 inline constexpr int kCaptionHeight = 20;
 
 // The caption: file, format, f1, periods and H.
-std::string PictureCaption(const MeasurementView& view, const std::string& decimalSeparator);
+std::string PictureCaption(const figures::MeasurementView& view,
+                           const std::string& decimalSeparator);
 
 // Draws the picture with `painter`, whose coordinates are the picture's logical pixels.
 void PaintMeasurement(QPainter& painter, const MeasurementPicture& picture);
@@ -55,19 +56,19 @@ QImage RenderMeasurement(const MeasurementPicture& picture);
 // One header row, a row per harmonic n = 0 … H (its frequency, both signals' amplitude,
 // phase and effective value, Pn, Qfn and Sn²) and the row of sums; bare numbers in the
 // program's text form, the units in the header.
-std::vector<diagrams::TextRow> HarmonicTableRows(const MeasurementView& view,
+std::vector<diagrams::TextRow> HarmonicTableRows(const figures::MeasurementView& view,
                                                  std::string_view decimalSeparator);
-QString HarmonicTableText(const MeasurementView& view, std::string_view decimalSeparator,
+QString HarmonicTableText(const figures::MeasurementView& view, std::string_view decimalSeparator,
                           char separator);
 
 // The line under a printed page: program, date, file.
-QString MeasurementFooter(const MeasurementView& view, const QDate& date);
+QString MeasurementFooter(const figures::MeasurementView& view, const QDate& date);
 
 // Writes the picture or the table in `format` to `path`. Empty on success, else what went
 // wrong, in German.
 QString WriteMeasurementExport(ExportFormat format, const QString& path,
-                               const MeasurementPicture& picture, const MeasurementView& view,
-                               const QDate& date);
+                               const MeasurementPicture& picture,
+                               const figures::MeasurementView& view, const QDate& date);
 
 // The picture scaled to the page with the footer under it, as vector drawing; one page.
 bool PaintMeasurementPage(QPagedPaintDevice& device, const MeasurementPicture& picture,
@@ -75,6 +76,6 @@ bool PaintMeasurementPage(QPagedPaintDevice& device, const MeasurementPicture& p
 
 // The picture as an image and the table as tab-separated text in one clipboard entry.
 QMimeData* MakeMeasurementClipboardData(const MeasurementPicture& picture,
-                                        const MeasurementView& view);
+                                        const figures::MeasurementView& view);
 
 } // namespace app

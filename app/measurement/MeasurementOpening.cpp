@@ -26,9 +26,9 @@
 
 #include "ColumnDialog.h"
 #include "MeasurementHost.h"
-#include "MeasurementView.h"
 #include "MeasurementWindow.h"
 #include "QtText.h"
+#include "figures/MeasurementView.h"
 #include "measurement/FileAnalysis.h"
 #include "measurement/readers/SampledFile.h"
 
@@ -40,9 +40,9 @@ namespace {
 // thread reads it after.
 struct Outcome {
     std::optional<measurement::FilePreview> preview;
-    std::shared_ptr<const MeasurementView> view;
-    WindowFigures figures; // of the view, in `style`
-    FigureStyle style;
+    std::shared_ptr<const figures::MeasurementView> view;
+    figures::WindowFigures figures; // of the view, in `style`
+    figures::FigureStyle style;
     std::optional<measurement::ReadError> failure; // with cancelled set when the user stopped
     // The files were read, but the analysis found no answer (no fundamental, too short):
     // the question is asked again with what it found.
@@ -368,7 +368,7 @@ private:
         request.analysis.harmonics.harmonics = harmonics_;
         request.analysis.harmonics.fundamentalHz = choices.fundamentalHz;
         // The figures are made with the view, in the program's style as it is now.
-        const FigureStyle style{host_.Colors(), host_.DecimalSeparator()};
+        const figures::FigureStyle style{host_.Colors(), host_.DecimalSeparator()};
         outcome_.failure.reset();
         outcome_.analysisFailed = false;
         Run(
@@ -398,10 +398,10 @@ private:
                         0, false};
                     return;
                 }
-                outcome.view = std::make_shared<const MeasurementView>(
-                    MakeMeasurementView(analysed.record, analysed.analysis, name));
+                outcome.view = std::make_shared<const figures::MeasurementView>(
+                    figures::MakeMeasurementView(analysed.record, analysed.analysis, name));
                 result.analysis.reset();
-                outcome.figures = MakeWindowFigures(outcome.view, style);
+                outcome.figures = figures::MakeWindowFigures(outcome.view, style);
                 outcome.style = style;
             },
             [this] { Analysed(); });

@@ -40,10 +40,11 @@ namespace {
 
 using Quantity = PowerQuantity;
 
-// Named and written as the comparison window writes them, for a DC part and H harmonics.
-const std::array<Quantity, 29> kQuantities =
-    PowerQuantities({"√(U0² + U1² + … + UH²)", "√(I0² + I1² + … + IH²)", "√(U0² + U2² + … + UH²)",
-                     "√(I0² + I2² + … + IH²)", "S0² + S1² + … + SH²"});
+// Named and written as the comparison window writes them; U and I are the samples' own
+// effective values over the analysed periods (all a record holds, also beyond the
+// harmonics up to H), and UH and IH what they hold beside the fundamental.
+const std::array<Quantity, 29> kQuantities = PowerQuantities(
+    {"√(1/T·∫u² dt)", "√(1/T·∫i² dt)", "√(U² − U1²)", "√(I² − I1²)", "S0² + S1² + … + SH²"});
 
 const std::array<const char*, 3> kGroupTitles = {"IEEE Std 1459-2010", "Fryze",
                                                  "Budeanu und die Tabelle"};
@@ -97,18 +98,19 @@ void Write(QLabel* label, const QString& text) {
 
 QString TruncationText(const measurement::HarmonicPowerDecomposition& power,
                        const std::string& decimalSeparator) {
-    const std::optional<long double> share = ShareAboveThird(power);
+    const std::optional<long double> share = figures::ShareAboveThird(power);
     if (!share) {
         return QStringLiteral("S² ist null: die Harmonischen über der 3. tragen nichts bei.");
     }
     return QStringLiteral("Die Terme mit Harmonischen über der 3. tragen %1 von S²; die "
                           "Eingabe nimmt nur den Gleichanteil und die Harmonischen 1 bis 3 auf.")
-        .arg(FromUtf8(ShareText(*share, decimalSeparator)));
+        .arg(FromUtf8(figures::ShareText(*share, decimalSeparator)));
 }
 
-MeasurementWindow::MeasurementWindow(std::shared_ptr<const MeasurementView> view,
-                                     MeasurementHost& host, QWidget* parent, WindowFigures figures,
-                                     const FigureStyle& style)
+MeasurementWindow::MeasurementWindow(std::shared_ptr<const figures::MeasurementView> view,
+                                     MeasurementHost& host, QWidget* parent,
+                                     figures::WindowFigures figures,
+                                     const figures::FigureStyle& style)
     : QWidget(parent, Qt::Window), view_(std::move(view)), host_(host) {
     setObjectName(QStringLiteral("MeasurementWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -202,8 +204,9 @@ MeasurementWindow::MeasurementWindow(std::shared_ptr<const MeasurementView> view
 
 MeasurementWindow::~MeasurementWindow() = default;
 
-void MeasurementWindow::ShowView(std::shared_ptr<const MeasurementView> view, WindowFigures figures,
-                                 const FigureStyle& style) {
+void MeasurementWindow::ShowView(std::shared_ptr<const figures::MeasurementView> view,
+                                 figures::WindowFigures figures,
+                                 const figures::FigureStyle& style) {
     view_ = std::move(view);
     Write(takenOver_, QString());
     ShowStyle(std::move(figures), style);
@@ -301,7 +304,7 @@ QVBoxLayout* MeasurementWindow::BuildSideColumn() {
     wholeRecord_->setObjectName(QStringLiteral("WholeRecord"));
     wholeRecord_->setToolTip(tr("Sonst zeigen u(t) und i(t) die ersten %1 Perioden; Spektren "
                                 "und Leistungen gelten immer für alle analysierten Perioden.")
-                                 .arg(kShownPeriods));
+                                 .arg(figures::kShownPeriods));
     connect(wholeRecord_, &QCheckBox::toggled, this, [this] { ShowWaveforms(); });
     rows->addWidget(wholeRecord_);
     side->addWidget(analysis);
@@ -344,11 +347,12 @@ QWidget* MeasurementWindow::BuildDefinitions() {
     return panel;
 }
 
-void MeasurementWindow::ShowStyle(WindowFigures figures, const FigureStyle& madeIn) {
+void MeasurementWindow::ShowStyle(figures::WindowFigures figures,
+                                  const figures::FigureStyle& madeIn) {
     style_.colors = host_.Colors();
     style_.decimalSeparator = host_.DecimalSeparator();
-    if (!figures[0] || !SameStyle(madeIn, style_)) {
-        figures = MakeWindowFigures(view_, style_);
+    if (!figures[0] || !figures::SameStyle(madeIn, style_)) {
+        figures = figures::MakeWindowFigures(view_, style_);
     }
     const diagrams::Color focus = style_.colors.HighlightColor;
     for (std::size_t k = 0; k < figures_.size(); ++k) {
@@ -378,11 +382,14 @@ void MeasurementWindow::KeepEveryLineInSight() {
 }
 
 void MeasurementWindow::ShowWaveforms() {
-    const WaveformSpan span =
-        wholeRecord_->isChecked() ? WaveformSpan::Whole : WaveformSpan::FirstPeriods;
+    const figures::WaveformSpan span = wholeRecord_->isChecked()
+                                           ? figures::WaveformSpan::Whole
+                                           : figures::WaveformSpan::FirstPeriods;
     const diagrams::Color focus = style_.colors.HighlightColor;
-    figures_[0]->SetFigure(MakeWaveformFigure(view_, Signal::Voltage, style_, span), focus);
-    figures_[2]->SetFigure(MakeWaveformFigure(view_, Signal::Current, style_, span), focus);
+    figures_[0]->SetFigure(
+        figures::MakeWaveformFigure(view_, figures::Signal::Voltage, style_, span), focus);
+    figures_[2]->SetFigure(
+        figures::MakeWaveformFigure(view_, figures::Signal::Current, style_, span), focus);
 }
 
 void MeasurementWindow::ShowHarmonicsAsked() {
@@ -391,7 +398,7 @@ void MeasurementWindow::ShowHarmonicsAsked() {
 }
 
 void MeasurementWindow::WriteFacts() {
-    const MeasurementFacts& facts = view_->facts;
+    const figures::MeasurementFacts& facts = view_->facts;
     const std::string& separator = style_.decimalSeparator;
     const auto number = [&separator](long double value) {
         return FromUtf8(analysis::FormatNumber(value, separator));
@@ -500,8 +507,8 @@ void MeasurementWindow::PrintPicture() {
 }
 
 bool MeasurementWindow::TakeOver() {
-    const analysis::SignalSpectrum voltage = FirstThreeHarmonics(view_->voltage);
-    const analysis::SignalSpectrum current = FirstThreeHarmonics(view_->current);
+    const analysis::SignalSpectrum voltage = figures::FirstThreeHarmonics(view_->voltage);
+    const analysis::SignalSpectrum current = figures::FirstThreeHarmonics(view_->current);
     // The edits hold nothing beyond the entry's range; a capture in microvolts read as
     // volts could exceed it.
     for (const auto& [signal, letter, unit] :

@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "MeasurementExport.h"
-#include "MeasurementFigures.h"
-#include "MeasurementView.h"
+#include "figures/MeasurementFigures.h"
+#include "figures/MeasurementView.h"
 
 class QAction;
 class QCheckBox;
@@ -41,14 +41,15 @@ class MeasurementWindow final : public QWidget {
 public:
     // `host` must outlive the window; the window belongs to `parent` (the host's window).
     // `figures`, made in `style`, are taken when that is still the host's style.
-    MeasurementWindow(std::shared_ptr<const MeasurementView> view, MeasurementHost& host,
-                      QWidget* parent, WindowFigures figures = {}, const FigureStyle& style = {});
+    MeasurementWindow(std::shared_ptr<const figures::MeasurementView> view, MeasurementHost& host,
+                      QWidget* parent, figures::WindowFigures figures = {},
+                      const figures::FigureStyle& style = {});
     ~MeasurementWindow() override;
 
     MeasurementWindow(const MeasurementWindow&) = delete;
     MeasurementWindow& operator=(const MeasurementWindow&) = delete;
 
-    const MeasurementView& View() const { return *view_; }
+    const figures::MeasurementView& View() const { return *view_; }
 
     // The most harmonics the window analyses: a grid of 101 × 101 terms still shows each
     // cell at the window's smallest size.
@@ -57,8 +58,8 @@ public:
     // Shows another analysis of the same file (more or fewer harmonics): figures, facts,
     // definitions and the truncation line. `figures`, made in `style`, are taken when that
     // is still the host's style.
-    void ShowView(std::shared_ptr<const MeasurementView> view, WindowFigures figures = {},
-                  const FigureStyle& style = {});
+    void ShowView(std::shared_ptr<const figures::MeasurementView> view,
+                  figures::WindowFigures figures = {}, const figures::FigureStyle& style = {});
 
     // What "Neu auswerten" does with the H asked for: the file read and analysed again by
     // whoever opened the window; with `ask` ("Spalten, Faktoren, f1 …") the questions of
@@ -101,15 +102,15 @@ private:
     QWidget* BuildDefinitions();
     void ShowWaveforms();
     void KeepEveryLineInSight();
-    void ShowStyle(WindowFigures figures = {}, const FigureStyle& madeIn = {});
+    void ShowStyle(figures::WindowFigures figures = {}, const figures::FigureStyle& madeIn = {});
     void ShowHarmonicsAsked();
     void WriteFacts();
     void WriteDefinitions();
     QPoint DialogPosition() const;
 
-    std::shared_ptr<const MeasurementView> view_;
+    std::shared_ptr<const figures::MeasurementView> view_;
     MeasurementHost& host_;
-    FigureStyle style_;
+    figures::FigureStyle style_;
 
     std::vector<QLabel*> facts_;
     QLabel* notes_ = nullptr;

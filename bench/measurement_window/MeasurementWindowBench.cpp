@@ -189,7 +189,7 @@ void BuildAndPaintWindow(benchmark::State& state) {
         state.SkipWithError("the file did not open");
         return;
     }
-    const auto view = std::make_shared<const app::MeasurementView>(opened->View());
+    const auto view = std::make_shared<const figures::MeasurementView>(opened->View());
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         auto* window = new app::MeasurementWindow(view, *host, &host->window);
@@ -207,7 +207,7 @@ void DrawFigure(benchmark::State& state) {
         state.SkipWithError("the file did not open");
         return;
     }
-    const app::Figure* figure =
+    const figures::Figure* figure =
         window->Figures()[static_cast<std::size_t>(state.range(0))]->Shown();
     const int width = static_cast<int>(state.range(1));
     const int height = static_cast<int>(state.range(2));

@@ -20,11 +20,11 @@
 #include <memory>
 
 #include "FigureView.h"
-#include "MeasurementFigures.h"
 #include "MeasurementOpening.h"
 #include "MeasurementTestSupport.h"
 #include "MeasurementWindow.h"
 #include "canvas/QtCanvas.h"
+#include "figures/MeasurementFigures.h"
 #include "support/RecordingCanvas.h"
 
 using namespace measurement_test;
@@ -37,7 +37,7 @@ constexpr int kMostFrameHeight = 700;
 // A text drawn into a figure as the screen draws it: in the canvas's font for the figures.
 QRect DrawnText(const diagrams::DrawOp& op) {
     static const QFontMetrics metrics(
-        app::QtCanvas::MapFont(app::kFigureFont, app::kFigureFontHeight));
+        app::QtCanvas::MapFont(figures::kFigureFont, figures::kFigureFontHeight));
     return {op.from.x, op.from.y, metrics.horizontalAdvance(QString::fromStdString(op.text)),
             metrics.height()};
 }

@@ -59,12 +59,12 @@ void MeasurementTakeOverTest::takesTheFirstThreeHarmonicsAsOneStep() {
     QVERIFY(ShowActive(program.form));
     app::MeasurementWindow* window = OpenIn(program, path);
     QVERIFY(window);
-    const app::MeasurementView& view = window->View();
+    const figures::MeasurementView& view = window->View();
 
     Click(window->findChild<QPushButton*>(QStringLiteral("TakeOver")));
     const app::ProgramState& state = program.form.State();
-    QVERIFY(state.Voltage() == app::FirstThreeHarmonics(view.voltage));
-    QVERIFY(state.Current() == app::FirstThreeHarmonics(view.current));
+    QVERIFY(state.Voltage() == figures::FirstThreeHarmonics(view.voltage));
+    QVERIFY(state.Current() == figures::FirstThreeHarmonics(view.current));
     // The 14 edits show what the store holds.
     for (const auto& [edit, value] :
          std::vector<std::pair<const char*, long double>>{{"EA0u", view.voltage.A[0]},
@@ -86,11 +86,11 @@ void MeasurementTakeOverTest::takesTheFirstThreeHarmonicsAsOneStep() {
     QCOMPARE(window->findChild<QLabel*>(QStringLiteral("TakenOver"))->text(),
              QStringLiteral("Übernommen."));
     // The rectifier's current has its 5th, 7th, … harmonics: a share of S² left out, told.
-    const auto share = app::ShareAboveThird(view.power);
+    const auto share = figures::ShareAboveThird(view.power);
     QVERIFY(share && *share > 0.01L);
     QVERIFY(window->findChild<QLabel*>(QStringLiteral("Truncation"))
                 ->text()
-                .contains(QString::fromStdString(app::ShareText(*share, "."))));
+                .contains(QString::fromStdString(figures::ShareText(*share, "."))));
 
     // One undo brings all 14 back.
     program.form.Commands().Undo()->trigger();
@@ -118,7 +118,7 @@ void MeasurementTakeOverTest::refusedEntryStopsIt() {
     // The entry corrected, the take-over goes through.
     Edit(program.form, "EA1u")->setText(QStringLiteral("50"));
     QVERIFY(window->TakeOver());
-    QVERIFY(program.form.State().Current() == app::FirstThreeHarmonics(window->View().current));
+    QVERIFY(program.form.State().Current() == figures::FirstThreeHarmonics(window->View().current));
 }
 
 // Volts read as nanovolts' count: 3.25E+011 V does not fit an edit, and nothing changes.

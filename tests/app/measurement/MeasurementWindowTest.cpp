@@ -28,12 +28,12 @@
 #include <memory>
 
 #include "FigureView.h"
-#include "MeasurementFigures.h"
 #include "MeasurementOpening.h"
 #include "MeasurementTestSupport.h"
 #include "MeasurementWindow.h"
 #include "analysis/NumberFormat.h"
 #include "canvas/QtCanvas.h"
+#include "figures/MeasurementFigures.h"
 
 using namespace measurement_test;
 
@@ -81,8 +81,8 @@ QColor PixelAt(app::FigureView* figure, QPoint logical) {
     return picture.pixelColor((QPointF(logical) * ratio).toPoint());
 }
 
-const app::FigureSpot* SpotNamed(app::FigureView* figure, const QString& prefix) {
-    for (const app::FigureSpot& spot : figure->Spots()) {
+const figures::FigureSpot* SpotNamed(app::FigureView* figure, const QString& prefix) {
+    for (const figures::FigureSpot& spot : figure->Spots()) {
         if (QString::fromStdString(spot.name).startsWith(prefix)) {
             return &spot;
         }
@@ -367,7 +367,7 @@ void MeasurementWindowTest::shortRecordAsksForItsFundamental() {
         QVERIFY(host_->errors.isEmpty());
         QCOMPARE(app::WindowShowing(path) != nullptr, answer);
     }
-    const app::MeasurementView& view = app::WindowShowing(path)->View();
+    const figures::MeasurementView& view = app::WindowShowing(path)->View();
     QCOMPARE(view.facts.periods, std::size_t{1});
     QVERIFY(view.facts.fundamentalGiven);
     QVERIFY(std::abs(static_cast<double>(view.voltage.A[1]) - 325.0) < 1e-3);
@@ -495,7 +495,7 @@ void MeasurementWindowTest::analysedAgainWithOtherHarmonics() {
     QVERIFY(harmonics && again);
     QCOMPARE(harmonics->value(), 50);
     QVERIFY(again->isEnabled());
-    const app::MeasurementView before = window->View();
+    const figures::MeasurementView before = window->View();
     const QString truncationBefore =
         window->findChild<QLabel*>(QStringLiteral("Truncation"))->text();
 
@@ -508,7 +508,7 @@ void MeasurementWindowTest::analysedAgainWithOtherHarmonics() {
     QVERIFY(harmonics->isEnabled() && again->isEnabled());
     QCOMPARE(app::WindowShowing(path), window);
     QVERIFY2(host_->errors.isEmpty(), qPrintable(host_->errors.join('|')));
-    const app::MeasurementView& after = window->View();
+    const figures::MeasurementView& after = window->View();
     QCOMPARE(after.facts.harmonics, std::size_t{5});
     QCOMPARE(after.voltage.A.size(), std::size_t{6});
     QCOMPARE(harmonics->value(), 5);
@@ -614,7 +614,7 @@ void MeasurementWindowTest::oneChannelFileAsksForTheOther() {
     QVERIFY(window);
     QCOMPARE(titles, QStringList{QStringLiteral("Strom i zu „F0000CH1.CSV“")});
     QCOMPARE(QFileInfo(offered).fileName(), QStringLiteral("F0000CH2.CSV"));
-    const app::MeasurementView& view = window->View();
+    const figures::MeasurementView& view = window->View();
     QCOMPARE(view.facts.fileName, std::string("F0000CH1.CSV + F0000CH2.CSV"));
     QVERIFY(std::abs(static_cast<double>(view.voltage.A[1]) - 325.0) < 1e-3);
     QVERIFY(std::abs(static_cast<double>(view.voltage.A[5]) - 6.0) < 1e-3);
@@ -665,7 +665,7 @@ void MeasurementWindowTest::figuresAreNamedForScreenReaders() {
         Write(QStringLiteral("rectifier.csv"), TektronixCsv(RectifierCurrent, {}, FlatTopMains));
     app::MeasurementWindow* window = Open(path);
     QVERIFY(window);
-    const app::MeasurementView& view = window->View();
+    const figures::MeasurementView& view = window->View();
     const QStringList names = NamesIn(window);
     const auto number = [](long double value) {
         return QString::fromStdString(analysis::FormatNumber(value, "."));
@@ -695,14 +695,14 @@ void MeasurementWindowTest::figuresAreNamedForScreenReaders() {
     // One cell per term, one bar per component.
     auto* grid = window->findChild<app::FigureView*>(QStringLiteral("PowerGrid"));
     int cells = 0;
-    for (const app::FigureSpot& spot : grid->Spots()) {
+    for (const figures::FigureSpot& spot : grid->Spots()) {
         cells += spot.row >= 0 ? 1 : 0;
     }
     QCOMPARE(cells, 51 * 51);
     QVERIFY(names.contains(QStringLiteral("A0i = ") + number(view.current.A[0]) +
                            QStringLiteral(" A")));
     // The cell under the mouse names itself in the tooltip: the same text.
-    const app::FigureSpot* cell = SpotNamed(grid, cross);
+    const figures::FigureSpot* cell = SpotNamed(grid, cross);
     QVERIFY(cell);
     QCOMPARE(grid->SpotAt(QPoint(cell->left + 1, cell->top + 1)),
              static_cast<int>(cell - grid->Spots().data()));
@@ -717,9 +717,9 @@ void MeasurementWindowTest::gridColoursTellPowerFromDistortion() {
     auto* grid = window->findChild<app::FigureView*>(QStringLiteral("PowerGrid"));
     const auto& spots = grid->Spots();
     const diagrams::ColorScheme colors = diagrams::MakeColorScheme(true);
-    const app::MeasurementView& view = window->View();
+    const figures::MeasurementView& view = window->View();
     const auto cellColor = [&](int m, int n) {
-        for (const app::FigureSpot& spot : spots) {
+        for (const figures::FigureSpot& spot : spots) {
             if (spot.row == m && spot.column == n) {
                 return PixelAt(grid, QPoint(spot.left + 1, spot.top + 1));
             }
@@ -730,11 +730,11 @@ void MeasurementWindowTest::gridColoursTellPowerFromDistortion() {
         return view.power.S2Term(m, n) / view.power.S2Total;
     };
     const QColor s1 = cellColor(1, 1);
-    QCOMPARE(s1, app::ToQColor(
-                     app::ShareColor(app::DiagonalHue(colors), colors.WindowColor, share(1, 1))));
+    QCOMPARE(s1, app::ToQColor(figures::ShareColor(figures::DiagonalHue(colors), colors.WindowColor,
+                                                   share(1, 1))));
     const QColor q31 = cellColor(3, 1);
-    QCOMPARE(q31, app::ToQColor(
-                      app::ShareColor(app::CrossTermHue(colors), colors.WindowColor, share(3, 1))));
+    QCOMPARE(q31, app::ToQColor(figures::ShareColor(figures::CrossTermHue(colors),
+                                                    colors.WindowColor, share(3, 1))));
     // The voltage is a pure sine: of the cross terms only U1²·Im² count, in column n = 1.
     QCOMPARE(cellColor(1, 3), QColor(Qt::white));
     // The hues differ: purple against orange.
@@ -792,7 +792,8 @@ void MeasurementWindowTest::arrowKeysWalkTheGrid() {
     grid->setFocus(Qt::TabFocusReason);
     QTest::keyClick(grid, Qt::Key_Home);
     const auto here = [&] {
-        const app::FigureSpot& spot = grid->Spots()[static_cast<std::size_t>(grid->CurrentSpot())];
+        const figures::FigureSpot& spot =
+            grid->Spots()[static_cast<std::size_t>(grid->CurrentSpot())];
         return QPoint(spot.column, spot.row);
     };
     QCOMPARE(here(), QPoint(0, 0));
@@ -815,7 +816,7 @@ void MeasurementWindowTest::exportsPictureAndTable() {
     const QString path = Write(QStringLiteral("rectifier.csv"), TektronixCsv(RectifierCurrent));
     app::MeasurementWindow* window = Open(path);
     QVERIFY(window);
-    const app::MeasurementView& view = window->View();
+    const figures::MeasurementView& view = window->View();
 
     // CSV: one row per harmonic and the sums, the decimal point's neighbour "," apart.
     const QString csv = folder_->filePath(QStringLiteral("table.csv"));
