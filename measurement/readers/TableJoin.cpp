@@ -75,7 +75,6 @@ JoinedRows JoinParts(const std::vector<Part>& parts, const TableLayout& layout,
             }
         }
         rows += part.scanned.rows;
-        joined.printedTimes.Merge(part.scanned.printedTimes);
     }
     if (layout.emptyEdges) {
         const IncompleteEdges edges = FindIncompleteEdges(parts);

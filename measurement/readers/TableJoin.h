@@ -19,7 +19,6 @@ namespace measurement::detail {
 struct JoinedRows {
     std::size_t rows = 0;    // the record's rows, now in the columns' first slots
     std::size_t skipped = 0; // rows before the record's first row (rows without all values)
-    PrintedDigits printedTimes;
     std::optional<ReadError> error;
 };
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TableParser.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -101,7 +102,14 @@ ReadResult ParseTable(const ByteSource& source, const TableLayout& layout, std::
         record.time.step = layout.gridStep;
     } else {
         TimeColumnFacts facts;
-        facts.printed = joined.printedTimes;
+        // Where a time stands still, how the column prints its times tells rounding from a
+        // time that truly stands still; reading that costs a second pass over the text.
+        if (std::adjacent_find(times.begin(), times.end()) != times.end()) {
+            facts.printed = ReadTimeDigits(source, layout, begin, end, firstLine);
+            if (!facts.printed) {
+                return Fail(ReadFailed());
+            }
+        }
         facts.unit = TimePlan(layout);
         facts.statedStep = layout.statedStep;
         facts.repeats = RepeatedInstantsOf(layout);

@@ -43,6 +43,15 @@ RowScanner::RowScanner(const TableLayout& layout, ScannedRows& scanned, std::siz
     }
 }
 
+RowScanner::RowScanner(const TableLayout& layout, ScannedRows& scanned, std::size_t firstLine,
+                       PrintedDigits& timeDigits)
+    : layout_(layout), fields_(layout.fields), scanned_(scanned), time_(&scratch_),
+      separator_(layout.separator), blankSeparated_(layout.separator == ' '),
+      decimalPoint_(layout.decimalPoint), slot_(0), slotEnd_(1), line_(firstLine),
+      timeDigits_(&timeDigits), slotsPerRow_(0) {
+    targets_.assign(fields_.size(), &scratch_);
+}
+
 bool RowScanner::Scan(std::string_view block) {
     const char* p = block.data();
     const char* const end = p + block.size();
@@ -128,7 +137,9 @@ RowScanner::RowStatus RowScanner::ScanRow(const char*& p, const char* end) {
             }
             if (plan.role == FieldRole::Time) {
                 timeValue = plan.ToBase(value);
-                scanned_.printedTimes.Add(p, stop, decimalPoint_);
+                if (timeDigits_ != nullptr) {
+                    timeDigits_->Add(p, stop, decimalPoint_);
+                }
             } else if (plan.role == FieldRole::Signal) {
                 targets_[f][slot_] = plan.ToBase(value);
             }
@@ -189,7 +200,7 @@ RowScanner::RowStatus RowScanner::ScanRow(const char*& p, const char* end) {
     if (layout_.emptyEdges && !TrackEmptyEdges(incomplete)) {
         return RowStatus::EmptyInside;
     }
-    ++slot_;
+    slot_ += slotsPerRow_;
     return RowStatus::Ok;
 }
 
@@ -303,6 +314,25 @@ double RowScanner::RowTime(std::string_view text) const {
         }
     }
     return 0.0;
+}
+
+std::optional<PrintedDigits> ReadTimeDigits(const ByteSource& source, const TableLayout& layout,
+                                            std::uint64_t begin, std::uint64_t end,
+                                            std::size_t firstLine) {
+    PrintedDigits digits;
+    ScannedRows scanned;
+    RowScanner scanner(layout, scanned, firstLine, digits);
+    BlockReader reader(source, begin, end);
+    std::string_view block;
+    while (reader.Next(block)) {
+        if (!scanner.Scan(block)) {
+            return std::nullopt;
+        }
+    }
+    if (reader.ReadError() || reader.LineTooLong()) {
+        return std::nullopt;
+    }
+    return digits;
 }
 
 std::size_t LineOfRow(const ByteSource& source, std::uint64_t begin, std::uint64_t end,

@@ -27,7 +27,6 @@ struct ScannedRows {
     double firstTime = 0.0;
     double lastTime = 0.0;
     std::size_t firstRowLine = 0;
-    PrintedDigits printedTimes;
     // Rows with empty values (Keysight): how many come before the first complete row and
     // after the last one, and where the trailing run starts.
     bool sawComplete = false;
@@ -42,6 +41,9 @@ public:
     // the columns' first samples; rows go to the slots from `scanned.firstSlot` on.
     RowScanner(const TableLayout& layout, ScannedRows& scanned, std::size_t firstLine, double* time,
                const std::vector<double*>& signals);
+    // Reads only how the time column prints its times, into `timeDigits`; writes no sample.
+    RowScanner(const TableLayout& layout, ScannedRows& scanned, std::size_t firstLine,
+               PrintedDigits& timeDigits);
 
     // Scans the whole lines of `block`; false after an error (in `scanned.error`).
     bool Scan(std::string_view block);
@@ -71,7 +73,16 @@ private:
     std::size_t slotEnd_;
     std::size_t line_;
     double previousTime_ = 0.0;
+    PrintedDigits* timeDigits_ = nullptr;
+    std::size_t slotsPerRow_ = 1; // none where only the digits are read
+    double scratch_ = 0.0;
 };
+
+// How the time column of the data in [begin, end) prints its times; none where the data
+// cannot be read again as they were.
+std::optional<PrintedDigits> ReadTimeDigits(const ByteSource& source, const TableLayout& layout,
+                                            std::uint64_t begin, std::uint64_t end,
+                                            std::size_t firstLine);
 
 // Whether the line [p, end) (without its line end) holds no row: blank, or a comment.
 bool HoldsNoRow(const char* p, const char* end);

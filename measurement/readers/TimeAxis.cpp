@@ -124,10 +124,11 @@ Standstills FindStandstills(const std::vector<double>& times) {
     return found;
 }
 
-// The listed times with the tolerance that each row's printing gives it.
+// The listed times with the tolerance that each row's printing gives it; without a printed
+// resolution all rows weigh alike.
 class ListedRows {
 public:
-    ListedRows(const std::vector<double>& times, const PrintedResolution& resolution)
+    ListedRows(const std::vector<double>& times, const PrintedResolution* resolution)
         : times_(times), resolution_(resolution),
           // The times come from the file's binary arithmetic and the reading of decimal
           // text: a few units of their last bit are no fault of the grid. (Never zero, so
@@ -139,7 +140,9 @@ public:
 
     std::size_t Size() const { return times_.size(); }
     Real Time(std::size_t k) const { return static_cast<Real>(times_[k]); }
-    Real HalfUnit(std::size_t k) const { return resolution_.HalfUnit(times_[k]); }
+    Real HalfUnit(std::size_t k) const {
+        return resolution_ != nullptr ? resolution_->HalfUnit(times_[k]) : 0.0L;
+    }
     // How far row k may lie from a grid that the printing rounded.
     Real Tolerance(std::size_t k) const { return HalfUnit(k) * (1.0L + 1e-9L) + slack_; }
     // The same for a line that a search found, whose own arithmetic has rounded (it holds
@@ -155,7 +158,7 @@ public:
 
 private:
     const std::vector<double>& times_;
-    const PrintedResolution& resolution_;
+    const PrintedResolution* resolution_;
     Real slack_;
 };
 
@@ -466,10 +469,8 @@ std::optional<ReadError> MakeTimeAxis(std::vector<double>& times,
                                       std::vector<SignalColumn>& columns,
                                       const TimeColumnFacts& facts, const RowLines& lineOfRow,
                                       TimeBase& time, std::vector<std::string>& notes) {
-    PrintedResolution resolution(facts.printed, facts.unit);
-    ListedRows rows(times, resolution);
     if (facts.statedStep) {
-        if (const auto stated = FitStatedGrid(rows, *facts.statedStep)) {
+        if (const auto stated = FitStatedGrid(ListedRows(times, nullptr), *facts.statedStep)) {
             time.start = static_cast<double>(stated->start);
             time.step = *facts.statedStep;
             notes.push_back("Zeitachse aus dem Abtastintervall der Datei: Δt = " +
@@ -491,7 +492,11 @@ std::optional<ReadError> MakeTimeAxis(std::vector<double>& times,
         return StandsStill(times, still, lineOfRow); // one instant is no time axis
     }
 
-    const RoundedGrid rounded = FitRoundedGrid(rows);
+    RoundedGrid rounded;
+    if (facts.printed) {
+        const PrintedResolution resolution(*facts.printed, facts.unit);
+        rounded = FitRoundedGrid(ListedRows(times, &resolution));
+    }
     if (rounded.line && rounded.certain) {
         time.start = static_cast<double>(rounded.line->start);
         time.step = static_cast<double>(rounded.line->step);
@@ -523,7 +528,7 @@ std::optional<ReadError> MakeTimeAxis(std::vector<double>& times,
         time.points = std::move(times);
         return std::nullopt;
     }
-    if (rounded.line) {
+    if (rounded.line || !facts.printed) {
         return StandsStill(times, still, lineOfRow); // too few rows to fix a grid
     }
     return StandsStillOffTheGrid(times, still, rounded.worst, lineOfRow);

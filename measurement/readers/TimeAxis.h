@@ -96,7 +96,9 @@ enum class RepeatedInstants { Refused, LastRowStands };
 
 // What the time axis needs to know of a listed time column beside its values.
 struct TimeColumnFacts {
-    PrintedDigits printed;
+    // How the column prints its times; needed only where a time stands still (without it
+    // such a time is refused).
+    std::optional<PrintedDigits> printed;
     FieldPlan unit; // from a printed time to seconds
     std::optional<double> statedStep;
     RepeatedInstants repeats = RepeatedInstants::Refused;

@@ -259,12 +259,13 @@ TEST(TimeAxis, JudgesAColumnInMillisecondsByItsPrintedDigits) {
     auto axis = [&](double earlyOnEverySeventh, measurement::TimeBase& time) {
         measurement::detail::TimeColumnFacts facts;
         facts.unit = milliseconds;
+        facts.printed.emplace();
         std::vector<double> seconds;
         for (std::size_t k = 0; k < 20000; ++k) {
             const double early = k % 7 == 3 ? earlyOnEverySeventh : 0.0;
             // 1 µs steps printed to 10 µs: ten rows share a time.
             const std::string text = Format("%.2f", -5.0 + static_cast<double>(k) * 1e-3 - early);
-            facts.printed.Add(text.data(), text.data() + text.size(), '.');
+            facts.printed->Add(text.data(), text.data() + text.size(), '.');
             seconds.push_back(Printed(text) / 1000.0);
         }
         std::vector<measurement::SignalColumn> columns(1);
