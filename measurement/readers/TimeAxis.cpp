@@ -357,8 +357,9 @@ private:
             const Corner& a = hull[hull.size() - 2];
             const Corner& b = hull.back();
             const auto ta = static_cast<Real>(a.bound);
-            const Real cross = static_cast<Real>(b.k - a.k) * (corner.bound - ta) -
-                               (b.bound - ta) * static_cast<Real>(k - a.k);
+            const Real cross =
+                static_cast<Real>(b.k - a.k) * (static_cast<Real>(corner.bound) - ta) -
+                (static_cast<Real>(b.bound) - ta) * static_cast<Real>(k - a.k);
             if (side == kBelow ? cross < 0.0L : cross > 0.0L) {
                 break;
             }
