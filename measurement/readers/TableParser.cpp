@@ -39,9 +39,7 @@ SampledRecord EmptyRecord(const TableLayout& layout) {
 
 // Simulators write an instant again at a breakpoint; instruments sample on a clock.
 RepeatedInstants RepeatedInstantsOf(const TableLayout& layout) {
-    return layout.format == "ngspice wrdata" || layout.format == "LTspice-Text"
-               ? RepeatedInstants::LastRowStands
-               : RepeatedInstants::Refused;
+    return layout.simulatorInstants ? RepeatedInstants::LastRowStands : RepeatedInstants::Refused;
 }
 
 const FieldPlan& TimePlan(const TableLayout& layout) {
