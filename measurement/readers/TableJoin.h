@@ -12,7 +12,6 @@
 #include "SampledFile.h"
 #include "TableLayout.h"
 #include "TableParts.h"
-#include "TimeAxis.h"
 
 namespace measurement::detail {
 

@@ -4,7 +4,8 @@
 // where they rise on every row. Where they do not, the file is read as its maker meant it:
 // - times printed with too few digits repeat (a scope prints 3 digits: "-2.50E-02" on many
 //   rows in a row); where every printed time is what an even grid gives when rounded to the
-//   digits printed, the record gets that grid, from a least-squares line over all rows;
+//   digits printed, the record gets that grid, from a least-squares line over all rows. How
+//   many digits the rows print is read from their text, and only where a time stands still;
 // - a simulator writes an instant again at a breakpoint (the same time on several rows with
 //   slightly different values); the last row of an instant stands;
 // - where the file states its sampling interval and the listed times lie on it, that grid.
