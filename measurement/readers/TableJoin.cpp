@@ -65,6 +65,10 @@ JoinedRows JoinParts(const std::vector<Part>& parts, const TableLayout& layout,
             joined.error = std::move(error);
             return joined;
         }
+        joined.timeStoodStill =
+            joined.timeStoodStill ||
+            (layout.timeListed && parts[p - 1].scanned.rows > 0 && parts[p].scanned.rows > 0 &&
+             parts[p].scanned.firstTime == parts[p - 1].scanned.lastTime);
     }
     std::size_t rows = 0;
     for (const Part& part : parts) {
@@ -75,6 +79,7 @@ JoinedRows JoinParts(const std::vector<Part>& parts, const TableLayout& layout,
             }
         }
         rows += part.scanned.rows;
+        joined.timeStoodStill = joined.timeStoodStill || part.scanned.timeStoodStill;
     }
     if (layout.emptyEdges) {
         const IncompleteEdges edges = FindIncompleteEdges(parts);

@@ -16,8 +16,9 @@
 namespace measurement::detail {
 
 struct JoinedRows {
-    std::size_t rows = 0;    // the record's rows, now in the columns' first slots
-    std::size_t skipped = 0; // rows before the record's first row (rows without all values)
+    std::size_t rows = 0;        // the record's rows, now in the columns' first slots
+    std::size_t skipped = 0;     // rows before the record's first row (rows without all values)
+    bool timeStoodStill = false; // some row's time is that of the row before
     std::optional<ReadError> error;
 };
 

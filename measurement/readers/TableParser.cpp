@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TableParser.h"
 
-#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -102,7 +101,8 @@ ReadResult ParseTable(const ByteSource& source, const TableLayout& layout, std::
         TimeColumnFacts facts;
         // Where a time stands still, how the column prints its times tells rounding from a
         // time that truly stands still; reading that costs a second pass over the text.
-        if (std::adjacent_find(times.begin(), times.end()) != times.end()) {
+        facts.mayStandStill = joined.timeStoodStill;
+        if (facts.mayStandStill) {
             facts.printed = ReadTimeDigits(source, layout, begin, end, firstLine);
             if (!facts.printed) {
                 return Fail(ReadFailed());

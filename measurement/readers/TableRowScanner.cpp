@@ -187,8 +187,11 @@ RowScanner::RowStatus RowScanner::ScanRow(const char*& p, const char* end) {
     if (time_ != nullptr) {
         // A time that stands still is left to the time axis, which sees all rows; one that
         // goes back is no rounding and no repeated instant.
-        if (Rows() > 0 && timeValue < previousTime_) {
-            return RowStatus::TimeBackwards;
+        if (Rows() > 0 && !(timeValue > previousTime_)) {
+            if (timeValue < previousTime_) {
+                return RowStatus::TimeBackwards;
+            }
+            scanned_.timeStoodStill = true;
         }
         previousTime_ = timeValue;
         time_[slot_] = timeValue;

@@ -26,6 +26,7 @@ struct ScannedRows {
     std::optional<ReadError> error;
     double firstTime = 0.0;
     double lastTime = 0.0;
+    bool timeStoodStill = false; // some row's time is that of the row before
     std::size_t firstRowLine = 0;
     // Rows with empty values (Keysight): how many come before the first complete row and
     // after the last one, and where the trailing run starts.

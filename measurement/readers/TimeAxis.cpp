@@ -479,7 +479,7 @@ std::optional<ReadError> MakeTimeAxis(std::vector<double>& times,
             return std::nullopt;
         }
     }
-    const Standstills still = FindStandstills(times);
+    const Standstills still = facts.mayStandStill ? FindStandstills(times) : Standstills{};
     if (still.rows == 0) {
         if (facts.statedStep) {
             notes.push_back("Die Zeiten der Datei liegen nicht im angegebenen Abtastintervall "

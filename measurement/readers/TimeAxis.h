@@ -101,6 +101,8 @@ struct TimeColumnFacts {
     // such a time is refused).
     std::optional<PrintedDigits> printed;
     FieldPlan unit; // from a printed time to seconds
+    // False where every time is known to rise on every row (then they are not searched).
+    bool mayStandStill = true;
     std::optional<double> statedStep;
     RepeatedInstants repeats = RepeatedInstants::Refused;
 };
