@@ -325,16 +325,6 @@ AnalysedSignal Describe(const FittedSignal& fit) {
     return signal;
 }
 
-// The phases moved from the fit's centre to `origin`: Øn − 360°·n·f1·(centre − origin).
-void MoveOrigin(AnalysedSignal& signal, long double shiftDegrees) {
-    for (std::size_t n = 1; n < signal.spectrum.A.size(); ++n) {
-        if (signal.spectrum.A[n] != 0.0L) {
-            signal.spectrum.Phi[n] =
-                WrapDegrees(signal.spectrum.Phi[n] - static_cast<long double>(n) * shiftDegrees);
-        }
-    }
-}
-
 struct Estimate {
     long double fundamentalHz = 0.0L;
     std::size_t periods = 0;
@@ -615,6 +605,15 @@ HarmonicAnalysisResult AnalyzeSignals(const TimeBase& time, std::span<const doub
 }
 
 } // namespace
+
+void MoveOrigin(AnalysedSignal& signal, long double shiftDegrees) {
+    for (std::size_t n = 1; n < signal.spectrum.A.size(); ++n) {
+        if (signal.spectrum.A[n] != 0.0L) {
+            signal.spectrum.Phi[n] =
+                WrapDegrees(signal.spectrum.Phi[n] - static_cast<long double>(n) * shiftDegrees);
+        }
+    }
+}
 
 HarmonicAnalysisResult AnalyzeHarmonics(const TimeBase& time, std::span<const double> voltage,
                                         std::span<const double> current,

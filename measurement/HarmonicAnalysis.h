@@ -47,6 +47,10 @@ inline long double UnexplainedShare(const AnalysedSignal& signal) {
     return share < 0.0L ? 0.0L : share;
 }
 
+// The phases moved by `shiftDegrees` of the fundamental: Øn − n·shift, wrapped into
+// (−180°, 180°]; a component of amplitude 0 keeps its phase.
+void MoveOrigin(AnalysedSignal& signal, long double shiftDegrees);
+
 struct HarmonicAnalysis {
     long double fundamentalHz = 0.0L;
     bool fundamentalGiven = false;

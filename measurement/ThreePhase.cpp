@@ -464,16 +464,6 @@ std::vector<long double> MeanSquares(const SampledRecord& record, const Quantiti
     return sums;
 }
 
-// In (−180, 180].
-long double WrapDegrees(long double degrees) {
-    const long double cycles = degrees / 360.0L;
-    long double wrapped = cycles - std::nearbyint(cycles);
-    if (wrapped <= -0.5L) {
-        wrapped += 1.0L;
-    }
-    return 360.0L * wrapped;
-}
-
 // A quantity's spectrum from the measured signals' fits (phases at the fit's centre) and its
 // RMS from the mean square of its samples.
 AnalysedSignal DescribeQuantity(const MeasuredFit& fit, const Combination& c,
@@ -513,15 +503,6 @@ AnalysedSignal DescribeQuantity(const MeasuredFit& fit, const Combination& c,
     signal.rms = std::sqrt(std::max(meanSquare, harmonicSquare));
     signal.hasFundamental = harmonics >= 1 && signal.spectrum.A[1] > kAbsentShare * largest;
     return signal;
-}
-
-void MoveOrigin(AnalysedSignal& signal, long double shiftDegrees) {
-    for (std::size_t n = 1; n < signal.spectrum.A.size(); ++n) {
-        if (signal.spectrum.A[n] != 0.0L) {
-            signal.spectrum.Phi[n] =
-                WrapDegrees(signal.spectrum.Phi[n] - static_cast<long double>(n) * shiftDegrees);
-        }
-    }
 }
 
 std::complex<long double> Phasor(const AnalysedSignal& signal, std::size_t n) {

@@ -10,7 +10,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QProgressDialog>
-#include <QRegularExpression>
 #include <QTimer>
 #include <QWidget>
 
@@ -30,6 +29,7 @@
 #include "QtText.h"
 #include "figures/MeasurementView.h"
 #include "measurement/FileAnalysis.h"
+#include "measurement/readers/ChannelFiles.h"
 #include "measurement/readers/SampledFile.h"
 
 namespace app {
@@ -68,32 +68,6 @@ struct Again {
     bool ask = false;
     QPointer<MeasurementWindow> window;
 };
-
-// The file of the other channel of the same acquisition, as scopes that write one file per
-// channel name them ("F0000CH1.CSV" beside "F0000CH2.CSV"): the next channel's file that
-// exists, else the one before; empty when there is none.
-QString OtherChannelFile(const QString& path) {
-    const QFileInfo info(path);
-    static const QRegularExpression channel(QStringLiteral("(CH)([1-8])"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch match = channel.match(info.fileName());
-    if (!match.hasMatch()) {
-        return {};
-    }
-    const int number = match.captured(2).toInt();
-    for (const int other : {number + 1, number - 1}) {
-        if (other < 1 || other > 8) {
-            continue;
-        }
-        QString name = info.fileName();
-        name.replace(match.capturedStart(2), 1, QString::number(other));
-        const QFileInfo candidate(info.dir(), name);
-        if (candidate.isFile()) {
-            return candidate.filePath();
-        }
-    }
-    return {};
-}
 
 void StartLoad(const QString& path, const QString& key, MeasurementHost& host, QWidget* parent,
                std::optional<Again> again);
@@ -312,7 +286,8 @@ private:
         question->setLabelText(QFileDialog::FileName, QStringLiteral("Dateiname:"));
         question->setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
         question->setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
-        const QString other = OtherChannelFile(path_);
+        const QString other =
+            FromFileSystemPath(measurement::OtherChannelFile(FileSystemPath(path_)));
         if (!other.isEmpty()) {
             question->selectFile(other);
         }
