@@ -2,9 +2,10 @@
 #include "RecordAnalysis.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
+
+#include "measurement/readers/ReaderText.h"
 
 namespace measurement {
 namespace {
@@ -70,12 +71,6 @@ bool NamesCurrent(const SignalColumn& column) {
            (name[1] >= '0' && name[1] <= '9');
 }
 
-std::string ShortestText(double value) {
-    std::array<char, 64> buffer{};
-    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return std::string(buffer.data(), written.ptr);
-}
-
 // Multiplies a signal's samples by its factor; a column that a factor made a voltage or a
 // current takes that unit, since every figure shows it in V or A.
 void Scale(SampledRecord& record, std::size_t column, double factor, char unit, const char* role) {
@@ -103,7 +98,7 @@ void Scale(SampledRecord& record, std::size_t column, double factor, char unit, 
     const std::string was = signal.unit.empty() ? std::string() : " (" + signal.unit + ")";
     signal.unit = std::string(1, unit);
     record.notes.push_back(std::string(role) + ": die Werte der Spalte „" + signal.name + "“" +
-                           was + " mit " + ShortestText(factor) + " multipliziert, in " +
+                           was + " mit " + detail::NumberText(factor) + " multipliziert, in " +
                            signal.unit + ".");
 }
 
