@@ -3,7 +3,7 @@
 // automatic one recognises every kind): no crash or sanitizer report, exactly one of record
 // and error, an error with a message in valid UTF-8, and a record that keeps every promise
 // of SampledRecord: equal columns of at least two finite samples, a time base that rises,
-// valid indices for u and i, names and notes in valid UTF-8.
+// valid indices for u and i, names, units and notes in valid UTF-8.
 
 #include <cmath>
 #include <cstdint>
@@ -72,8 +72,9 @@ void Check(const measurement::ReadResult& result) {
         if (!IsValidUtf8(column.name) || column.name.empty()) {
             Fail("column name empty or not UTF-8");
         }
-        if (!column.unit.empty() && column.unit != "V" && column.unit != "A") {
-            Fail("unit other than V or A");
+        // "V", "A", another unit as the file writes it ("m", "°C"), or none.
+        if (!IsValidUtf8(column.unit) || column.unit.size() > 16) {
+            Fail("unit not UTF-8 or longer than a unit");
         }
         for (const double value : column.samples) {
             if (!std::isfinite(value)) {
