@@ -8,7 +8,7 @@ namespace {
 
 FileAnalysisResult Failed(ReadError error, FaultSource source) {
     FileAnalysisResult result;
-    result.fault = FileAnalysisFault{std::move(error), source};
+    result.fault = FileAnalysisFault{std::move(error), source, std::nullopt};
     return result;
 }
 
@@ -40,6 +40,23 @@ FileAnalysisResult AnalyzeFile(const FileAnalysisRequest& request) {
         request.analysing();
     }
     SampledRecord& record = *read.record;
+    if (request.threePhase) {
+        ThreePhaseResult analysed = AnalyzeThreePhase(record, *request.threePhase);
+        if (analysed.error) {
+            FileAnalysisResult result = Failed(
+                ReadError{std::move(analysed.error->message), 0, false}, FaultSource::Both);
+            if (analysed.error->fault != ThreePhaseFault::Analysis) {
+                result.fault->threePhase = analysed.error->fault;
+            }
+            return result;
+        }
+        if (request.keepGoing && !request.keepGoing()) {
+            return Failed(ReadError{{}, 0, true}, FaultSource::Both);
+        }
+        FileAnalysisResult result;
+        result.analysis = FileAnalysis{std::move(record), {}, std::move(*analysed.analysis)};
+        return result;
+    }
     RecordAnalysisResult analysed = AnalyzeRecord(record, request.analysis);
     if (analysed.error) {
         return Failed(ReadError{std::move(analysed.error->message), 0, false}, FaultSource::Both);
@@ -48,7 +65,7 @@ FileAnalysisResult AnalyzeFile(const FileAnalysisRequest& request) {
         return Failed(ReadError{{}, 0, true}, FaultSource::Both);
     }
     FileAnalysisResult result;
-    result.analysis = FileAnalysis{std::move(record), std::move(*analysed.analysis)};
+    result.analysis = FileAnalysis{std::move(record), std::move(*analysed.analysis), {}};
     return result;
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "measurement/RecordAnalysis.h"
+#include "measurement/ThreePhase.h"
 #include "measurement/readers/SampledFile.h"
 
 namespace measurement {
@@ -21,6 +22,8 @@ struct FileAnalysisRequest {
     bool secondIsCurrent = true;
     ReadOptions reading; // the step of a stepped run; progress over both files
     RecordAnalysisOptions analysis;
+    // A three-phase record: its columns and scales (`analysis` then goes unused).
+    std::optional<ThreePhaseOptions> threePhase;
     // Called once the files are read, before the analysis starts.
     std::function<void()> analysing;
     // Asked after the analysis: false discards it as cancelled.
@@ -33,11 +36,14 @@ enum class FaultSource { File, SecondFile, Both };
 struct FileAnalysisFault {
     ReadError error; // `cancelled` where the user stopped it
     FaultSource source = FaultSource::File;
+    // Three-phase columns that do not fit the record (a wrong option, a missing column).
+    std::optional<ThreePhaseFault> threePhase;
 };
 
 struct FileAnalysis {
     SampledRecord record; // as analysed: joined, the chosen signals scaled
-    RecordAnalysis analysis;
+    RecordAnalysis analysis;                    // one phase
+    std::optional<ThreePhaseAnalysis> threePhase; // where the request asked for three
 };
 
 struct FileAnalysisResult {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "AnalysisJson.h"
+#include "measurement/FileAnalysis.h"
 #include "measurement/ThreePhase.h"
 #include "measurement/readers/SampledFile.h"
 
@@ -278,22 +279,22 @@ std::string Located(const std::string& file, const ReadError& error) {
 // Reads and analyses one file; the exit code it calls for.
 int AnalyzeFile(const std::string& file, const CommandOptions& options, std::ostream& out,
                 std::ostream& err) {
-    ReadResult read = ReadSampledFile(file, options.reading);
-    if (read.error) {
-        err << Located(file, *read.error) << '\n';
-        return kExitUnreadable;
+    FileAnalysisRequest request;
+    request.file = file;
+    request.reading = options.reading;
+    request.threePhase = options.analysis;
+    FileAnalysisResult analysed = measurement::AnalyzeFile(request);
+    if (analysed.fault) {
+        err << Located(file, analysed.fault->error) << '\n';
+        return analysed.fault->threePhase == ThreePhaseFault::WrongColumns ? kExitWrongOption
+                                                                           : kExitUnreadable;
     }
-    SampledRecord& record = *read.record;
-    const ThreePhaseResult result = AnalyzeThreePhase(record, options.analysis);
-    if (result.error) {
-        err << "tervalonda: " << file << ": " << result.error->message << '\n';
-        return result.error->fault == ThreePhaseFault::WrongColumns ? kExitWrongOption
-                                                                    : kExitUnreadable;
-    }
+    const SampledRecord& record = analysed.analysis->record;
+    const ThreePhaseAnalysis& result = *analysed.analysis->threePhase;
     if (options.csv) {
-        WriteCsvRows(out, file, *result.analysis);
+        WriteCsvRows(out, file, result);
     } else {
-        out << Text(Describe(file, record, *result.analysis)) << '\n';
+        out << Text(Describe(file, record, result)) << '\n';
     }
     out.flush();
     return kExitOk;
