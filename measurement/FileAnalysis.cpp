@@ -43,8 +43,8 @@ FileAnalysisResult AnalyzeFile(const FileAnalysisRequest& request) {
     if (request.threePhase) {
         ThreePhaseResult analysed = AnalyzeThreePhase(record, *request.threePhase);
         if (analysed.error) {
-            FileAnalysisResult result = Failed(
-                ReadError{std::move(analysed.error->message), 0, false}, FaultSource::Both);
+            FileAnalysisResult result =
+                Failed(ReadError{std::move(analysed.error->message), 0, false}, FaultSource::Both);
             if (analysed.error->fault != ThreePhaseFault::Analysis) {
                 result.fault->threePhase = analysed.error->fault;
             }

@@ -41,8 +41,8 @@ struct FileAnalysisFault {
 };
 
 struct FileAnalysis {
-    SampledRecord record; // as analysed: joined, the chosen signals scaled
-    RecordAnalysis analysis;                    // one phase
+    SampledRecord record;                         // as analysed: joined, the chosen signals scaled
+    RecordAnalysis analysis;                      // one phase
     std::optional<ThreePhaseAnalysis> threePhase; // where the request asked for three
 };
 
