@@ -48,6 +48,25 @@ inline void SetTextTranslator(TextTranslator translator) {
     shown_text_detail::translator.store(translator, std::memory_order_release);
 }
 
+// Where the program's regional decimal separator comes from (null: "."). It may change
+// while the program runs, so it is asked each time a number is written.
+using DecimalSeparatorSource = std::string (*)();
+
+namespace shown_text_detail {
+inline std::atomic<DecimalSeparatorSource> decimalSeparator{nullptr};
+} // namespace shown_text_detail
+
+inline void SetDecimalSeparatorSource(DecimalSeparatorSource source) {
+    shown_text_detail::decimalSeparator.store(source, std::memory_order_release);
+}
+
+// The decimal separator of numbers in shown sentences.
+inline std::string ShownDecimalSeparator() {
+    const DecimalSeparatorSource source =
+        shown_text_detail::decimalSeparator.load(std::memory_order_acquire);
+    return source ? source() : std::string(".");
+}
+
 // `source` in the user's language.
 inline std::string ShownText(const char* context, const char* source) {
     const TextTranslator translator = shown_text_detail::translator.load(std::memory_order_acquire);
@@ -59,15 +78,15 @@ inline std::string ShownText(const char* context, const char* source) {
 // language because the argument's place is the translation's:
 //
 //     FillIn(ShownText("EntryReader", "Ihre Eingabe   %1\rist keine zulässige Zahl!"), {entered})
-inline std::string FillIn(const std::string& text,
-                          std::initializer_list<std::string_view> arguments) {
+inline std::string FillIn(const std::string& text, const std::string_view* arguments,
+                          std::size_t count) {
     std::string result;
     result.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
             const auto index = static_cast<std::size_t>(text[i + 1] - '1');
-            if (index < arguments.size()) {
-                result += *(arguments.begin() + index);
+            if (index < count) {
+                result += arguments[index];
                 ++i;
                 continue;
             }
@@ -75,6 +94,11 @@ inline std::string FillIn(const std::string& text,
         result += text[i];
     }
     return result;
+}
+
+inline std::string FillIn(const std::string& text,
+                          std::initializer_list<std::string_view> arguments) {
+    return FillIn(text, arguments.begin(), arguments.size());
 }
 
 } // namespace analysis

@@ -127,11 +127,11 @@ bool SetLanguage(UiLanguage language) {
                                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
                  Install(qtTranslator, std::move(translator));
     }
-    // German needs no lookup: the texts are written in it.
+    // German needs no lookup: the texts are written in it. The numbers in sentences take the
+    // regional decimal separator in every language.
+    ConnectShownTextToQt();
     if (language == UiLanguage::German || !programTranslator) {
         analysis::SetTextTranslator(nullptr);
-    } else {
-        ConnectShownTextToQt();
     }
     return loaded;
 }

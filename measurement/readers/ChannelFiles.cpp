@@ -14,7 +14,7 @@ namespace {
 
 ReadResult Fail(std::string message) {
     ReadResult result;
-    result.error = ReadError{std::move(message), 0, false};
+    result.fault = Fault::Of(FaultKind::Mismatch, std::move(message));
     return result;
 }
 
@@ -210,7 +210,7 @@ ReadResult CombineChannelFiles(SampledRecord voltage, SampledRecord current) {
         record.notes.push_back("i: " + std::move(note));
     }
     ReadResult result;
-    result.record = std::move(record);
+    result.value = std::move(record);
     return result;
 }
 

@@ -28,7 +28,7 @@ std::string NameWithoutUnit(std::string_view raw) {
 
 // Lines of "#Key: value" (the instrument, the sample rate, the samples), then a header such
 // as "Time (s),Channel 1 (V),Channel 2 (V)" and the data.
-std::optional<LayoutResult> RecognizeDigilent(const TextHead& head) {
+std::optional<Result<TableLayout>> RecognizeDigilent(const TextHead& head) {
     const std::vector<HeadLine>& lines = head.lines;
     const HeadLine* title = FirstContentLine(lines);
     if (title == nullptr || !StartsWith(Trim(title->text), "#Digilent WaveForms")) {

@@ -125,7 +125,7 @@ bool LooksLikeUnitRow(const std::vector<std::string_view>& cells) {
 
 } // namespace
 
-std::optional<LayoutResult> RecognizeGenericText(const TextHead& head) {
+std::optional<Result<TableLayout>> RecognizeGenericText(const TextHead& head) {
     const std::vector<HeadLine>& lines = head.lines;
     const bool whole = head.whole;
     Candidate chosen = kCandidates.front();

@@ -30,7 +30,7 @@ bool IsSpiceVectorName(std::string_view name) {
 
 } // namespace
 
-std::optional<LayoutResult> RecognizeLtSpiceText(const TextHead& head) {
+std::optional<Result<TableLayout>> RecognizeLtSpiceText(const TextHead& head) {
     const std::vector<HeadLine>& lines = head.lines;
     const HeadLine* header = FirstContentLine(lines);
     if (header == nullptr) {

@@ -62,7 +62,7 @@ bool IsNgspiceDataLine(std::string_view line) {
 
 } // namespace
 
-std::optional<LayoutResult> RecognizeNgspiceWrdata(const TextHead& head) {
+std::optional<Result<TableLayout>> RecognizeNgspiceWrdata(const TextHead& head) {
     const std::vector<HeadLine>& lines = head.lines;
     const HeadLine* first = FirstContentLine(lines);
     if (first == nullptr) {

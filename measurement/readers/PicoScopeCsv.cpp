@@ -23,7 +23,7 @@ bool IsBracketedUnit(std::string_view cell) {
 
 // Row 1 the names (Time, Channel A, …), row 2 every column's unit in brackets, then a blank
 // line and the data; comma- or tab-separated.
-std::optional<LayoutResult> RecognizePicoScope(const TextHead& head) {
+std::optional<Result<TableLayout>> RecognizePicoScope(const TextHead& head) {
     const std::vector<HeadLine>& lines = head.lines;
     if (lines.size() < 3) {
         return std::nullopt;

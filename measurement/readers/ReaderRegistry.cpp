@@ -11,17 +11,17 @@
 namespace measurement::detail {
 
 // The text formats' recognizers, each in the file of its family.
-std::optional<LayoutResult> RecognizeLtSpiceText(const TextHead& head);   // LtSpiceText.cpp
-std::optional<LayoutResult> RecognizeRigol(const TextHead& head);         // RigolCsv.cpp
-std::optional<LayoutResult> RecognizeKeysight(const TextHead& head);      // KeysightCsv.cpp
-std::optional<LayoutResult> RecognizeSiglentLegacy(const TextHead& head); // SiglentCsv.cpp
-std::optional<LayoutResult> RecognizeSiglent(const TextHead& head);       // SiglentCsv.cpp
-std::optional<LayoutResult> RecognizeTektronixTds(const TextHead& head);  // TektronixCsv.cpp
-std::optional<LayoutResult> RecognizeTektronixDpo(const TextHead& head);  // TektronixCsv.cpp
-std::optional<LayoutResult> RecognizeDigilent(const TextHead& head);      // DigilentCsv.cpp
-std::optional<LayoutResult> RecognizePicoScope(const TextHead& head);     // PicoScopeCsv.cpp
-std::optional<LayoutResult> RecognizeNgspiceWrdata(const TextHead& head); // NgspiceWrdata.cpp
-std::optional<LayoutResult> RecognizeGenericText(const TextHead& head);   // GenericText.cpp
+std::optional<Result<TableLayout>> RecognizeLtSpiceText(const TextHead& head);   // LtSpiceText.cpp
+std::optional<Result<TableLayout>> RecognizeRigol(const TextHead& head);         // RigolCsv.cpp
+std::optional<Result<TableLayout>> RecognizeKeysight(const TextHead& head);      // KeysightCsv.cpp
+std::optional<Result<TableLayout>> RecognizeSiglentLegacy(const TextHead& head); // SiglentCsv.cpp
+std::optional<Result<TableLayout>> RecognizeSiglent(const TextHead& head);       // SiglentCsv.cpp
+std::optional<Result<TableLayout>> RecognizeTektronixTds(const TextHead& head);  // TektronixCsv.cpp
+std::optional<Result<TableLayout>> RecognizeTektronixDpo(const TextHead& head);  // TektronixCsv.cpp
+std::optional<Result<TableLayout>> RecognizeDigilent(const TextHead& head);      // DigilentCsv.cpp
+std::optional<Result<TableLayout>> RecognizePicoScope(const TextHead& head);     // PicoScopeCsv.cpp
+std::optional<Result<TableLayout>> RecognizeNgspiceWrdata(const TextHead& head); // NgspiceWrdata.cpp
+std::optional<Result<TableLayout>> RecognizeGenericText(const TextHead& head);   // GenericText.cpp
 
 namespace {
 
@@ -82,14 +82,16 @@ const FileFormat* FileFormatOf(SampledFileKind kind) {
     return nullptr;
 }
 
-ReadError NotOfFormat(const FileFormat& format) {
-    return ReadError{"Die Datei hat nicht den Aufbau einer Datei im Format " + Quoted(format.name) +
-                         ".",
-                     0, false};
+Fault NotOfFormat(const FileFormat& format) {
+    return Fault::Of(FaultKind::NotOfFormat,
+                     Sentence(ShownText("Messung",
+                                        "Die Datei hat nicht den Aufbau einer Datei im Format %1."),
+                              {Quoted(format.name)}));
 }
 
-ReadError NoReaderFor() {
-    return ReadError{"Für diese Art Datei gibt es keinen Leser.", 0, false};
+Fault NoReaderFor() {
+    return Fault::Of(FaultKind::NotOfFormat,
+                     ShownText("Messung", "Für diese Art Datei gibt es keinen Leser."));
 }
 
 } // namespace measurement::detail

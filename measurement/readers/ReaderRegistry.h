@@ -22,11 +22,11 @@ struct FileFormat {
     std::string_view name; // as records and previews show it
     // A text format: its layout from the file's first lines, or nothing when they are not of
     // this format (a refusal is a layout result with its error). The table parser reads it.
-    std::optional<LayoutResult> (*recognizeLayout)(const TextHead& head) = nullptr;
+    std::optional<Result<TableLayout>> (*recognizeLayout)(const TextHead& head) = nullptr;
     // A format with a reader of its own, recognised from the first bytes.
     bool (*looksLike)(std::string_view head) = nullptr;
     ReadResult (*read)(const ByteSource& source, const ReadOptions& options) = nullptr;
-    std::optional<FilePreview> (*preview)(const ByteSource& source, ReadError* error) = nullptr;
+    Result<FilePreview> (*preview)(const ByteSource& source) = nullptr;
 };
 
 // In the order of recognition: the formats with readers of their own first, then the text
@@ -38,8 +38,8 @@ std::span<const FileFormat> FileFormats();
 const FileFormat* FileFormatOf(SampledFileKind kind);
 
 // A file that the reader of a format, forced, finds not of that format.
-ReadError NotOfFormat(const FileFormat& format);
+Fault NotOfFormat(const FileFormat& format);
 // A kind that no row of the table reads.
-ReadError NoReaderFor();
+Fault NoReaderFor();
 
 } // namespace measurement::detail

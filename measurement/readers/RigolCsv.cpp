@@ -12,7 +12,7 @@
 
 namespace measurement::detail {
 
-std::optional<LayoutResult> RecognizeRigol(const TextHead& head) {
+std::optional<Result<TableLayout>> RecognizeRigol(const TextHead& head) {
     const std::vector<HeadLine>& lines = head.lines;
     if (lines.size() < 2 || !StartsWith(lines[0].text, "X,")) {
         return std::nullopt;

@@ -33,7 +33,7 @@ inline constexpr std::size_t kMaxLineBytes = std::size_t{1} << 20;
 
 ReadResult ReadSampledBytes(std::string_view bytes, const ReadOptions& options = {},
                             SampledFileKind kind = SampledFileKind::Automatic);
-std::optional<FilePreview> PreviewSampledBytes(std::string_view bytes, ReadError* error = nullptr,
-                                               SampledFileKind kind = SampledFileKind::Automatic);
+Result<FilePreview> PreviewSampledBytes(std::string_view bytes,
+                                        SampledFileKind kind = SampledFileKind::Automatic);
 
 } // namespace measurement

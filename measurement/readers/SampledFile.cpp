@@ -28,24 +28,22 @@ constexpr std::size_t kPreviewLines = 10;
 constexpr std::size_t kPreviewLineBytes = 400;
 constexpr std::size_t kStepsListed = 20; // in the message that asks for a step
 
-ReadError Error(std::string message, std::size_t line = 0) {
-    return ReadError{std::move(message), line, false};
+ReadResult Fail(Fault fault) {
+    return ReadResult::Failed(std::move(fault));
 }
 
-ReadResult Fail(ReadError error) {
-    ReadResult result;
-    result.error = std::move(error);
-    return result;
-}
-
-ReadError ReadFailed() {
-    return Error("Die Datei lässt sich nicht lesen (Lesefehler).");
+Fault ReadFailed() {
+    return Fault::Of(FaultKind::CannotRead,
+                     ShownText("Messung", "Die Datei lässt sich nicht lesen (Lesefehler)."));
 }
 
 std::string StepList(const std::vector<detail::StepLine>& steps) {
     std::string list;
     for (std::size_t k = 0; k < std::min(steps.size(), kStepsListed); ++k) {
-        list += (k == 0 ? "" : "; ") + std::to_string(k + 1) + ": " + steps[k].description;
+        if (k != 0) {
+            list += "; ";
+        }
+        list += Sentence(ShownText("Messung", "%1: %2"), {k + 1, steps[k].description});
     }
     if (steps.size() > kStepsListed) {
         list += "; …";
@@ -60,37 +58,46 @@ struct StepChoice {
     std::string note;
 };
 
-std::variant<StepChoice, ReadError> ChooseStep(const ByteSource& source,
+std::variant<StepChoice, Fault> ChooseStep(const ByteSource& source,
                                                const detail::TableLayout& layout,
                                                const ReadOptions& options) {
     detail::StepScan scan = detail::FindSteps(source, layout.dataBegin, layout.dataLine);
-    if (scan.error) {
-        return std::move(*scan.error);
+    if (scan.fault) {
+        return std::move(*scan.fault);
     }
     const std::vector<detail::StepLine>& steps = scan.steps;
     const std::size_t count = steps.size();
     if (count == 0) {
-        return Error("Die Datei enthält keine Zeile „Step Information:“.");
+        return Fault::Of(FaultKind::Malformed,
+                         ShownText("Messung", "Die Datei enthält keine Zeile „Step Information:“."));
     }
     std::size_t chosen = 1;
     if (options.step) {
         chosen = *options.step;
         if (chosen < 1 || chosen > count) {
-            return Error("Schritt " + std::to_string(chosen) +
-                         " gibt es nicht; die Datei enthält " + std::to_string(count) +
-                         (count == 1 ? " Schritt: " : " Schritte: ") + StepList(steps) + ".");
+            return Fault::Of(
+                FaultKind::WrongOptions,
+                Sentence(count == 1 ? ShownText("Messung",
+                                                "Schritt %1 gibt es nicht; die Datei enthält "
+                                                "einen Schritt: %3.")
+                                    : ShownText("Messung",
+                                                "Schritt %1 gibt es nicht; die Datei enthält "
+                                                "%2 Schritte: %3."),
+                         {chosen, count, StepList(steps)}));
         }
     } else if (count > 1) {
-        return Error("Die Datei enthält " + std::to_string(count) +
-                     " Schritte (Step Information); bitte einen wählen: " + StepList(steps) + ".");
+        return Fault::Of(FaultKind::WrongOptions,
+                         Sentence(ShownText("Messung", "Die Datei enthält %1 Schritte (Step "
+                                                       "Information); bitte einen wählen: %2."),
+                                  {count, StepList(steps)}));
     }
     const detail::StepLine& step = steps[chosen - 1];
     StepChoice choice;
     choice.begin = step.next;
     choice.end = chosen < count ? steps[chosen].offset : source.Size();
     choice.firstLine = step.line + 1;
-    choice.note = "Schritt " + std::to_string(chosen) + " von " + std::to_string(count) + ": " +
-                  step.description;
+    choice.note = Sentence(ShownText("Messung", "Schritt %1 von %2: %3"),
+                           {chosen, count, step.description});
     return choice;
 }
 
@@ -122,19 +129,19 @@ ReadResult ReadFromSource(const ByteSource& source, const ReadOptions& options,
         }
         return format->read(source, options);
     }
-    detail::LayoutResult recognized =
+    Result<detail::TableLayout> recognized =
         detail::RecognizeTable(head, head.size() == source.Size(), kind);
-    if (recognized.error) {
-        return Fail(std::move(*recognized.error));
+    if (recognized.fault) {
+        return Fail(std::move(*recognized.fault));
     }
-    const detail::TableLayout& layout = *recognized.layout;
+    const detail::TableLayout& layout = *recognized.value;
     std::uint64_t begin = layout.dataBegin;
     std::uint64_t end = source.Size();
     std::size_t firstLine = layout.dataLine;
     std::string stepNote;
     if (layout.stepped) {
         auto choice = ChooseStep(source, layout, options);
-        if (auto* error = std::get_if<ReadError>(&choice)) {
+        if (auto* error = std::get_if<Fault>(&choice)) {
             return Fail(std::move(*error));
         }
         auto& step = std::get<StepChoice>(choice);
@@ -143,24 +150,19 @@ ReadResult ReadFromSource(const ByteSource& source, const ReadOptions& options,
         firstLine = step.firstLine;
         stepNote = std::move(step.note);
     } else if (options.step && *options.step != 1) {
-        stepNote = "Die Datei ist kein Lauf mit Schritten; die Wahl von Schritt " +
-                   std::to_string(*options.step) + " gilt nicht.";
+        stepNote = Sentence(ShownText("Messung", "Die Datei ist kein Lauf mit Schritten; die "
+                                                 "Wahl von Schritt %1 gilt nicht."),
+                            {*options.step});
     }
     ReadResult result = detail::ParseTable(source, layout, begin, end, firstLine, options);
-    if (result.record && !stepNote.empty()) {
-        result.record->notes.insert(result.record->notes.begin(), std::move(stepNote));
+    if (result.value && !stepNote.empty()) {
+        result.value->notes.insert(result.value->notes.begin(), std::move(stepNote));
     }
     return result;
 }
 
-std::optional<FilePreview> PreviewFromSource(const ByteSource& source, ReadError* error,
-                                             SampledFileKind kind) {
-    auto fail = [&](ReadError failure) -> std::optional<FilePreview> {
-        if (error != nullptr) {
-            *error = std::move(failure);
-        }
-        return std::nullopt;
-    };
+Result<FilePreview> PreviewFromSource(const ByteSource& source, SampledFileKind kind) {
+    auto fail = [](Fault fault) { return Result<FilePreview>::Failed(std::move(fault)); };
     bool failed = false;
     const std::string head = detail::ReadHead(source, kMaxLineBytes + 1, failed);
     if (failed) {
@@ -170,14 +172,14 @@ std::optional<FilePreview> PreviewFromSource(const ByteSource& source, ReadError
         if (!format->looksLike(head)) {
             return fail(detail::NotOfFormat(*format));
         }
-        return format->preview(source, error);
+        return format->preview(source);
     }
-    detail::LayoutResult recognized =
+    Result<detail::TableLayout> recognized =
         detail::RecognizeTable(head, head.size() == source.Size(), kind);
-    if (recognized.error) {
-        return fail(std::move(*recognized.error));
+    if (recognized.fault) {
+        return fail(std::move(*recognized.fault));
     }
-    const detail::TableLayout& layout = *recognized.layout;
+    const detail::TableLayout& layout = *recognized.value;
     FilePreview preview;
     preview.format = layout.format;
     for (const SignalColumn& column : layout.columns) {
@@ -188,8 +190,8 @@ std::optional<FilePreview> PreviewFromSource(const ByteSource& source, ReadError
     if (layout.stepped) {
         // The steps are spread over the file; finding them reads it, without parsing.
         detail::StepScan scan = detail::FindSteps(source, layout.dataBegin, layout.dataLine);
-        if (scan.error) {
-            return fail(std::move(*scan.error));
+        if (scan.fault) {
+            return fail(std::move(*scan.fault));
         }
         for (detail::StepLine& step : scan.steps) {
             preview.stepDescriptions.push_back(std::move(step.description));
@@ -217,7 +219,7 @@ std::optional<FilePreview> PreviewFromSource(const ByteSource& source, ReadError
         }
         rest.remove_prefix(newline + 1);
     }
-    return preview;
+    return Result<FilePreview>::Of(std::move(preview));
 }
 
 // Opens a file for reading; the descriptor is closed when this goes out of scope.
@@ -229,15 +231,21 @@ public:
             switch (errno) {
             case ENOENT:
             case ENOTDIR:
-                error_ = Error("Die Datei gibt es nicht.");
+                error_ = Fault::Of(FaultKind::CannotRead,
+                                   ShownText("Messung", "Die Datei gibt es nicht."));
                 break;
             case EACCES:
             case EPERM:
-                error_ = Error("Die Datei darf nicht gelesen werden (keine Leseberechtigung).");
+                error_ = Fault::Of(
+                    FaultKind::CannotRead,
+                    ShownText("Messung",
+                              "Die Datei darf nicht gelesen werden (keine Leseberechtigung)."));
                 break;
             default:
-                error_ = Error("Die Datei lässt sich nicht öffnen (Fehler " +
-                               std::to_string(errno) + ").");
+                error_ = Fault::Of(
+                    FaultKind::CannotRead,
+                    Sentence(ShownText("Messung", "Die Datei lässt sich nicht öffnen (Fehler %1)."),
+                             {errno}));
                 break;
             }
             return;
@@ -246,9 +254,11 @@ public:
         if (::fstat(descriptor_, &status) != 0) {
             error_ = ReadFailed();
         } else if (S_ISDIR(status.st_mode)) {
-            error_ = Error("Das ist ein Ordner, keine Datei.");
+            error_ = Fault::Of(FaultKind::CannotRead,
+                               ShownText("Messung", "Das ist ein Ordner, keine Datei."));
         } else if (!S_ISREG(status.st_mode)) {
-            error_ = Error("Das ist keine gewöhnliche Datei.");
+            error_ = Fault::Of(FaultKind::CannotRead,
+                               ShownText("Messung", "Das ist keine gewöhnliche Datei."));
         } else {
             size_ = static_cast<std::uint64_t>(status.st_size);
             ::posix_fadvise(descriptor_, 0, 0, POSIX_FADV_SEQUENTIAL);
@@ -262,13 +272,13 @@ public:
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
 
-    const std::optional<ReadError>& Failure() const { return error_; }
+    const std::optional<Fault>& Failure() const { return error_; }
     detail::FileSource Source() const { return detail::FileSource(descriptor_, size_); }
 
 private:
     int descriptor_ = -1;
     std::uint64_t size_ = 0;
-    std::optional<ReadError> error_;
+    std::optional<Fault> error_;
 };
 
 } // namespace
@@ -279,10 +289,9 @@ ReadResult ReadSampledBytes(std::string_view bytes, const ReadOptions& options,
     return ReadFromSource(source, options, kind);
 }
 
-std::optional<FilePreview> PreviewSampledBytes(std::string_view bytes, ReadError* error,
-                                               SampledFileKind kind) {
+Result<FilePreview> PreviewSampledBytes(std::string_view bytes, SampledFileKind kind) {
     const detail::MemorySource source(bytes);
-    return PreviewFromSource(source, error, kind);
+    return PreviewFromSource(source, kind);
 }
 
 ReadResult ReadSampledFile(const std::filesystem::path& path, const ReadOptions& options) {
@@ -294,16 +303,13 @@ ReadResult ReadSampledFile(const std::filesystem::path& path, const ReadOptions&
     return ReadFromSource(source, options, SampledFileKind::Automatic);
 }
 
-std::optional<FilePreview> PreviewSampledFile(const std::filesystem::path& path, ReadError* error) {
+Result<FilePreview> PreviewSampledFile(const std::filesystem::path& path) {
     OpenFile file(path);
     if (file.Failure()) {
-        if (error != nullptr) {
-            *error = *file.Failure();
-        }
-        return std::nullopt;
+        return Result<FilePreview>::Failed(*file.Failure());
     }
     const detail::FileSource source = file.Source();
-    return PreviewFromSource(source, error, SampledFileKind::Automatic);
+    return PreviewFromSource(source, SampledFileKind::Automatic);
 }
 
 } // namespace measurement

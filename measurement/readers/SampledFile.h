@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "SampledRecord.h"
+#include "measurement/Fault.h"
 
 namespace measurement {
 
@@ -20,18 +21,7 @@ struct ReadOptions {
     std::function<bool(double fraction)> progress;
 };
 
-// Why a file could not be read, in German, naming the line where one applies (1-based, 0
-// where none does: a binary file, a file that cannot be opened).
-struct ReadError {
-    std::string message;
-    std::size_t line = 0;
-    bool cancelled = false;
-};
-
-struct ReadResult {
-    std::optional<SampledRecord> record;
-    std::optional<ReadError> error; // exactly one of the two is set
-};
+using ReadResult = Result<SampledRecord>;
 
 // What a window shows before reading: the format, the columns, the steps of a stepped run,
 // and the first lines as they stand, so a user can pick the columns or the step.
@@ -45,8 +35,7 @@ struct FilePreview {
 };
 
 ReadResult ReadSampledFile(const std::filesystem::path& path, const ReadOptions& options = {});
-std::optional<FilePreview> PreviewSampledFile(const std::filesystem::path& path,
-                                              ReadError* error = nullptr);
+Result<FilePreview> PreviewSampledFile(const std::filesystem::path& path);
 
 // Two files of one channel each (a Tektronix TDS/TBS capture writes one per channel): the
 // first file's column is u, the second's is i; their time bases must agree.

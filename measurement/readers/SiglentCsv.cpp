@@ -15,7 +15,7 @@ namespace measurement::detail {
 
 // --- SDS1000X-E and later ----------------------------------------------------------------
 
-std::optional<LayoutResult> RecognizeSiglent(const TextHead& head) {
+std::optional<Result<TableLayout>> RecognizeSiglent(const TextHead& head) {
     const std::vector<HeadLine>& lines = head.lines;
     const auto headerIndex = FindHeader(lines, "Second,");
     if (!headerIndex || *headerIndex == 0) {
@@ -109,7 +109,7 @@ std::vector<std::string_view> ChannelValues(std::string_view cell) {
 // ("Sample Interval,CH1:0.0000080000000 CH2:0.0000080000000"), then "Source,CH1,CH2" and
 // "Second,Volt,Volt" above the data. The data block either follows the preamble or stands
 // beside it from the fourth column on, the preamble filling the first three.
-std::optional<LayoutResult> RecognizeSiglentLegacy(const TextHead& head) {
+std::optional<Result<TableLayout>> RecognizeSiglentLegacy(const TextHead& head) {
     const std::vector<HeadLine>& lines = head.lines;
     const std::size_t scanned = std::min(lines.size(), kPreambleLines);
     std::optional<std::size_t> headerIndex;

@@ -27,22 +27,22 @@ constexpr std::size_t kPreviewLineBytes = 400;
 constexpr std::size_t kStepsListed = 20;
 constexpr double kTimePassShare = 0.3; // of the progress, when a stepped file's times come first
 
-ReadError Error(std::string message, std::size_t line = 0) {
-    return ReadError{std::move(message), line, false};
+Fault Error(std::string message, std::size_t line = 0) {
+    return Fault::At(FaultKind::Malformed, line, 0, std::move(message));
 }
 
-ReadResult Fail(ReadError error) {
+ReadResult Fail(Fault error) {
     ReadResult result;
-    result.error = std::move(error);
+    result.fault = std::move(error);
     return result;
 }
 
-ReadError ReadFailed() {
+Fault ReadFailed() {
     return Error("Die Datei lässt sich nicht lesen (Lesefehler).");
 }
 
-ReadError Cancelled() {
-    return ReadError{"Das Lesen wurde abgebrochen.", 0, true};
+Fault Cancelled() {
+    return Fault::Cancel();
 }
 
 std::string Lower(std::string_view text) {
@@ -409,7 +409,7 @@ std::vector<std::string_view> Fields(std::string_view line, char separator) {
 }
 
 // "\t<index>\t<name>\t<type>[ attributes]" as the variable at `position`.
-std::variant<Variable, ReadError> ParseVariable(std::string_view line, std::size_t position,
+std::variant<Variable, Fault> ParseVariable(std::string_view line, std::size_t position,
                                                 std::size_t lineNumber) {
     std::vector<std::string_view> fields = Fields(line, '\t');
     if (fields.size() < 3) {
@@ -468,7 +468,7 @@ bool HasFlag(const std::vector<std::string>& words, std::string_view flag) {
 }
 
 // One plot's header from its "Title:" line to its "Binary:" or "Values:" line.
-std::variant<PlotHeader, ReadError> ReadHeader(Bytes& bytes, std::uint64_t begin,
+std::variant<PlotHeader, Fault> ReadHeader(Bytes& bytes, std::uint64_t begin,
                                                std::size_t& lineNumber) {
     const auto units = HeaderUnits(HeadAt(bytes, begin, 16));
     if (!units) {
@@ -542,7 +542,7 @@ std::variant<PlotHeader, ReadError> ReadHeader(Bytes& bytes, std::uint64_t begin
                              thisLine);
             }
             auto variable = ParseVariable(text, header.variables.size(), thisLine);
-            if (auto* error = std::get_if<ReadError>(&variable)) {
+            if (auto* error = std::get_if<Fault>(&variable)) {
                 return std::move(*error);
             }
             header.variables.push_back(std::move(std::get<Variable>(variable)));
@@ -574,7 +574,7 @@ std::variant<PlotHeader, ReadError> ReadHeader(Bytes& bytes, std::uint64_t begin
             inVariables = true;
             if (!value.empty()) { // the first variable may stand on the same line
                 auto variable = ParseVariable(value, 0, thisLine);
-                if (auto* error = std::get_if<ReadError>(&variable)) {
+                if (auto* error = std::get_if<Fault>(&variable)) {
                     return std::move(*error);
                 }
                 header.variables.push_back(std::move(std::get<Variable>(variable)));
@@ -669,14 +669,14 @@ struct Plot {
     bool cutShort = false; // a binary plot that the file ends within
 };
 
-ReadError CutShort(const PlotHeader& header, std::uint64_t complete, bool partial) {
+Fault CutShort(const PlotHeader& header, std::uint64_t complete, bool partial) {
     return Error("Die SPICE-Datei ist abgeschnitten: Ihr Kopf nennt " +
                  Count(header.pointCount, "Punkt", "Punkte") + ", sie enthält nur " +
                  std::to_string(complete) + (complete == 1 ? " vollständigen" : " vollständige") +
                  (partial ? " und einen angefangenen." : "."));
 }
 
-std::optional<ReadError> CheckProgress(const ReadOptions& options, double fraction) {
+std::optional<Fault> CheckProgress(const ReadOptions& options, double fraction) {
     if (options.progress && !options.progress(std::clamp(fraction, 0.0, 1.0))) {
         return Cancelled();
     }
@@ -684,7 +684,7 @@ std::optional<ReadError> CheckProgress(const ReadOptions& options, double fracti
 }
 
 // Every plot of the file (ngspice appends one after another), with where its data end.
-std::variant<std::vector<Plot>, ReadError> ScanPlots(Bytes& bytes, const ReadOptions* options) {
+std::variant<std::vector<Plot>, Fault> ScanPlots(Bytes& bytes, const ReadOptions* options) {
     std::vector<Plot> plots;
     std::uint64_t offset = 0;
     std::size_t lineNumber = 1;
@@ -695,7 +695,7 @@ std::variant<std::vector<Plot>, ReadError> ScanPlots(Bytes& bytes, const ReadOpt
                          " Plots.");
         }
         auto read = ReadHeader(bytes, offset, lineNumber);
-        if (auto* error = std::get_if<ReadError>(&read)) {
+        if (auto* error = std::get_if<Fault>(&read)) {
             return std::move(*error);
         }
         Plot plot;
@@ -802,7 +802,7 @@ std::string StepList(const std::vector<std::string>& descriptions) {
 }
 
 // The step of `descriptions` that the options choose (0-based), as for LTspice's text export.
-std::variant<std::size_t, ReadError> ChooseStep(const std::vector<std::string>& descriptions,
+std::variant<std::size_t, Fault> ChooseStep(const std::vector<std::string>& descriptions,
                                                 const ReadOptions& options, bool plots) {
     const std::size_t count = descriptions.size();
     if (count == 0) {
@@ -828,7 +828,7 @@ std::variant<std::size_t, ReadError> ChooseStep(const std::vector<std::string>& 
 }
 
 // The transient analysis among the file's plots, or why there is none that can be read.
-std::variant<Chosen, ReadError> ChoosePlot(std::vector<Plot> plots) {
+std::variant<Chosen, Fault> ChoosePlot(std::vector<Plot> plots) {
     Chosen chosen;
     for (std::size_t k = 0; k < plots.size(); ++k) {
         if (Classify(plots[k].header) == PlotKind::Transient) {
@@ -856,7 +856,7 @@ std::variant<Chosen, ReadError> ChoosePlot(std::vector<Plot> plots) {
 }
 
 // What keeps a transient plot from being read as a waveform.
-std::optional<ReadError> CheckPlot(const Plot& plot) {
+std::optional<Fault> CheckPlot(const Plot& plot) {
     const PlotHeader& header = plot.header;
     if (header.complex) {
         return Error("Die Transientenanalyse der SPICE-Datei hat komplexe Werte (Flags: " +
@@ -925,7 +925,7 @@ struct ProgressSpan {
     double base = 0.0;
     double share = 1.0;
 
-    std::optional<ReadError> At(std::uint64_t done, std::uint64_t total) const {
+    std::optional<Fault> At(std::uint64_t done, std::uint64_t total) const {
         const double fraction =
             total == 0 ? 1.0 : static_cast<double>(done) / static_cast<double>(total);
         return CheckProgress(options, base + share * fraction);
@@ -933,7 +933,7 @@ struct ProgressSpan {
 };
 
 // Points [first, last) of a binary plot; only the time when `timeOnly`.
-std::optional<ReadError> ReadBinaryPoints(Bytes& bytes, const Plot& plot, std::uint64_t first,
+std::optional<Fault> ReadBinaryPoints(Bytes& bytes, const Plot& plot, std::uint64_t first,
                                           std::uint64_t last, bool timeOnly, Values& values,
                                           const ProgressSpan& progress) {
     const PlotHeader& header = plot.header;
@@ -1051,7 +1051,7 @@ std::size_t Tokens(std::string_view line, std::string_view (&fields)[3]) {
 
 // Every point of a plot written as text ("Values:"): "<index>\t<time>" on one line, then
 // one value per line for the other vectors.
-std::optional<ReadError> ReadAsciiPoints(Bytes& bytes, const Plot& plot, Values& values,
+std::optional<Fault> ReadAsciiPoints(Bytes& bytes, const Plot& plot, Values& values,
                                          const ProgressSpan& progress) {
     const PlotHeader& header = plot.header;
     const std::size_t variables = header.variables.size();
@@ -1292,7 +1292,7 @@ ReadResult MakeRecord(const PlotHeader& header, Values values, std::uint64_t fir
     GuessRoles(header.variables, record.voltageColumn, record.currentColumn);
     record.notes = std::move(notes);
     ReadResult result;
-    result.record = std::move(record);
+    result.value = std::move(record);
     return result;
 }
 
@@ -1301,7 +1301,7 @@ struct Opened {
     std::vector<std::string> plotSteps; // several transient plots: they are the steps
 };
 
-std::variant<Opened, ReadError> Open(Bytes& bytes, const ReadOptions* options) {
+std::variant<Opened, Fault> Open(Bytes& bytes, const ReadOptions* options) {
     const auto units = HeaderUnits(HeadAt(bytes, 0, 16));
     if (!units) {
         if (bytes.Failed()) {
@@ -1310,11 +1310,11 @@ std::variant<Opened, ReadError> Open(Bytes& bytes, const ReadOptions* options) {
         return Error("Die Datei ist keine SPICE-Rohdatei: Sie beginnt nicht mit „Title:“.");
     }
     auto scanned = ScanPlots(bytes, options);
-    if (auto* error = std::get_if<ReadError>(&scanned)) {
+    if (auto* error = std::get_if<Fault>(&scanned)) {
         return std::move(*error);
     }
     auto chosen = ChoosePlot(std::move(std::get<std::vector<Plot>>(scanned)));
-    if (auto* error = std::get_if<ReadError>(&chosen)) {
+    if (auto* error = std::get_if<Fault>(&chosen)) {
         return std::move(*error);
     }
     Opened opened;
@@ -1355,7 +1355,7 @@ bool LooksLikeSpiceRaw(std::string_view head) {
 ReadResult ReadSpiceRaw(const ByteSource& source, const ReadOptions& options) {
     Bytes bytes(source);
     auto opened = Open(bytes, &options);
-    if (auto* error = std::get_if<ReadError>(&opened)) {
+    if (auto* error = std::get_if<Fault>(&opened)) {
         return Fail(std::move(*error));
     }
     Opened& file = std::get<Opened>(opened);
@@ -1364,7 +1364,7 @@ ReadResult ReadSpiceRaw(const ByteSource& source, const ReadOptions& options) {
     bool stepUsed = false;
     if (!file.plotSteps.empty()) {
         auto step = ChooseStep(file.plotSteps, options, true);
-        if (auto* error = std::get_if<ReadError>(&step)) {
+        if (auto* error = std::get_if<Fault>(&step)) {
             return Fail(std::move(*error));
         }
         const std::size_t k = std::get<std::size_t>(step);
@@ -1410,7 +1410,7 @@ ReadResult ReadSpiceRaw(const ByteSource& source, const ReadOptions& options) {
     if (header.stepped && !stepUsed) {
         const std::vector<std::string> descriptions = StepDescriptions(starts, header.pointCount);
         auto step = ChooseStep(descriptions, options, false);
-        if (auto* error = std::get_if<ReadError>(&step)) {
+        if (auto* error = std::get_if<Fault>(&step)) {
             return Fail(std::move(*error));
         }
         const std::size_t k = std::get<std::size_t>(step);
@@ -1441,8 +1441,8 @@ ReadResult ReadSpiceRaw(const ByteSource& source, const ReadOptions& options) {
     return MakeRecord(header, std::move(values), first, std::move(notes));
 }
 
-std::optional<FilePreview> PreviewSpiceRaw(const ByteSource& source, ReadError* error) {
-    auto fail = [&](ReadError failure) -> std::optional<FilePreview> {
+std::optional<FilePreview> PreviewSpiceRaw(const ByteSource& source, Fault* error) {
+    auto fail = [&](Fault failure) -> std::optional<FilePreview> {
         if (error != nullptr) {
             *error = std::move(failure);
         }
@@ -1450,7 +1450,7 @@ std::optional<FilePreview> PreviewSpiceRaw(const ByteSource& source, ReadError* 
     };
     Bytes bytes(source);
     auto opened = Open(bytes, nullptr);
-    if (auto* failure = std::get_if<ReadError>(&opened)) {
+    if (auto* failure = std::get_if<Fault>(&opened)) {
         return fail(std::move(*failure));
     }
     const Opened& file = std::get<Opened>(opened);

@@ -21,6 +21,6 @@ namespace measurement::detail {
 bool LooksLikeSpiceRaw(std::string_view head);
 
 ReadResult ReadSpiceRaw(const ByteSource& source, const ReadOptions& options);
-std::optional<FilePreview> PreviewSpiceRaw(const ByteSource& source, ReadError* error);
+Result<FilePreview> PreviewSpiceRaw(const ByteSource& source);
 
 } // namespace measurement::detail

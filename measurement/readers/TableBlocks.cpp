@@ -138,15 +138,15 @@ std::optional<std::uint64_t> SplitPoint(const ByteSource& source, std::uint64_t 
     return split;
 }
 
-ReadError LineTooLong(std::size_t line) {
-    return ReadError{"Zeile " + std::to_string(line) +
-                         " ist länger als 1 MiB; eine Tabelle mit Messwerten hat keine so langen "
-                         "Zeilen.",
-                     line, false};
+Fault LineTooLong(std::size_t line) {
+    return Fault::At(FaultKind::NotOfFormat, line, 0,
+                     ShownText("Messung", "Die Zeile ist länger als 1 MiB; eine Tabelle mit "
+                                          "Messwerten hat keine so langen Zeilen."));
 }
 
-ReadError ReadFailed() {
-    return ReadError{"Die Datei lässt sich nicht weiterlesen (Lesefehler).", 0, false};
+Fault ReadFailed() {
+    return Fault::Of(FaultKind::CannotRead,
+                     ShownText("Messung", "Die Datei lässt sich nicht weiterlesen (Lesefehler)."));
 }
 
 } // namespace measurement::detail

@@ -53,7 +53,7 @@ std::size_t CountNewlines(const char* p, std::size_t n);
 std::optional<std::uint64_t> SplitPoint(const ByteSource& source, std::uint64_t begin,
                                         std::uint64_t end);
 
-ReadError LineTooLong(std::size_t line);
-ReadError ReadFailed();
+Fault LineTooLong(std::size_t line);
+Fault ReadFailed();
 
 } // namespace measurement::detail

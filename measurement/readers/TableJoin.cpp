@@ -8,12 +8,12 @@
 namespace measurement::detail {
 namespace {
 
-ReadError Error(std::string message, std::size_t line = 0) {
-    return ReadError{std::move(message), line, false};
+Fault Error(std::string message, std::size_t line = 0) {
+    return Fault::At(FaultKind::Malformed, line, 0, std::move(message));
 }
 
 // Where two parts meet: the time goes on, and rows with empty values stay at the edges.
-std::optional<ReadError> CheckSeam(const Part& first, const Part& second,
+std::optional<Fault> CheckSeam(const Part& first, const Part& second,
                                    const TableLayout& layout) {
     if (first.scanned.rows == 0 || second.scanned.rows == 0) {
         return std::nullopt;
@@ -62,7 +62,7 @@ JoinedRows JoinParts(const std::vector<Part>& parts, const TableLayout& layout,
     JoinedRows joined;
     for (std::size_t p = 1; p < parts.size(); ++p) {
         if (auto error = CheckSeam(parts[p - 1], parts[p], layout)) {
-            joined.error = std::move(error);
+            joined.fault = std::move(error);
             return joined;
         }
         joined.timeStoodStill =
@@ -84,7 +84,7 @@ JoinedRows JoinParts(const std::vector<Part>& parts, const TableLayout& layout,
     if (layout.emptyEdges) {
         const IncompleteEdges edges = FindIncompleteEdges(parts);
         if (!edges.anyComplete) {
-            joined.error = Error("Die Datei enthält keine Zeile, in der alle Werte stehen.");
+            joined.fault = Error("Die Datei enthält keine Zeile, in der alle Werte stehen.");
             return joined;
         }
         if (edges.leading > 0) {
@@ -101,13 +101,13 @@ JoinedRows JoinParts(const std::vector<Part>& parts, const TableLayout& layout,
         }
     }
     if (rows == 0) {
-        joined.error = Error("Die Datei enthält keine Messwerte.");
+        joined.fault = Error("Die Datei enthält keine Messwerte.");
         return joined;
     }
     if (rows < 2) {
         const std::size_t line = parts[0].scanned.rows > 0 ? parts[0].scanned.firstRowLine
                                                            : parts.back().scanned.firstRowLine;
-        joined.error = Error("Zeile " + std::to_string(line) +
+        joined.fault = Error("Zeile " + std::to_string(line) +
                                  ": Die Datei enthält nur diese eine Zeile mit Messwerten; "
                                  "gebraucht werden mindestens zwei.",
                              line);

@@ -19,7 +19,7 @@ struct JoinedRows {
     std::size_t rows = 0;        // the record's rows, now in the columns' first slots
     std::size_t skipped = 0;     // rows before the record's first row (rows without all values)
     bool timeStoodStill = false; // some row's time is that of the row before
-    std::optional<ReadError> error;
+    std::optional<Fault> fault;
 };
 
 // `columns` are every column that the parts wrote (the time's too, where listed). A note

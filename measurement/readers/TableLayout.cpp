@@ -13,7 +13,7 @@ namespace measurement::detail {
 namespace {
 
 // A preamble whose "Horizontal Units" are Hz belongs to a spectrum, whatever the layout.
-std::optional<LayoutResult> RefuseFrequencyAxis(const std::vector<HeadLine>& lines) {
+std::optional<Result<TableLayout>> RefuseFrequencyAxis(const std::vector<HeadLine>& lines) {
     for (std::size_t i = 0; i < std::min(lines.size(), kPreambleLines); ++i) {
         if (!StartsWith(lines[i].text, "Horizontal Units,")) {
             continue;
@@ -196,7 +196,7 @@ UnitInfo UnitFromName(std::string_view name) {
     return {};
 }
 
-std::optional<ReadError> CheckTextHead(std::string_view head, bool whole) {
+std::optional<Fault> CheckTextHead(std::string_view head, bool whole) {
     if (head.empty()) {
         return Error("Die Datei ist leer.");
     }
@@ -257,7 +257,7 @@ std::optional<ReadError> CheckTextHead(std::string_view head, bool whole) {
     return std::nullopt;
 }
 
-LayoutResult RecognizeTable(std::string_view bytes, bool whole, SampledFileKind kind) {
+Result<TableLayout> RecognizeTable(std::string_view bytes, bool whole, SampledFileKind kind) {
     if (auto error = CheckTextHead(bytes, whole)) {
         return Failed(std::move(*error));
     }
@@ -266,9 +266,9 @@ LayoutResult RecognizeTable(std::string_view bytes, bool whole, SampledFileKind 
         return std::move(*refused);
     }
     // A layout carries the name of its format unless its recognizer named it more closely.
-    const auto named = [](LayoutResult result, const FileFormat& format) {
-        if (result.layout && result.layout->format.empty()) {
-            result.layout->format = std::string(format.name);
+    const auto named = [](Result<TableLayout> result, const FileFormat& format) {
+        if (result.value && result.value->format.empty()) {
+            result.value->format = std::string(format.name);
         }
         return result;
     };

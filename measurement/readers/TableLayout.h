@@ -69,18 +69,13 @@ struct TableLayout {
     bool simulatorInstants = false;
 };
 
-struct LayoutResult {
-    std::optional<TableLayout> layout;
-    std::optional<ReadError> error;
-};
-
 // `head` is the start of the file (at least kMaxLineBytes + 1 bytes unless the file is
 // shorter); `whole` tells that it is the entire file.
-LayoutResult RecognizeTable(std::string_view head, bool whole, SampledFileKind kind);
+Result<TableLayout> RecognizeTable(std::string_view head, bool whole, SampledFileKind kind);
 
 // Errors found in the first bytes before any layout applies: an empty file, UTF-16, a binary
 // file, an overlong first line.
-std::optional<ReadError> CheckTextHead(std::string_view head, bool whole);
+std::optional<Fault> CheckTextHead(std::string_view head, bool whole);
 
 // The unit that a header name or a vendor's unit cell states.
 struct UnitInfo {

@@ -16,14 +16,14 @@ namespace {
 
 constexpr std::size_t kStepTextBytes = 200; // of a step's description, kept for the user
 
-ReadResult Fail(ReadError error) {
+ReadResult Fail(Fault error) {
     ReadResult result;
-    result.error = std::move(error);
+    result.fault = std::move(error);
     return result;
 }
 
-ReadError Error(std::string message, std::size_t line = 0) {
-    return ReadError{std::move(message), line, false};
+Fault Error(std::string message, std::size_t line = 0) {
+    return Fault::At(FaultKind::Malformed, line, 0, std::move(message));
 }
 
 SampledRecord EmptyRecord(const TableLayout& layout) {
@@ -87,8 +87,8 @@ ReadResult ParseTable(const ByteSource& source, const TableLayout& layout, std::
     }
 
     const JoinedRows joined = JoinParts(parse.Parts(), layout, starts, record.notes);
-    if (joined.error) {
-        return Fail(*joined.error);
+    if (joined.fault) {
+        return Fail(*joined.fault);
     }
     for (std::vector<double>* column : columns) {
         column->resize(joined.rows);
@@ -120,7 +120,7 @@ ReadResult ParseTable(const ByteSource& source, const TableLayout& layout, std::
         }
     }
     ReadResult result;
-    result.record = std::move(record);
+    result.value = std::move(record);
     return result;
 }
 
@@ -139,7 +139,7 @@ StepScan FindSteps(const ByteSource& source, std::uint64_t begin, std::size_t fi
             const std::string_view text = block.substr(at, stop - at);
             if (text.substr(0, kMarker.size()) == kMarker) {
                 if (scan.steps.size() == kMaxSteps) {
-                    scan.error = Error("Zeile " + std::to_string(line) + ": mehr als " +
+                    scan.fault = Error("Zeile " + std::to_string(line) + ": mehr als " +
                                            std::to_string(kMaxSteps) +
                                            " Schritte (Step Information) liest das Programm "
                                            "nicht.",
@@ -160,9 +160,9 @@ StepScan FindSteps(const ByteSource& source, std::uint64_t begin, std::size_t fi
         offset += block.size();
     }
     if (reader.LineTooLong()) {
-        scan.error = LineTooLong(line);
+        scan.fault = LineTooLong(line);
     } else if (reader.ReadError()) {
-        scan.error = ReadFailed();
+        scan.fault = ReadFailed();
     }
     return scan;
 }

@@ -30,7 +30,7 @@ struct StepLine {
 };
 struct StepScan {
     std::vector<StepLine> steps;
-    std::optional<ReadError> error;
+    std::optional<Fault> fault;
 };
 inline constexpr std::size_t kMaxSteps = 10000;
 StepScan FindSteps(const ByteSource& source, std::uint64_t begin, std::size_t firstLine);

@@ -19,16 +19,18 @@ namespace {
 constexpr std::uint64_t kParallelBytes = std::uint64_t{8} << 20; // two threads from here on
 constexpr double kCountShare = 0.2; // of the progress: the counting pass, then the parsing
 
-ReadError Cancelled() {
-    return ReadError{"Das Lesen wurde abgebrochen.", 0, true};
+Fault Cancelled() {
+    return Fault::Cancel();
 }
 
-ReadError OutOfMemory() {
-    return ReadError{"Für diese Datei reicht der Arbeitsspeicher nicht.", 0, false};
+Fault OutOfMemory() {
+    return Fault::Of(FaultKind::OutOfMemory,
+                     ShownText("Messung", "Für diese Datei reicht der Arbeitsspeicher nicht."));
 }
 
-ReadError InternalError() {
-    return ReadError{"Beim Lesen ist ein interner Fehler aufgetreten.", 0, false};
+Fault InternalError() {
+    return Fault::Of(FaultKind::Internal,
+                     ShownText("Messung", "Beim Lesen ist ein interner Fehler aufgetreten."));
 }
 
 void CountPart(const ByteSource& source, Part& part, const std::atomic<bool>& stop) {
@@ -95,8 +97,8 @@ void ScanPart(const ByteSource& source, const TableLayout& layout, Part& part, d
     }
     part.scanned.rows = scanner.Rows();
     part.scanned.lastTime = scanner.LastTime();
-    if (!part.scanned.error && reader.ReadError()) {
-        part.scanned.error = ReadFailed();
+    if (!part.scanned.fault && reader.ReadError()) {
+        part.scanned.fault = ReadFailed();
     }
 }
 
@@ -167,11 +169,11 @@ bool ParallelParse::Run(double progressBase, double progressShare, Work work) {
         try {
             work(part);
         } catch (const std::bad_alloc&) {
-            part.scanned.error = OutOfMemory();
-            part.countError = part.scanned.error;
+            part.scanned.fault = OutOfMemory();
+            part.countError = part.scanned.fault;
         } catch (const std::exception&) {
-            part.scanned.error = InternalError();
-            part.countError = part.scanned.error;
+            part.scanned.fault = InternalError();
+            part.countError = part.scanned.fault;
         }
         part.finished.store(true);
     };
@@ -212,7 +214,7 @@ bool ParallelParse::Run(double progressBase, double progressShare, Work work) {
     return !stop_.load();
 }
 
-std::optional<ReadError> ParallelParse::CountLines() {
+std::optional<Fault> ParallelParse::CountLines() {
     // The second part's first line number comes from the first part's count, so both count
     // on their own and the numbers are put together afterwards.
     if (!Run(0.0, kCountShare, [&](Part& part) { CountPart(source_, part, stop_); })) {
@@ -245,15 +247,15 @@ std::size_t ParallelParse::PlanSlots(const TableLayout& layout) {
     return slots;
 }
 
-std::optional<ReadError> ParallelParse::ScanRows(const TableLayout& layout, double* time,
+std::optional<Fault> ParallelParse::ScanRows(const TableLayout& layout, double* time,
                                                  const std::vector<double*>& signals) {
     if (!Run(kCountShare, 1.0 - kCountShare,
              [&](Part& part) { ScanPart(source_, layout, part, time, signals, stop_); })) {
         return Cancelled();
     }
     for (const Part& part : parts_) {
-        if (part.scanned.error) {
-            return part.scanned.error;
+        if (part.scanned.fault) {
+            return part.scanned.fault;
         }
     }
     return std::nullopt;

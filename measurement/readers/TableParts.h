@@ -25,7 +25,7 @@ struct alignas(64) Part {
     std::size_t firstLine = 1;
 
     std::size_t lines = 0; // the counting pass
-    std::optional<ReadError> countError;
+    std::optional<Fault> countError;
 
     ScannedRows scanned; // the parsing pass
 
@@ -42,12 +42,12 @@ public:
     ParallelParse& operator=(const ParallelParse&) = delete;
 
     // The first pass: the lines of each part, and so the line number that each starts at.
-    std::optional<ReadError> CountLines();
+    std::optional<Fault> CountLines();
     // The rows that each part can hold, as the layout's shortest row tells; their sum.
     std::size_t PlanSlots(const TableLayout& layout);
     // The second pass: every part's rows into the columns at its slots. `time` is null when
     // the layout lists no time.
-    std::optional<ReadError> ScanRows(const TableLayout& layout, double* time,
+    std::optional<Fault> ScanRows(const TableLayout& layout, double* time,
                                       const std::vector<double*>& signals);
 
     const std::vector<Part>& Parts() const { return parts_; }

@@ -22,8 +22,8 @@ bool IsBlankText(const char* p, const char* end) {
     return true;
 }
 
-ReadError Error(std::string message, std::size_t line) {
-    return ReadError{std::move(message), line, false};
+Fault Error(std::string message, std::size_t line) {
+    return Fault::At(FaultKind::Malformed, line, 0, std::move(message));
 }
 
 } // namespace
@@ -72,7 +72,7 @@ bool RowScanner::Scan(std::string_view block) {
             }
         }
         if (slot_ >= slotEnd_) { // cannot happen: every row has a line and its bytes
-            scanned_.error = Error("Zeile " + std::to_string(line_) +
+            scanned_.fault = Error("Zeile " + std::to_string(line_) +
                                        ": mehr Zeilen als beim Zählen gefunden (Datei geändert?).",
                                    line_);
             return false;
@@ -80,11 +80,11 @@ bool RowScanner::Scan(std::string_view block) {
         const char* lineStart = p;
         const RowStatus status = ScanRow(p, end);
         if (status == RowStatus::EmptyInside) {
-            scanned_.error = ValuesMissingInside(scanned_.trailingRunLine);
+            scanned_.fault = ValuesMissingInside(scanned_.trailingRunLine);
             return false;
         }
         if (status != RowStatus::Ok) {
-            scanned_.error = Diagnose(lineStart, end, status);
+            scanned_.fault = Diagnose(lineStart, end, status);
             return false;
         }
         ++line_;
@@ -238,7 +238,7 @@ std::string RowScanner::FieldName(std::size_t field) const {
     return text;
 }
 
-ReadError RowScanner::Diagnose(const char* lineStart, const char* end, RowStatus status) const {
+Fault RowScanner::Diagnose(const char* lineStart, const char* end, RowStatus status) const {
     const auto* newline = static_cast<const char*>(
         std::memchr(lineStart, '\n', static_cast<std::size_t>(end - lineStart)));
     const std::string_view text = WithoutLineEnd(std::string_view(
@@ -364,13 +364,13 @@ std::size_t LineOfRow(const ByteSource& source, std::uint64_t begin, std::uint64
     return 0;
 }
 
-ReadError TimeRunsBack(double before, double after, std::size_t line) {
+Fault TimeRunsBack(double before, double after, std::size_t line) {
     return Error("Zeile " + std::to_string(line) + ": Die Zeit läuft rückwärts (" +
                      NumberText(before) + " s, dann " + NumberText(after) + " s).",
                  line);
 }
 
-ReadError ValuesMissingInside(std::size_t line) {
+Fault ValuesMissingInside(std::size_t line) {
     return Error("Zeile " + std::to_string(line) +
                      ": Werte fehlen mitten in der Aufzeichnung (leere Felder gibt es nur am "
                      "Anfang und am Ende).",

@@ -23,7 +23,7 @@ struct ScannedRows {
     std::size_t firstSlot = 0; // where its rows go in the columns
     std::size_t slots = 0;     // the rows it can hold at most
     std::size_t rows = 0;
-    std::optional<ReadError> error;
+    std::optional<Fault> fault;
     double firstTime = 0.0;
     double lastTime = 0.0;
     bool timeStoodStill = false; // some row's time is that of the row before
@@ -46,7 +46,7 @@ public:
     RowScanner(const TableLayout& layout, ScannedRows& scanned, std::size_t firstLine,
                PrintedDigits& timeDigits);
 
-    // Scans the whole lines of `block`; false after an error (in `scanned.error`).
+    // Scans the whole lines of `block`; false after an error (in `scanned.fault`).
     bool Scan(std::string_view block);
 
     std::size_t Rows() const { return slot_ - scanned_.firstSlot; }
@@ -59,7 +59,7 @@ private:
     RowStatus ScanRow(const char*& p, const char* end);
     bool TrackEmptyEdges(bool incomplete);
     std::string FieldName(std::size_t field) const;
-    ReadError Diagnose(const char* lineStart, const char* end, RowStatus status) const;
+    Fault Diagnose(const char* lineStart, const char* end, RowStatus status) const;
     double RowTime(std::string_view text) const;
 
     const TableLayout& layout_;
@@ -93,7 +93,7 @@ bool HoldsNoRow(const char* p, const char* end);
 std::size_t LineOfRow(const ByteSource& source, std::uint64_t begin, std::uint64_t end,
                       std::size_t firstLine, std::size_t row);
 
-ReadError TimeRunsBack(double before, double after, std::size_t line);
-ReadError ValuesMissingInside(std::size_t line);
+Fault TimeRunsBack(double before, double after, std::size_t line);
+Fault ValuesMissingInside(std::size_t line);
 
 } // namespace measurement::detail

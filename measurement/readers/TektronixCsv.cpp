@@ -18,7 +18,7 @@ constexpr std::size_t kTektronixTdsMetadataRows = 18;
 
 } // namespace
 
-std::optional<LayoutResult> RecognizeTektronixTds(const TextHead& head) {
+std::optional<Result<TableLayout>> RecognizeTektronixTds(const TextHead& head) {
     const std::vector<HeadLine>& lines = head.lines;
     if (lines.empty() || !StartsWith(lines[0].text, "Record Length,")) {
         return std::nullopt;
@@ -62,7 +62,7 @@ std::optional<LayoutResult> RecognizeTektronixTds(const TextHead& head) {
     return Done(std::move(layout));
 }
 
-std::optional<LayoutResult> RecognizeTektronixDpo(const TextHead& head) {
+std::optional<Result<TableLayout>> RecognizeTektronixDpo(const TextHead& head) {
     const std::vector<HeadLine>& lines = head.lines;
     const auto headerIndex = FindHeader(lines, "TIME,");
     if (!headerIndex || *headerIndex == 0) {

@@ -53,8 +53,8 @@ TextHead SplitHead(std::string_view head, bool whole) {
     return result;
 }
 
-ReadError Error(std::string message, std::size_t line) {
-    return ReadError{std::move(message), line, false};
+Fault Error(std::string message, std::size_t line) {
+    return Fault::At(FaultKind::Malformed, line, 0, std::move(message));
 }
 
 std::string LineError(std::size_t line, const std::string& what) {
@@ -238,24 +238,24 @@ KeyValues SplitKeyValues(std::string_view line) {
     return result;
 }
 
-LayoutResult Done(TableLayout layout) {
+Result<TableLayout> Done(TableLayout layout) {
     if (layout.columns.empty()) {
         const std::size_t header = layout.dataLine > 1 ? layout.dataLine - 1 : 1;
         return Failed(Error(LineError(header, "Die Kopfzeile nennt keine Signalspalte."), header));
     }
     AssignVoltageAndCurrent(layout);
-    LayoutResult result;
-    result.layout = std::move(layout);
+    Result<TableLayout> result;
+    result.value = std::move(layout);
     return result;
 }
 
-LayoutResult Failed(ReadError error) {
-    LayoutResult result;
-    result.error = std::move(error);
+Result<TableLayout> Failed(Fault error) {
+    Result<TableLayout> result;
+    result.fault = std::move(error);
     return result;
 }
 
-LayoutResult SpectrumRefused(const HeadLine& line, std::string_view axis) {
+Result<TableLayout> SpectrumRefused(const HeadLine& line, std::string_view axis) {
     return Failed(Error(LineError(line.number, "Die Datei enthält ein Spektrum, kein Zeitverlauf "
                                                "(waagrechte Achse: " +
                                                    Quoted(Trim(axis)) +
@@ -263,7 +263,7 @@ LayoutResult SpectrumRefused(const HeadLine& line, std::string_view axis) {
                         line.number));
 }
 
-LayoutResult DcSweepRefused(const HeadLine& line, std::string_view firstColumn) {
+Result<TableLayout> DcSweepRefused(const HeadLine& line, std::string_view firstColumn) {
     return Failed(Error(
         LineError(line.number, "Die Datei enthält einen DC-Sweep, keine Transientenanalyse "
                                "(erste Spalte: " +

@@ -34,7 +34,7 @@ struct TextHead {
 
 TextHead SplitHead(std::string_view head, bool whole);
 
-ReadError Error(std::string message, std::size_t line = 0);
+Fault Error(std::string message, std::size_t line = 0);
 std::string LineError(std::size_t line, const std::string& what);
 
 bool StartsWith(std::string_view text, std::string_view prefix);
@@ -86,12 +86,12 @@ void StartDataAfter(TableLayout& layout, const HeadLine& line);
 
 // A finished layout, with u and i taken from the columns' units; refused when it names no
 // signal column.
-LayoutResult Done(TableLayout layout);
-LayoutResult Failed(ReadError error);
+Result<TableLayout> Done(TableLayout layout);
+Result<TableLayout> Failed(Fault error);
 
 // A spectrum or frequency response (its horizontal axis `axis`), and a DC sweep (its first
 // column `firstColumn`): no waveform over time, in any format.
-LayoutResult SpectrumRefused(const HeadLine& line, std::string_view axis);
-LayoutResult DcSweepRefused(const HeadLine& line, std::string_view firstColumn);
+Result<TableLayout> SpectrumRefused(const HeadLine& line, std::string_view axis);
+Result<TableLayout> DcSweepRefused(const HeadLine& line, std::string_view firstColumn);
 
 } // namespace measurement::detail

@@ -441,32 +441,33 @@ void KeepLastRowOfEachInstant(std::vector<double>& times, std::vector<SignalColu
     compact(times); // last: the others look at its rows as they were
 }
 
-ReadError StandsStill(const std::vector<double>& times, const Standstills& still,
+Fault StandsStill(const std::vector<double>& times, const Standstills& still,
                       const RowLines& lineOfRow) {
     const std::size_t line = lineOfRow(still.firstRow);
-    return ReadError{"Zeile " + std::to_string(line) + ": Die Zeit steht still (" +
-                         NumberText(times[still.firstRow]) + " s wie in der Zeile davor).",
-                     line, false};
+    return Fault::At(FaultKind::Malformed, line, 1,
+                     Sentence(ShownText("Messung", "Die Zeit steht still (%1 s wie in der Zeile "
+                                                   "davor)."),
+                              {Number(times[still.firstRow])}));
 }
 
-ReadError StandsStillOffTheGrid(const std::vector<double>& times, const Standstills& still,
+Fault StandsStillOffTheGrid(const std::vector<double>& times, const Standstills& still,
                                 const WorstRow& worst, const RowLines& lineOfRow) {
     const std::size_t line = lineOfRow(still.firstRow);
-    return ReadError{
-        "Zeile " + std::to_string(line) + ": Die Zeit steht still (" +
-            NumberText(times[still.firstRow]) +
-            " s wie in der Zeile davor), und ein gleichmäßiges Raster, auf die geschriebenen "
-            "Stellen gerundet, erklärt die Zeiten nicht: Zeile " +
-            std::to_string(lineOfRow(worst.row)) + " liegt " +
-            NumberText(static_cast<double>(worst.distance)) +
-            " s neben der Ausgleichsgeraden, das Runden erklärt höchstens " +
-            NumberText(static_cast<double>(worst.halfUnit)) + " s.",
-        line, false};
+    return Fault::At(
+        FaultKind::Malformed, line, 1,
+        Sentence(ShownText("Messung",
+                           "Die Zeit steht still (%1 s wie in der Zeile davor), und ein "
+                           "gleichmäßiges Raster, auf die geschriebenen Stellen gerundet, "
+                           "erklärt die Zeiten nicht: Zeile %2 liegt %3 s neben der "
+                           "Ausgleichsgeraden, das Runden erklärt höchstens %4 s."),
+                 {Number(times[still.firstRow]), lineOfRow(worst.row),
+                  Number(static_cast<double>(worst.distance)),
+                  Number(static_cast<double>(worst.halfUnit))}));
 }
 
 } // namespace
 
-std::optional<ReadError> MakeTimeAxis(std::vector<double>& times,
+std::optional<Fault> MakeTimeAxis(std::vector<double>& times,
                                       std::vector<SignalColumn>& columns,
                                       const TimeColumnFacts& facts, const RowLines& lineOfRow,
                                       TimeBase& time, std::vector<std::string>& notes) {

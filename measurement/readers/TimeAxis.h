@@ -113,7 +113,7 @@ using RowLines = std::function<std::size_t(std::size_t row)>;
 // The time base of a record from the times listed on its rows (in seconds, at least two,
 // never going back). On success `time` is set, `notes` says what was made of the times, and
 // rows that were dropped are gone from every column; `times` is moved from.
-std::optional<ReadError> MakeTimeAxis(std::vector<double>& times,
+std::optional<Fault> MakeTimeAxis(std::vector<double>& times,
                                       std::vector<SignalColumn>& columns,
                                       const TimeColumnFacts& facts, const RowLines& lineOfRow,
                                       TimeBase& time, std::vector<std::string>& notes);

@@ -18,13 +18,13 @@ namespace {
 
 constexpr std::size_t kBlockSamples = 262144; // read at a time, over all channels
 
-ReadError Error(std::string message) {
-    return ReadError{std::move(message), 0, false};
+Fault Error(std::string message) {
+    return Fault::Of(FaultKind::Malformed, std::move(message));
 }
 
-ReadResult Fail(ReadError error) {
+ReadResult Fail(Fault error) {
     ReadResult result;
-    result.error = std::move(error);
+    result.fault = std::move(error);
     return result;
 }
 
@@ -92,7 +92,7 @@ std::uint32_t Big32(const unsigned char* p) {
 
 // libsndfile reads a cut-off file without complaint, as far as it goes; the data chunk's
 // stated length tells how much is missing.
-std::optional<ReadError> CheckComplete(const ByteSource& source) {
+std::optional<Fault> CheckComplete(const ByteSource& source) {
     const std::uint64_t size = source.Size();
     unsigned char header[12];
     bool failed = false;
@@ -156,7 +156,7 @@ struct OpenedWav {
 };
 
 // Opens the source with libsndfile and checks that it is a WAV file with samples.
-std::optional<ReadError> Open(const ByteSource& source, OpenedWav& wav) {
+std::optional<Fault> Open(const ByteSource& source, OpenedWav& wav) {
     if (auto error = CheckComplete(source)) {
         return error;
     }
@@ -258,7 +258,7 @@ ReadResult ReadWav(const ByteSource& source, const ReadOptions& options) {
         read += static_cast<std::size_t>(got);
         if (options.progress &&
             !options.progress(static_cast<double>(read) / static_cast<double>(frames))) {
-            return Fail(ReadError{"Das Lesen wurde abgebrochen.", 0, true});
+            return Fail(Fault::Cancel());
         }
     }
     if (read < frames) {
@@ -276,11 +276,11 @@ ReadResult ReadWav(const ByteSource& source, const ReadOptions& options) {
     record.notes.push_back("Der Gleichanteil ist der, den die Datei enthält; eine Soundkarte "
                            "trennt ihn meist ab.");
     ReadResult result;
-    result.record = std::move(record);
+    result.value = std::move(record);
     return result;
 }
 
-std::optional<FilePreview> PreviewWav(const ByteSource& source, ReadError* error) {
+std::optional<FilePreview> PreviewWav(const ByteSource& source, Fault* error) {
     OpenedWav wav;
     if (auto failure = Open(source, wav)) {
         if (error != nullptr) {

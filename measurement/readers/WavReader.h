@@ -15,6 +15,6 @@ namespace measurement::detail {
 bool LooksLikeWav(std::string_view head);
 
 ReadResult ReadWav(const ByteSource& source, const ReadOptions& options);
-std::optional<FilePreview> PreviewWav(const ByteSource& source, ReadError* error);
+Result<FilePreview> PreviewWav(const ByteSource& source);
 
 } // namespace measurement::detail
