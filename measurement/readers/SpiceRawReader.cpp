@@ -27,22 +27,16 @@ constexpr std::size_t kPreviewLineBytes = 400;
 constexpr std::size_t kStepsListed = 20;
 constexpr double kTimePassShare = 0.3; // of the progress, when a stepped file's times come first
 
-Fault Error(std::string message, std::size_t line = 0) {
-    return Fault::At(FaultKind::Malformed, line, 0, std::move(message));
-}
-
-ReadResult Fail(Fault error) {
-    ReadResult result;
-    result.fault = std::move(error);
-    return result;
-}
-
 Fault ReadFailed() {
-    return Error("Die Datei lässt sich nicht lesen (Lesefehler).");
+    return Fault::Of(FaultKind::CannotRead,
+                     ShownText("Messung", "Die Datei lässt sich nicht lesen (Lesefehler)."));
 }
 
-Fault Cancelled() {
-    return Fault::Cancel();
+// Where the file does not begin as a raw file does; `line` names a later plot's header.
+Fault NotSpiceRaw(std::size_t line) {
+    return Fault::At(FaultKind::NotOfFormat, line, 0,
+                     ShownText("Messung", "Die Datei ist keine SPICE-Rohdatei: Sie beginnt nicht "
+                                          "mit „Title:“."));
 }
 
 std::string Lower(std::string_view text) {
@@ -57,10 +51,6 @@ std::string Lower(std::string_view text) {
 
 bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
-}
-
-std::string Count(std::uint64_t n, const char* one, const char* many) {
-    return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
 // The bytes of the source, from memory where it lies there, else read in chunks.
@@ -324,36 +314,49 @@ PlotKind Classify(const PlotHeader& header) {
 }
 
 std::string PlotName(const PlotHeader& header) {
-    return Quoted(header.plotname.empty() ? std::string_view("ohne Plotname")
-                                          : std::string_view(header.plotname));
+    return header.plotname.empty() ? Quoted(ShownText("Messung", "ohne Plotname"))
+                                   : Quoted(header.plotname);
 }
 
 // Why a plot of this kind holds no waveform, as a sentence.
 std::string KindRefusal(const PlotHeader& header) {
     const std::string name = PlotName(header);
-    const std::string scale =
-        header.variables.empty() ? std::string() : Quoted(header.variables.front().name);
     switch (Classify(header)) {
     case PlotKind::Ac:
-        return "Die Datei ist ein Spektrum, kein Zeitverlauf: eine AC-Analyse (" + name +
-               ") über der Frequenz.";
+        return Sentence(ShownText("Messung", "Die Datei ist ein Spektrum, kein Zeitverlauf: eine "
+                                             "AC-Analyse (%1) über der Frequenz."),
+                        {name});
     case PlotKind::Noise:
-        return "Die Datei ist ein Spektrum, kein Zeitverlauf: eine Rauschanalyse (" + name + ").";
+        return Sentence(ShownText("Messung", "Die Datei ist ein Spektrum, kein Zeitverlauf: eine "
+                                             "Rauschanalyse (%1)."),
+                        {name});
     case PlotKind::Spectrum:
-        return "Die Datei ist ein Spektrum, kein Zeitverlauf (" + name + ").";
+        return Sentence(ShownText("Messung", "Die Datei ist ein Spektrum, kein Zeitverlauf (%1)."),
+                        {name});
     case PlotKind::DcSweep:
-        return "Die Datei ist ein DC-Sweep, keine Transientenanalyse (" + name +
-               (scale.empty() ? "" : " über " + scale) + "): kein Zeitverlauf.";
+        if (header.variables.empty()) {
+            return Sentence(ShownText("Messung", "Die Datei ist ein DC-Sweep, keine "
+                                                 "Transientenanalyse (%1): kein Zeitverlauf."),
+                            {name});
+        }
+        return Sentence(ShownText("Messung", "Die Datei ist ein DC-Sweep, keine "
+                                             "Transientenanalyse (%1 über %2): kein Zeitverlauf."),
+                        {name, Quoted(header.variables.front().name)});
     case PlotKind::OperatingPoint:
-        return "Die Datei enthält einen Arbeitspunkt (" + name +
-               "): einen Wert je Größe, keinen Zeitverlauf.";
+        return Sentence(ShownText("Messung", "Die Datei enthält einen Arbeitspunkt (%1): einen "
+                                             "Wert je Größe, keinen Zeitverlauf."),
+                        {name});
     case PlotKind::TransferFunction:
-        return "Die Datei enthält eine Übertragungsfunktion (" + name + "), keinen Zeitverlauf.";
+        return Sentence(ShownText("Messung", "Die Datei enthält eine Übertragungsfunktion (%1), "
+                                             "keinen Zeitverlauf."),
+                        {name});
     case PlotKind::Transient:
     case PlotKind::Other:
         break;
     }
-    return "Die Datei enthält " + name + ", keine Transientenanalyse; nur sie ist ein Zeitverlauf.";
+    return Sentence(ShownText("Messung", "Die Datei enthält %1, keine Transientenanalyse; nur "
+                                         "sie ist ein Zeitverlauf."),
+                    {name});
 }
 
 // The same, short, for a list of plots.
@@ -363,13 +366,14 @@ std::string KindShort(const PlotHeader& header) {
     case PlotKind::Ac:
     case PlotKind::Noise:
     case PlotKind::Spectrum:
-        return name + " (Spektrum, kein Zeitverlauf)";
+        return Sentence(ShownText("Messung", "%1 (Spektrum, kein Zeitverlauf)"), {name});
     case PlotKind::DcSweep:
-        return name + " (DC-Sweep, keine Transientenanalyse)";
+        return Sentence(ShownText("Messung", "%1 (DC-Sweep, keine Transientenanalyse)"), {name});
     case PlotKind::OperatingPoint:
-        return name + " (ein Arbeitspunkt, kein Zeitverlauf)";
+        return Sentence(ShownText("Messung", "%1 (ein Arbeitspunkt, kein Zeitverlauf)"), {name});
     case PlotKind::TransferFunction:
-        return name + " (Übertragungsfunktion, kein Zeitverlauf)";
+        return Sentence(ShownText("Messung", "%1 (Übertragungsfunktion, kein Zeitverlauf)"),
+                        {name});
     case PlotKind::Transient:
     case PlotKind::Other:
         break;
@@ -410,22 +414,23 @@ std::vector<std::string_view> Fields(std::string_view line, char separator) {
 
 // "\t<index>\t<name>\t<type>[ attributes]" as the variable at `position`.
 std::variant<Variable, Fault> ParseVariable(std::string_view line, std::size_t position,
-                                                std::size_t lineNumber) {
+                                            std::size_t lineNumber) {
     std::vector<std::string_view> fields = Fields(line, '\t');
     if (fields.size() < 3) {
         fields = Fields(line, ' ');
     }
-    const std::string at = "Zeile " + std::to_string(lineNumber) + ": ";
     if (fields.size() < 3) {
-        return Error(at + "Erwartet wird eine Größe (Nummer, Name, Art), es steht " +
-                         Quoted(TrimText(line)) + ".",
-                     lineNumber);
+        return Fault::At(FaultKind::Malformed, lineNumber, 0,
+                         Sentence(ShownText("Messung", "Erwartet wird eine Größe (Nummer, Name, "
+                                                       "Art), es steht %1."),
+                                  {Quoted(TrimText(line))}));
     }
     const auto index = ParseCount(fields[0]);
     if (!index || *index != position) {
-        return Error(at + "Erwartet wird Größe Nummer " + std::to_string(position) + ", es steht " +
-                         Quoted(fields[0]) + ".",
-                     lineNumber);
+        return Fault::At(
+            FaultKind::Malformed, lineNumber, 0,
+            Sentence(ShownText("Messung", "Erwartet wird Größe Nummer %1, es steht %2."),
+                     {position, Quoted(fields[0])}));
     }
     Variable variable;
     variable.name = ToDisplayText(fields[1]);
@@ -469,14 +474,13 @@ bool HasFlag(const std::vector<std::string>& words, std::string_view flag) {
 
 // One plot's header from its "Title:" line to its "Binary:" or "Values:" line.
 std::variant<PlotHeader, Fault> ReadHeader(Bytes& bytes, std::uint64_t begin,
-                                               std::size_t& lineNumber) {
+                                           std::size_t& lineNumber) {
     const auto units = HeaderUnits(HeadAt(bytes, begin, 16));
     if (!units) {
         if (bytes.Failed()) {
             return ReadFailed();
         }
-        return Error("Die Datei ist keine SPICE-Rohdatei: Sie beginnt nicht mit „Title:“.",
-                     lineNumber);
+        return NotSpiceRaw(begin == 0 ? 0 : lineNumber);
     }
     PlotHeader header;
     header.begin = begin;
@@ -497,17 +501,20 @@ std::variant<PlotHeader, Fault> ReadHeader(Bytes& bytes, std::uint64_t begin,
             return ReadFailed();
         }
         if (status == TextLines::Status::TooLong) {
-            return Error("Zeile " + std::to_string(lineNumber) +
-                             ": Die Zeile im Kopf der SPICE-Datei ist länger als 1 MB.",
-                         lineNumber);
+            return Fault::At(
+                FaultKind::Malformed, lineNumber, 0,
+                ShownText("Messung", "Die Zeile im Kopf der SPICE-Datei ist länger als 1 MB."));
         }
         if (status == TextLines::Status::End) {
             if (textEnd < bytes.Size()) {
-                return Error("Der Kopf der SPICE-Datei ist länger als 64 MB; ihm fehlt die "
-                             "Zeile „Binary:“ oder „Values:“.");
+                return Fault::Of(FaultKind::Malformed,
+                                 ShownText("Messung", "Der Kopf der SPICE-Datei ist länger als "
+                                                      "64 MB; ihm fehlt die Zeile „Binary:“ oder "
+                                                      "„Values:“."));
             }
-            return Error("Die SPICE-Datei endet in ihrem Kopf: Die Zeile „Binary:“ oder "
-                         "„Values:“ fehlt.");
+            return Fault::Of(FaultKind::CutShort,
+                             ShownText("Messung", "Die SPICE-Datei endet in ihrem Kopf: Die Zeile "
+                                                  "„Binary:“ oder „Values:“ fehlt."));
         }
         const std::size_t thisLine = lineNumber++;
         if (header.lines.size() < kPreviewLines) {
@@ -528,18 +535,22 @@ std::variant<PlotHeader, Fault> ReadHeader(Bytes& bytes, std::uint64_t begin,
             break;
         }
         if (first && key != "title") {
-            return Error("Die Datei ist keine SPICE-Rohdatei: Sie beginnt nicht mit „Title:“.",
-                         thisLine);
+            return NotSpiceRaw(begin == 0 ? 0 : thisLine);
         }
         if (inVariables) {
             if (text.empty()) {
                 continue;
             }
             if (header.variables.size() >= *variableCount) {
-                return Error("Zeile " + std::to_string(thisLine) + ": Der Kopf nennt " +
-                                 Count(*variableCount, "Größe", "Größen") +
-                                 " (No. Variables), die Liste „Variables:“ enthält mehr.",
-                             thisLine);
+                return Fault::At(
+                    FaultKind::Malformed, thisLine, 0,
+                    Sentence(*variableCount == 1
+                                 ? ShownText("Messung", "Der Kopf nennt %1 Größe (No. Variables), "
+                                                        "die Liste „Variables:“ enthält mehr.")
+                                 : ShownText("Messung", "Der Kopf nennt %1 Größen (No. "
+                                                        "Variables), die Liste „Variables:“ "
+                                                        "enthält mehr."),
+                             {*variableCount}));
             }
             auto variable = ParseVariable(text, header.variables.size(), thisLine);
             if (auto* error = std::get_if<Fault>(&variable)) {
@@ -559,17 +570,17 @@ std::variant<PlotHeader, Fault> ReadHeader(Bytes& bytes, std::uint64_t begin,
         } else if (key == "no. variables" || key == "no. points") {
             const auto count = ParseCount(value);
             if (!count) {
-                return Error("Zeile " + std::to_string(thisLine) + ": " +
-                                 Quoted(text.substr(0, colon + 1)) +
-                                 " nennt keine Anzahl, es steht " + Quoted(value) + ".",
-                             thisLine);
+                return Fault::At(
+                    FaultKind::Malformed, thisLine, 0,
+                    Sentence(ShownText("Messung", "%1 nennt keine Anzahl, es steht %2."),
+                             {Quoted(text.substr(0, colon + 1)), Quoted(value)}));
             }
             (key == "no. points" ? pointCount : variableCount) = *count;
         } else if (key == "variables") {
             if (!variableCount) {
-                return Error("Zeile " + std::to_string(thisLine) +
-                                 ": Vor „Variables:“ fehlt die Zeile „No. Variables:“.",
-                             thisLine);
+                return Fault::At(
+                    FaultKind::Malformed, thisLine, 0,
+                    ShownText("Messung", "Vor „Variables:“ fehlt die Zeile „No. Variables:“."));
             }
             inVariables = true;
             if (!value.empty()) { // the first variable may stand on the same line
@@ -581,18 +592,27 @@ std::variant<PlotHeader, Fault> ReadHeader(Bytes& bytes, std::uint64_t begin,
             }
         }
     }
+    // The line "Binary:" or "Values:", where the header ends.
+    const std::size_t endLine = header.dataLine - 1;
     if (!variableCount || !inVariables) {
-        return Error("Im Kopf der SPICE-Datei fehlen die Zeilen „No. Variables:“ und „Variables:“.",
-                     header.dataLine - 1);
+        return Fault::At(FaultKind::Malformed, endLine, 0,
+                         ShownText("Messung", "Im Kopf der SPICE-Datei fehlen die Zeilen „No. "
+                                              "Variables:“ und „Variables:“."));
     }
     if (!pointCount) {
-        return Error("Im Kopf der SPICE-Datei fehlt die Zeile „No. Points:“.", header.dataLine - 1);
+        return Fault::At(
+            FaultKind::Malformed, endLine, 0,
+            ShownText("Messung", "Im Kopf der SPICE-Datei fehlt die Zeile „No. Points:“."));
     }
     if (header.variables.size() != *variableCount) {
-        return Error("Der Kopf nennt " + Count(*variableCount, "Größe", "Größen") +
-                         " (No. Variables), die Liste „Variables:“ enthält " +
-                         std::to_string(header.variables.size()) + ".",
-                     header.dataLine - 1);
+        return Fault::At(
+            FaultKind::Malformed, endLine, 0,
+            Sentence(*variableCount == 1
+                         ? ShownText("Messung", "Der Kopf nennt %1 Größe (No. Variables), die "
+                                                "Liste „Variables:“ enthält %2.")
+                         : ShownText("Messung", "Der Kopf nennt %1 Größen (No. Variables), die "
+                                                "Liste „Variables:“ enthält %2."),
+                     {*variableCount, header.variables.size()}));
     }
     header.variableCount = *variableCount;
     header.pointCount = *pointCount;
@@ -669,16 +689,38 @@ struct Plot {
     bool cutShort = false; // a binary plot that the file ends within
 };
 
+// `complete` of the points that the header states, and a part of the next where `partial`.
 Fault CutShort(const PlotHeader& header, std::uint64_t complete, bool partial) {
-    return Error("Die SPICE-Datei ist abgeschnitten: Ihr Kopf nennt " +
-                 Count(header.pointCount, "Punkt", "Punkte") + ", sie enthält nur " +
-                 std::to_string(complete) + (complete == 1 ? " vollständigen" : " vollständige") +
-                 (partial ? " und einen angefangenen." : "."));
+    const std::uint64_t stated = header.pointCount;
+    std::string sentence;
+    if (complete == 1) { // then the header states more than one
+        sentence = partial ? ShownText("Messung", "Die SPICE-Datei ist abgeschnitten: Ihr Kopf "
+                                                  "nennt %1 Punkte, sie enthält nur %2 "
+                                                  "vollständigen und einen angefangenen.")
+                           : ShownText("Messung", "Die SPICE-Datei ist abgeschnitten: Ihr Kopf "
+                                                  "nennt %1 Punkte, sie enthält nur %2 "
+                                                  "vollständigen.");
+    } else if (stated == 1) {
+        sentence = partial ? ShownText("Messung", "Die SPICE-Datei ist abgeschnitten: Ihr Kopf "
+                                                  "nennt %1 Punkt, sie enthält nur %2 "
+                                                  "vollständige und einen angefangenen.")
+                           : ShownText("Messung", "Die SPICE-Datei ist abgeschnitten: Ihr Kopf "
+                                                  "nennt %1 Punkt, sie enthält nur %2 "
+                                                  "vollständige.");
+    } else {
+        sentence = partial ? ShownText("Messung", "Die SPICE-Datei ist abgeschnitten: Ihr Kopf "
+                                                  "nennt %1 Punkte, sie enthält nur %2 "
+                                                  "vollständige und einen angefangenen.")
+                           : ShownText("Messung", "Die SPICE-Datei ist abgeschnitten: Ihr Kopf "
+                                                  "nennt %1 Punkte, sie enthält nur %2 "
+                                                  "vollständige.");
+    }
+    return Fault::Of(FaultKind::CutShort, Sentence(sentence, {stated, complete}));
 }
 
 std::optional<Fault> CheckProgress(const ReadOptions& options, double fraction) {
     if (options.progress && !options.progress(std::clamp(fraction, 0.0, 1.0))) {
-        return Cancelled();
+        return Fault::Cancel();
     }
     return std::nullopt;
 }
@@ -691,8 +733,10 @@ std::variant<std::vector<Plot>, Fault> ScanPlots(Bytes& bytes, const ReadOptions
     const std::uint64_t size = bytes.Size();
     while (true) {
         if (plots.size() >= kMaxPlots) {
-            return Error("Die SPICE-Datei enthält mehr als " + std::to_string(kMaxPlots) +
-                         " Plots.");
+            return Fault::Of(
+                FaultKind::Malformed,
+                Sentence(ShownText("Messung", "Die SPICE-Datei enthält mehr als %1 Plots."),
+                         {kMaxPlots}));
         }
         auto read = ReadHeader(bytes, offset, lineNumber);
         if (auto* error = std::get_if<Fault>(&read)) {
@@ -704,10 +748,16 @@ std::variant<std::vector<Plot>, Fault> ScanPlots(Bytes& bytes, const ReadOptions
         if (header.binary) {
             const std::uint64_t available = size - header.dataBegin;
             const auto stated = StatedLayout(header);
-            if (!stated) {
-                return Error("Der Kopf nennt " + std::to_string(header.pointCount) +
-                             " Punkte zu je " + std::to_string(header.variableCount) +
-                             " Größen; so viel kann keine Datei enthalten.");
+            if (!stated) { // so many that their bytes overflow: never one point
+                return Fault::Of(
+                    FaultKind::Malformed,
+                    Sentence(header.variableCount == 1
+                                 ? ShownText("Messung", "Der Kopf nennt %1 Punkte zu je %2 Größe; "
+                                                        "so viel kann keine Datei enthalten.")
+                                 : ShownText("Messung", "Der Kopf nennt %1 Punkte zu je %2 "
+                                                        "Größen; so viel kann keine Datei "
+                                                        "enthalten."),
+                             {header.pointCount, header.variableCount}));
             }
             plot.layout = *stated;
             const auto other = OtherLayout(header, *stated);
@@ -726,12 +776,22 @@ std::variant<std::vector<Plot>, Fault> ScanPlots(Bytes& bytes, const ReadOptions
                         plot.layout = *other;
                         plot.dataEnd = size;
                     } else {
-                        return Error(
-                            "Nach den " + Count(header.pointCount, "Punkt", "Punkten") +
-                            ", die der Kopf der SPICE-Datei nennt, stehen noch " +
-                            std::to_string(size - plot.dataEnd) +
-                            " Byte, die zu keinem Punkt gehören: Der Kopf passt nicht zu den "
-                            "Daten (No. Points, No. Variables oder Flags).");
+                        return Fault::Of(
+                            FaultKind::Malformed,
+                            Sentence(
+                                header.pointCount == 1
+                                    ? ShownText(
+                                          "Messung",
+                                          "Nach dem einen Punkt, den der Kopf der SPICE-Datei "
+                                          "nennt, stehen noch %2 Byte, die zu keinem Punkt "
+                                          "gehören: Der Kopf passt nicht zu den Daten (No. "
+                                          "Points, No. Variables oder Flags).")
+                                    : ShownText("Messung",
+                                                "Nach den %1 Punkten, die der Kopf der SPICE-Datei "
+                                                "nennt, stehen noch %2 Byte, die zu keinem Punkt "
+                                                "gehören: Der Kopf passt nicht zu den Daten (No. "
+                                                "Points, No. Variables oder Flags)."),
+                                {header.pointCount, size - plot.dataEnd}));
                     }
                 }
             }
@@ -786,14 +846,19 @@ struct Chosen {
 };
 
 std::string PlotStepDescription(const std::vector<Plot>& plots, std::size_t index) {
-    return "Plot " + std::to_string(index + 1) + " (" +
-           Count(plots[index].header.pointCount, "Punkt", "Punkte") + ")";
+    const std::uint64_t points = plots[index].header.pointCount;
+    return Sentence(points == 1 ? ShownText("Messung", "Plot %1 (%2 Punkt)")
+                                : ShownText("Messung", "Plot %1 (%2 Punkte)"),
+                    {index + 1, points});
 }
 
 std::string StepList(const std::vector<std::string>& descriptions) {
     std::string list;
     for (std::size_t k = 0; k < std::min(descriptions.size(), kStepsListed); ++k) {
-        list += (k == 0 ? "" : "; ") + std::to_string(k + 1) + ": " + descriptions[k];
+        if (k != 0) {
+            list += "; ";
+        }
+        list += Sentence(ShownText("Messung", "%1: %2"), {k + 1, descriptions[k]});
     }
     if (descriptions.size() > kStepsListed) {
         list += "; …";
@@ -801,28 +866,41 @@ std::string StepList(const std::vector<std::string>& descriptions) {
     return list;
 }
 
-// The step of `descriptions` that the options choose (0-based), as for LTspice's text export.
+// The step of `descriptions` that the options choose (0-based), as for LTspice's text export:
+// the steps are a stepped run's runs, or where `plots`, the file's transient analyses (always
+// more than one).
 std::variant<std::size_t, Fault> ChooseStep(const std::vector<std::string>& descriptions,
-                                                const ReadOptions& options, bool plots) {
+                                            const ReadOptions& options, bool plots) {
     const std::size_t count = descriptions.size();
     if (count == 0) {
         return std::size_t{0};
     }
-    const std::string what = plots ? Count(count, "Transientenanalyse", "Transientenanalysen")
-                                   : Count(count, "Schritt", "Schritte");
     if (options.step) {
-        if (*options.step < 1 || *options.step > count) {
-            return Error("Schritt " + std::to_string(*options.step) +
-                         " gibt es nicht; die Datei enthält " + what + ": " +
-                         StepList(descriptions) + ".");
+        const std::size_t step = *options.step;
+        if (step < 1 || step > count) {
+            std::string sentence;
+            if (plots) {
+                sentence = ShownText("Messung", "Schritt %1 gibt es nicht; die Datei enthält %2 "
+                                                "Transientenanalysen: %3.");
+            } else {
+                sentence = count == 1 ? ShownText("Messung", "Schritt %1 gibt es nicht; die "
+                                                             "Datei enthält einen Schritt: %3.")
+                                      : ShownText("Messung", "Schritt %1 gibt es nicht; die "
+                                                             "Datei enthält %2 Schritte: %3.");
+            }
+            return Fault::Of(FaultKind::WrongOptions,
+                             Sentence(sentence, {step, count, StepList(descriptions)}));
         }
-        return *options.step - 1;
+        return step - 1;
     }
     if (count > 1) {
-        return Error(
-            "Die Datei enthält " + what +
-            (plots ? "; bitte eine als Schritt wählen: " : " (stepped); bitte einen wählen: ") +
-            StepList(descriptions) + ".");
+        return Fault::Of(
+            FaultKind::WrongOptions,
+            Sentence(plots ? ShownText("Messung", "Die Datei enthält %1 Transientenanalysen; "
+                                                  "bitte eine als Schritt wählen: %2.")
+                           : ShownText("Messung", "Die Datei enthält %1 Schritte (stepped); "
+                                                  "bitte einen wählen: %2."),
+                     {count, StepList(descriptions)}));
     }
     return std::size_t{0};
 }
@@ -837,15 +915,20 @@ std::variant<Chosen, Fault> ChoosePlot(std::vector<Plot> plots) {
     }
     if (chosen.transients.empty()) {
         if (plots.size() == 1) {
-            return Error(KindRefusal(plots.front().header));
+            return Fault::Of(FaultKind::NotAWaveform, KindRefusal(plots.front().header));
         }
         std::string list;
         for (std::size_t k = 0; k < plots.size(); ++k) {
-            list +=
-                (k == 0 ? "" : "; ") + std::to_string(k + 1) + ": " + KindShort(plots[k].header);
+            if (k != 0) {
+                list += "; ";
+            }
+            list += Sentence(ShownText("Messung", "%1: %2"), {k + 1, KindShort(plots[k].header)});
         }
-        return Error("Die Datei enthält " + std::to_string(plots.size()) +
-                     " Plots und keine Transientenanalyse, also keinen Zeitverlauf: " + list + ".");
+        return Fault::Of(FaultKind::NotAWaveform,
+                         Sentence(ShownText("Messung", "Die Datei enthält %1 Plots und keine "
+                                                       "Transientenanalyse, also keinen "
+                                                       "Zeitverlauf: %2."),
+                                  {plots.size(), list}));
     }
     chosen.plot = chosen.transients.front();
     if (chosen.transients.size() == 1) {
@@ -859,17 +942,27 @@ std::variant<Chosen, Fault> ChoosePlot(std::vector<Plot> plots) {
 std::optional<Fault> CheckPlot(const Plot& plot) {
     const PlotHeader& header = plot.header;
     if (header.complex) {
-        return Error("Die Transientenanalyse der SPICE-Datei hat komplexe Werte (Flags: " +
-                     header.flags + "); ein Zeitverlauf ist reell.");
+        return Fault::Of(FaultKind::NotAWaveform,
+                         Sentence(ShownText("Messung", "Die Transientenanalyse der SPICE-Datei hat "
+                                                       "komplexe Werte (Flags: %1); ein "
+                                                       "Zeitverlauf ist reell."),
+                                  {header.flags}));
     }
-    if (header.variables.empty() || !IsTimeScale(header.variables.front())) {
-        return Error("Die erste Größe der Transientenanalyse ist " +
-                     (header.variables.empty() ? std::string("keine")
-                                               : Quoted(header.variables.front().name)) +
-                     ", nicht die Zeit.");
+    if (header.variables.empty()) {
+        return Fault::Of(FaultKind::Malformed,
+                         ShownText("Messung", "Die Transientenanalyse nennt keine Größe, auch "
+                                              "nicht die Zeit."));
+    }
+    if (!IsTimeScale(header.variables.front())) {
+        return Fault::Of(FaultKind::Malformed,
+                         Sentence(ShownText("Messung", "Die erste Größe der Transientenanalyse ist "
+                                                       "%1, nicht die Zeit."),
+                                  {Quoted(header.variables.front().name)}));
     }
     if (header.variables.size() < 2) {
-        return Error("Die Transientenanalyse enthält außer der Zeit keine Größe.");
+        return Fault::Of(
+            FaultKind::NotAnalysable,
+            ShownText("Messung", "Die Transientenanalyse enthält außer der Zeit keine Größe."));
     }
     if (header.binary && plot.cutShort) {
         const std::uint64_t available = plot.dataEnd - header.dataBegin;
@@ -878,7 +971,9 @@ std::optional<Fault> CheckPlot(const Plot& plot) {
     }
     for (const Variable& variable : header.variables) {
         if (variable.name.empty()) {
-            return Error("Eine Größe der Transientenanalyse hat keinen Namen.");
+            return Fault::Of(
+                FaultKind::Malformed,
+                ShownText("Messung", "Eine Größe der Transientenanalyse hat keinen Namen."));
         }
     }
     return std::nullopt;
@@ -932,10 +1027,22 @@ struct ProgressSpan {
     }
 };
 
+// Where `points` points of `variables` values each (the time among them) do not fit in memory.
+Fault NoMemoryFor(std::uint64_t points, std::size_t variables) {
+    return Fault::Of(FaultKind::OutOfMemory,
+                     Sentence(points == 1 ? ShownText("Messung", "Für %1 Punkt zu je %2 Größen "
+                                                                 "reicht der Arbeitsspeicher "
+                                                                 "nicht.")
+                                          : ShownText("Messung", "Für %1 Punkte zu je %2 Größen "
+                                                                 "reicht der Arbeitsspeicher "
+                                                                 "nicht."),
+                              {points, variables}));
+}
+
 // Points [first, last) of a binary plot; only the time when `timeOnly`.
 std::optional<Fault> ReadBinaryPoints(Bytes& bytes, const Plot& plot, std::uint64_t first,
-                                          std::uint64_t last, bool timeOnly, Values& values,
-                                          const ProgressSpan& progress) {
+                                      std::uint64_t last, bool timeOnly, Values& values,
+                                      const ProgressSpan& progress) {
     const PlotHeader& header = plot.header;
     const BinaryLayout& layout = plot.layout;
     const auto count = static_cast<std::size_t>(last - first);
@@ -947,9 +1054,7 @@ std::optional<Fault> ReadBinaryPoints(Bytes& bytes, const Plot& plot, std::uint6
             column.resize(count);
         }
     } catch (const std::bad_alloc&) {
-        return Error("Für " + std::to_string(count) + " Punkte zu je " +
-                     std::to_string(header.variables.size()) +
-                     " Größen reicht der Arbeitsspeicher nicht.");
+        return NoMemoryFor(count, header.variables.size());
     }
     if (header.fastAccess) {
         // Vector after vector: every point of the time, then of the first vector, ...
@@ -1052,7 +1157,7 @@ std::size_t Tokens(std::string_view line, std::string_view (&fields)[3]) {
 // Every point of a plot written as text ("Values:"): "<index>\t<time>" on one line, then
 // one value per line for the other vectors.
 std::optional<Fault> ReadAsciiPoints(Bytes& bytes, const Plot& plot, Values& values,
-                                         const ProgressSpan& progress) {
+                                     const ProgressSpan& progress) {
     const PlotHeader& header = plot.header;
     const std::size_t variables = header.variables.size();
     Units units = Units::Bytes;
@@ -1076,8 +1181,7 @@ std::optional<Fault> ReadAsciiPoints(Bytes& bytes, const Plot& plot, Values& val
             column.reserve(reserve);
         }
     } catch (const std::bad_alloc&) {
-        return Error("Für " + std::to_string(reserve) + " Punkte zu je " +
-                     std::to_string(variables) + " Größen reicht der Arbeitsspeicher nicht.");
+        return NoMemoryFor(reserve, variables);
     }
     TextLines lines(bytes, header.dataBegin, plot.dataEnd, units);
     std::string line;
@@ -1090,8 +1194,8 @@ std::optional<Fault> ReadAsciiPoints(Bytes& bytes, const Plot& plot, Values& val
             return ReadFailed();
         }
         if (status == TextLines::Status::TooLong) {
-            return Error("Zeile " + std::to_string(lineNumber) + ": Die Zeile ist länger als 1 MB.",
-                         lineNumber);
+            return Fault::At(FaultKind::Malformed, lineNumber, 0,
+                             ShownText("Messung", "Die Zeile ist länger als 1 MB."));
         }
         if (status == TextLines::Status::End) {
             break;
@@ -1101,34 +1205,42 @@ std::optional<Fault> ReadAsciiPoints(Bytes& bytes, const Plot& plot, Values& val
         if (found == 0) {
             continue;
         }
-        auto at = [&] { return "Zeile " + std::to_string(lineNumber) + ": "; };
         std::string_view number;
         if (variable == 0) {
             if (point == header.pointCount) {
-                return Error(at() + "Nach den " + Count(header.pointCount, "Punkt", "Punkten") +
-                                 ", die der Kopf nennt, folgen weitere Werte: Der Kopf passt "
-                                 "nicht zu den Daten.",
-                             lineNumber);
+                return Fault::At(
+                    FaultKind::Malformed, lineNumber, 0,
+                    Sentence(point == 1 ? ShownText("Messung", "Nach dem einen Punkt, den der "
+                                                               "Kopf nennt, folgen weitere Werte: "
+                                                               "Der Kopf passt nicht zu den Daten.")
+                                        : ShownText("Messung", "Nach den %1 Punkten, die der Kopf "
+                                                               "nennt, folgen weitere Werte: Der "
+                                                               "Kopf passt nicht zu den Daten."),
+                             {point}));
             }
             if (found != 2 || !ParseCount(fields[0])) {
-                return Error(at() + "Erwartet werden die Nummer von Punkt " +
-                                 std::to_string(point + 1) + " und seine Zeit, es steht " +
-                                 Quoted(TrimText(line)) + " (stimmt „No. Variables:“?).",
-                             lineNumber);
+                return Fault::At(
+                    FaultKind::Malformed, lineNumber, 0,
+                    Sentence(ShownText("Messung", "Erwartet werden die Nummer von Punkt %1 und "
+                                                  "seine Zeit, es steht %2 (stimmt „No. "
+                                                  "Variables:“?)."),
+                             {point + 1, Quoted(TrimText(line))}));
             }
             number = fields[1];
         } else {
             if (found != 1) {
-                return Error(at() + "Punkt " + std::to_string(point + 1) + " hat nur " +
-                                 std::to_string(variable) + " von " + std::to_string(variables) +
-                                 " Werten (stimmt „No. Variables:“?).",
-                             lineNumber);
+                return Fault::At(FaultKind::Malformed, lineNumber, 0,
+                                 Sentence(ShownText("Messung", "Punkt %1 hat nur %2 von %3 Werten "
+                                                               "(stimmt „No. Variables:“?)."),
+                                          {point + 1, variable, variables}));
             }
             number = fields[0];
         }
         const auto value = ParseValue(number);
         if (!value) {
-            return Error(at() + Quoted(number) + " ist keine Zahl.", lineNumber);
+            return Fault::At(
+                FaultKind::Malformed, lineNumber, 0,
+                Sentence(ShownText("Messung", "%1 ist keine Zahl."), {Quoted(number)}));
         }
         (variable == 0 ? values.time : values.columns[variable - 1]).push_back(*value);
         if (++variable == variables) {
@@ -1170,9 +1282,11 @@ std::vector<std::string> StepDescriptions(const std::vector<std::uint64_t>& star
     std::vector<std::string> descriptions;
     for (std::size_t k = 0; k < starts.size(); ++k) {
         const std::uint64_t end = k + 1 < starts.size() ? starts[k + 1] : points;
-        descriptions.push_back("Lauf " + std::to_string(k + 1) + "/" +
-                               std::to_string(starts.size()) + " (" +
-                               Count(end - starts[k], "Punkt", "Punkte") + ")");
+        const std::uint64_t length = end - starts[k];
+        descriptions.push_back(Sentence(length == 1
+                                            ? ShownText("Messung", "Lauf %1/%2 (%3 Punkt)")
+                                            : ShownText("Messung", "Lauf %1/%2 (%3 Punkte)"),
+                                        {k + 1, starts.size(), length}));
     }
     return descriptions;
 }
@@ -1220,36 +1334,42 @@ ReadResult MakeRecord(const PlotHeader& header, Values values, std::uint64_t fir
     std::size_t repeated = 0;
     std::size_t kept = 0;
     for (std::size_t k = 0; k < count; ++k) {
-        auto point = [&] { return std::to_string(firstPoint + k + 1); };
+        const std::uint64_t point = firstPoint + k + 1;
         double t = values.time[k];
         if (header.ltspice && std::signbit(t)) {
             negatives += t < 0.0 ? 1 : 0;
             t = std::fabs(t);
         }
         if (!std::isfinite(t)) {
-            return Fail(Error("Punkt " + point() +
-                              ": Die Zeit ist kein endlicher Zahlenwert (NaN oder unendlich)."));
+            return ReadResult::Failed(Fault::Of(
+                FaultKind::Malformed,
+                Sentence(ShownText("Messung", "Punkt %1: Die Zeit ist kein endlicher Zahlenwert "
+                                              "(NaN oder unendlich)."),
+                         {point})));
         }
         for (std::size_t c = 0; c < values.columns.size(); ++c) {
             if (!std::isfinite(values.columns[c][k])) {
-                return Fail(Error("Punkt " + point() + ": Der Wert von " +
-                                  Quoted(header.variables[c + 1].name) +
-                                  " ist kein endlicher Zahlenwert (NaN oder unendlich)."));
+                return ReadResult::Failed(Fault::Of(
+                    FaultKind::Malformed,
+                    Sentence(ShownText("Messung", "Punkt %1: Der Wert von %2 ist kein endlicher "
+                                                  "Zahlenwert (NaN oder unendlich)."),
+                             {point, Quoted(header.variables[c + 1].name)})));
             }
         }
         std::size_t target = kept;
         if (kept > 0 && t <= values.time[kept - 1]) {
             const double before = values.time[kept - 1];
             if (t < before) {
-                std::string message = "Punkt " + point() + ": Die Zeit läuft rückwärts (" +
-                                      NumberText(before) + " s, dann " + NumberText(t) + " s)";
-                if (t <= values.time[0]) {
-                    message += "; dort beginnt ein neuer Lauf, aber die Flags der Datei nennen "
-                               "kein „stepped“.";
-                } else {
-                    message += "; die Datei ist beschädigt.";
-                }
-                return Fail(Error(message));
+                return ReadResult::Failed(Fault::Of(
+                    FaultKind::Malformed,
+                    Sentence(t <= values.time[0]
+                                 ? ShownText("Messung", "Punkt %1: Die Zeit läuft rückwärts (%2 s, "
+                                                        "dann %3 s); dort beginnt ein neuer Lauf, "
+                                                        "aber die Flags der Datei nennen kein "
+                                                        "„stepped“.")
+                                 : ShownText("Messung", "Punkt %1: Die Zeit läuft rückwärts (%2 s, "
+                                                        "dann %3 s); die Datei ist beschädigt."),
+                             {point, Number(before), Number(t)})));
             }
             target = kept - 1; // the same instant again: the last point of it stands
             ++repeated;
@@ -1264,19 +1384,32 @@ ReadResult MakeRecord(const PlotHeader& header, Values values, std::uint64_t fir
         }
     }
     if (kept < 2) {
-        return Fail(Error("Die Transientenanalyse enthält weniger als zwei Zeitpunkte."));
+        return ReadResult::Failed(Fault::Of(
+            FaultKind::NotAnalysable,
+            ShownText("Messung", "Die Transientenanalyse enthält weniger als zwei Zeitpunkte.")));
     }
     values.time.resize(kept);
     for (auto& column : values.columns) {
         column.resize(kept);
     }
     if (negatives > 0) {
-        notes.push_back("LTspice hat " + Count(negatives, "Zeitwert", "Zeitwerte") +
-                        " mit negativem Vorzeichen markiert; gelesen ist ihr Betrag.");
+        notes.push_back(
+            Sentence(negatives == 1 ? ShownText("Messung", "LTspice hat %1 Zeitwert mit negativem "
+                                                           "Vorzeichen markiert; gelesen ist sein "
+                                                           "Betrag.")
+                                    : ShownText("Messung", "LTspice hat %1 Zeitwerte mit negativem "
+                                                           "Vorzeichen markiert; gelesen ist ihr "
+                                                           "Betrag."),
+                     {negatives}));
     }
     if (repeated > 0) {
-        notes.push_back(Count(repeated, "Punkt wiederholt", "Punkte wiederholen") +
-                        " einen Zeitpunkt; je Zeitpunkt gilt der letzte.");
+        notes.push_back(Sentence(repeated == 1 ? ShownText("Messung", "%1 Punkt wiederholt einen "
+                                                                      "Zeitpunkt; je Zeitpunkt "
+                                                                      "gilt der letzte.")
+                                               : ShownText("Messung", "%1 Punkte wiederholen einen "
+                                                                      "Zeitpunkt; je Zeitpunkt "
+                                                                      "gilt der letzte."),
+                                 {repeated}));
     }
     SampledRecord record;
     record.format = FormatName(header);
@@ -1291,9 +1424,7 @@ ReadResult MakeRecord(const PlotHeader& header, Values values, std::uint64_t fir
     }
     GuessRoles(header.variables, record.voltageColumn, record.currentColumn);
     record.notes = std::move(notes);
-    ReadResult result;
-    result.value = std::move(record);
-    return result;
+    return ReadResult::Of(std::move(record));
 }
 
 struct Opened {
@@ -1307,7 +1438,7 @@ std::variant<Opened, Fault> Open(Bytes& bytes, const ReadOptions* options) {
         if (bytes.Failed()) {
             return ReadFailed();
         }
-        return Error("Die Datei ist keine SPICE-Rohdatei: Sie beginnt nicht mit „Title:“.");
+        return NotSpiceRaw(0);
     }
     auto scanned = ScanPlots(bytes, options);
     if (auto* error = std::get_if<Fault>(&scanned)) {
@@ -1325,6 +1456,12 @@ std::variant<Opened, Fault> Open(Bytes& bytes, const ReadOptions* options) {
     return opened;
 }
 
+// The note that names the step read: `k` of `descriptions`.
+std::string StepNote(std::size_t k, const std::vector<std::string>& descriptions) {
+    return Sentence(ShownText("Messung", "Schritt %1 von %2: %3."),
+                    {k + 1, descriptions.size(), descriptions[k]});
+}
+
 std::string PlotNote(const std::vector<Plot>& plots, std::size_t chosen) {
     std::string others;
     for (std::size_t k = 0; k < plots.size(); ++k) {
@@ -1332,8 +1469,9 @@ std::string PlotNote(const std::vector<Plot>& plots, std::size_t chosen) {
             others += (others.empty() ? "" : ", ") + PlotName(plots[k].header);
         }
     }
-    return "Die Datei enthält " + std::to_string(plots.size()) + " Plots; gelesen ist Plot " +
-           std::to_string(chosen + 1) + ", die Transientenanalyse (die übrigen: " + others + ").";
+    return Sentence(ShownText("Messung", "Die Datei enthält %1 Plots; gelesen ist Plot %2, die "
+                                         "Transientenanalyse (die übrigen: %3)."),
+                    {plots.size(), chosen + 1, others});
 }
 
 } // namespace
@@ -1356,7 +1494,7 @@ ReadResult ReadSpiceRaw(const ByteSource& source, const ReadOptions& options) {
     Bytes bytes(source);
     auto opened = Open(bytes, &options);
     if (auto* error = std::get_if<Fault>(&opened)) {
-        return Fail(std::move(*error));
+        return ReadResult::Failed(std::move(*error));
     }
     Opened& file = std::get<Opened>(opened);
     std::vector<std::string> notes;
@@ -1365,27 +1503,26 @@ ReadResult ReadSpiceRaw(const ByteSource& source, const ReadOptions& options) {
     if (!file.plotSteps.empty()) {
         auto step = ChooseStep(file.plotSteps, options, true);
         if (auto* error = std::get_if<Fault>(&step)) {
-            return Fail(std::move(*error));
+            return ReadResult::Failed(std::move(*error));
         }
         const std::size_t k = std::get<std::size_t>(step);
         plotIndex = file.chosen.transients[k];
-        notes.push_back("Schritt " + std::to_string(k + 1) + " von " +
-                        std::to_string(file.plotSteps.size()) + ": " + file.plotSteps[k] + ".");
+        notes.push_back(StepNote(k, file.plotSteps));
         stepUsed = true;
     }
     const std::vector<Plot>& plots = file.chosen.plots;
     const Plot& plot = plots[plotIndex];
     const PlotHeader& header = plot.header;
     if (auto error = CheckPlot(plot)) {
-        return Fail(std::move(*error));
+        return ReadResult::Failed(std::move(*error));
     }
     if (plots.size() > 1) {
         notes.push_back(PlotNote(plots, plotIndex));
     }
     if (plot.layout.fromSize && header.binary) {
-        notes.push_back(std::string("Die Werte stehen als ") +
-                        (plot.layout.valueBytes == 8 ? "double" : "float") +
-                        " in der Datei, wie ihre Größe zeigt, nicht wie ihr Kopf sagt.");
+        notes.push_back(Sentence(ShownText("Messung", "Die Werte stehen als %1 in der Datei, wie "
+                                                      "ihre Größe zeigt, nicht wie ihr Kopf sagt."),
+                                 {plot.layout.valueBytes == 8 ? "double" : "float"}));
     }
 
     Values values;
@@ -1395,7 +1532,7 @@ ReadResult ReadSpiceRaw(const ByteSource& source, const ReadOptions& options) {
     std::vector<std::uint64_t> starts;
     if (!header.binary) {
         if (auto error = ReadAsciiPoints(bytes, plot, values, ProgressSpan{options, 0.2, 0.8})) {
-            return Fail(std::move(*error));
+            return ReadResult::Failed(std::move(*error));
         }
         if (header.stepped) {
             starts = StepStarts(values.time, header.ltspice);
@@ -1403,7 +1540,7 @@ ReadResult ReadSpiceRaw(const ByteSource& source, const ReadOptions& options) {
     } else if (header.stepped) {
         if (auto error = ReadBinaryPoints(bytes, plot, 0, header.pointCount, true, values,
                                           ProgressSpan{options, 0.0, kTimePassShare})) {
-            return Fail(std::move(*error));
+            return ReadResult::Failed(std::move(*error));
         }
         starts = StepStarts(values.time, header.ltspice);
     }
@@ -1411,24 +1548,24 @@ ReadResult ReadSpiceRaw(const ByteSource& source, const ReadOptions& options) {
         const std::vector<std::string> descriptions = StepDescriptions(starts, header.pointCount);
         auto step = ChooseStep(descriptions, options, false);
         if (auto* error = std::get_if<Fault>(&step)) {
-            return Fail(std::move(*error));
+            return ReadResult::Failed(std::move(*error));
         }
         const std::size_t k = std::get<std::size_t>(step);
         first = starts.empty() ? 0 : starts[k];
         last = k + 1 < starts.size() ? starts[k + 1] : header.pointCount;
-        notes.insert(notes.begin(), "Schritt " + std::to_string(k + 1) + " von " +
-                                        std::to_string(descriptions.size()) + ": " +
-                                        descriptions[k] + ".");
+        notes.insert(notes.begin(), StepNote(k, descriptions));
         stepUsed = true;
     } else if (options.step && *options.step != 1 && !stepUsed) {
-        notes.insert(notes.begin(), "Die Datei ist kein Lauf mit Schritten; die Wahl von Schritt " +
-                                        std::to_string(*options.step) + " gilt nicht.");
+        notes.insert(notes.begin(),
+                     Sentence(ShownText("Messung", "Die Datei ist kein Lauf mit Schritten; die "
+                                                   "Wahl von Schritt %1 gilt nicht."),
+                              {*options.step}));
     }
     if (header.binary) {
         const double base = header.stepped ? kTimePassShare : 0.0;
         if (auto error = ReadBinaryPoints(bytes, plot, first, last, false, values,
                                           ProgressSpan{options, base, 1.0 - base})) {
-            return Fail(std::move(*error));
+            return ReadResult::Failed(std::move(*error));
         }
     } else if (first > 0 || last < values.time.size()) {
         const auto from = static_cast<std::ptrdiff_t>(first);
@@ -1441,23 +1578,18 @@ ReadResult ReadSpiceRaw(const ByteSource& source, const ReadOptions& options) {
     return MakeRecord(header, std::move(values), first, std::move(notes));
 }
 
-std::optional<FilePreview> PreviewSpiceRaw(const ByteSource& source, Fault* error) {
-    auto fail = [&](Fault failure) -> std::optional<FilePreview> {
-        if (error != nullptr) {
-            *error = std::move(failure);
-        }
-        return std::nullopt;
-    };
+Result<FilePreview> PreviewSpiceRaw(const ByteSource& source) {
+    auto fail = [](Fault fault) { return Result<FilePreview>::Failed(std::move(fault)); };
     Bytes bytes(source);
     auto opened = Open(bytes, nullptr);
-    if (auto* failure = std::get_if<Fault>(&opened)) {
-        return fail(std::move(*failure));
+    if (auto* fault = std::get_if<Fault>(&opened)) {
+        return fail(std::move(*fault));
     }
     const Opened& file = std::get<Opened>(opened);
     const Plot& plot = file.chosen.plots[file.chosen.plot];
     const PlotHeader& header = plot.header;
-    if (auto failure = CheckPlot(plot)) {
-        return fail(std::move(*failure));
+    if (auto fault = CheckPlot(plot)) {
+        return fail(std::move(*fault));
     }
     FilePreview preview;
     preview.format = FormatName(header);
@@ -1472,17 +1604,17 @@ std::optional<FilePreview> PreviewSpiceRaw(const ByteSource& source, Fault* erro
         Values values;
         const ReadOptions none;
         const ProgressSpan progress{none, 0.0, 1.0};
-        auto failure = header.binary ? ReadBinaryPoints(bytes, plot, 0, header.pointCount, true,
-                                                        values, progress)
-                                     : ReadAsciiPoints(bytes, plot, values, progress);
-        if (failure) {
-            return fail(std::move(*failure));
+        auto fault = header.binary ? ReadBinaryPoints(bytes, plot, 0, header.pointCount, true,
+                                                      values, progress)
+                                   : ReadAsciiPoints(bytes, plot, values, progress);
+        if (fault) {
+            return fail(std::move(*fault));
         }
         preview.stepDescriptions =
             StepDescriptions(StepStarts(values.time, header.ltspice), header.pointCount);
     }
     preview.firstLines = file.chosen.plots.front().header.lines;
-    return preview;
+    return Result<FilePreview>::Of(std::move(preview));
 }
 
 } // namespace measurement::detail

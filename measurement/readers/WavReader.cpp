@@ -18,20 +18,16 @@ namespace {
 
 constexpr std::size_t kBlockSamples = 262144; // read at a time, over all channels
 
-Fault Error(std::string message) {
-    return Fault::Of(FaultKind::Malformed, std::move(message));
-}
-
-ReadResult Fail(Fault error) {
-    ReadResult result;
-    result.fault = std::move(error);
-    return result;
+Fault ReadFailed() {
+    return Fault::Of(FaultKind::CannotRead,
+                     ShownText("Messung", "Die Datei lässt sich nicht lesen (Lesefehler)."));
 }
 
 // libsndfile reads through these callbacks, so a file and a block of memory are read alike.
 struct VirtualFile {
     const ByteSource* source = nullptr;
     sf_count_t position = 0;
+    bool failed = false; // the source could not be read: libsndfile's complaint is not the cause
 };
 
 sf_count_t VirtualLength(void* user) {
@@ -63,6 +59,7 @@ sf_count_t VirtualRead(void* buffer, sf_count_t count, void* user) {
     const std::size_t got =
         file->source->ReadAt(static_cast<std::uint64_t>(file->position), static_cast<char*>(buffer),
                              static_cast<std::size_t>(count), failed);
+    file->failed = file->failed || failed;
     file->position += static_cast<sf_count_t>(got);
     return static_cast<sf_count_t>(got);
 }
@@ -97,7 +94,12 @@ std::optional<Fault> CheckComplete(const ByteSource& source) {
     unsigned char header[12];
     bool failed = false;
     if (source.ReadAt(0, reinterpret_cast<char*>(header), sizeof header, failed) != sizeof header) {
-        return Error("Die WAV-Datei ist abgeschnitten: Ihr Kopf ist unvollständig.");
+        if (failed) {
+            return ReadFailed();
+        }
+        return Fault::Of(
+            FaultKind::CutShort,
+            ShownText("Messung", "Die WAV-Datei ist abgeschnitten: Ihr Kopf ist unvollständig."));
     }
     const bool big = std::string_view(reinterpret_cast<char*>(header), 4) == "RIFX";
     if (std::string_view(reinterpret_cast<char*>(header), 4) == "RF64") {
@@ -107,6 +109,9 @@ std::optional<Fault> CheckComplete(const ByteSource& source) {
     for (int chunk = 0; chunk < 10000 && offset + 8 <= size; ++chunk) {
         unsigned char head[8];
         if (source.ReadAt(offset, reinterpret_cast<char*>(head), sizeof head, failed) != 8) {
+            if (failed) {
+                return ReadFailed();
+            }
             break;
         }
         const std::uint32_t length = big ? Big32(head + 4) : Little32(head + 4);
@@ -114,9 +119,12 @@ std::optional<Fault> CheckComplete(const ByteSource& source) {
             const std::uint64_t available = size - (offset + 8);
             // 0 and 0xFFFFFFFF stand for "unknown" in files that were written as a stream.
             if (length != 0 && length != 0xFFFFFFFFu && length > available) {
-                return Error("Die WAV-Datei ist abgeschnitten: Ihr Kopf nennt " +
-                             std::to_string(length) + " Byte Messdaten, die Datei enthält nur " +
-                             std::to_string(available) + ".");
+                return Fault::Of(
+                    FaultKind::CutShort,
+                    Sentence(ShownText("Messung", "Die WAV-Datei ist abgeschnitten: Ihr Kopf "
+                                                  "nennt %1 Byte Messdaten, die Datei enthält "
+                                                  "nur %2."),
+                             {length, available}));
             }
             return std::nullopt;
         }
@@ -129,23 +137,23 @@ std::string EncodingText(int format) {
     switch (format & SF_FORMAT_SUBMASK) {
     case SF_FORMAT_PCM_U8:
     case SF_FORMAT_PCM_S8:
-        return "PCM 8 Bit";
+        return ShownText("Messung", "PCM 8 Bit");
     case SF_FORMAT_PCM_16:
-        return "PCM 16 Bit";
+        return ShownText("Messung", "PCM 16 Bit");
     case SF_FORMAT_PCM_24:
-        return "PCM 24 Bit";
+        return ShownText("Messung", "PCM 24 Bit");
     case SF_FORMAT_PCM_32:
-        return "PCM 32 Bit";
+        return ShownText("Messung", "PCM 32 Bit");
     case SF_FORMAT_FLOAT:
-        return "Gleitkomma 32 Bit";
+        return ShownText("Messung", "Gleitkomma 32 Bit");
     case SF_FORMAT_DOUBLE:
-        return "Gleitkomma 64 Bit";
+        return ShownText("Messung", "Gleitkomma 64 Bit");
     case SF_FORMAT_ULAW:
         return "µ-law";
     case SF_FORMAT_ALAW:
         return "A-law";
     default:
-        return "komprimiert";
+        return ShownText("Messung", "komprimiert");
     }
 }
 
@@ -169,30 +177,43 @@ std::optional<Fault> Open(const ByteSource& source, OpenedWav& wav) {
     wav.file.source = &source;
     wav.handle.reset(sf_open_virtual(&io, SFM_READ, &wav.info, &wav.file));
     if (!wav.handle) {
-        return Error(std::string("Die WAV-Datei lässt sich nicht lesen (libsndfile: ") +
-                     sf_strerror(nullptr) + ").");
+        if (wav.file.failed) {
+            return ReadFailed();
+        }
+        // What is wrong, in libsndfile's words (English).
+        return Fault::Of(
+            FaultKind::Malformed,
+            Sentence(ShownText("Messung", "Die WAV-Datei lässt sich nicht lesen (libsndfile: %1)."),
+                     {sf_strerror(nullptr)}));
     }
     const int major = wav.info.format & SF_FORMAT_TYPEMASK;
     if (major != SF_FORMAT_WAV && major != SF_FORMAT_WAVEX && major != SF_FORMAT_RF64) {
-        return Error("Die Datei ist keine WAV-Datei.");
+        return Fault::Of(FaultKind::NotOfFormat,
+                         ShownText("Messung", "Die Datei ist keine WAV-Datei."));
     }
     if (wav.info.channels < 1 || wav.info.samplerate <= 0) {
-        return Error("Die WAV-Datei nennt keine Kanäle oder keine Abtastrate.");
+        return Fault::Of(
+            FaultKind::Malformed,
+            ShownText("Messung", "Die WAV-Datei nennt keine Kanäle oder keine Abtastrate."));
     }
     if (wav.info.frames < 2) {
-        return Error("Die WAV-Datei enthält weniger als zwei Abtastwerte je Kanal.");
+        return Fault::Of(
+            FaultKind::NotAnalysable,
+            ShownText("Messung", "Die WAV-Datei enthält weniger als zwei Abtastwerte je Kanal."));
     }
     // A compressed encoding holds at most a few samples per byte; more is a broken header.
     const auto samples =
         static_cast<std::uint64_t>(wav.info.frames) * static_cast<std::uint64_t>(wav.info.channels);
     if (samples / 16 > source.Size() + 4096) {
-        return Error("Die WAV-Datei nennt mehr Abtastwerte, als sie enthalten kann.");
+        return Fault::Of(
+            FaultKind::Malformed,
+            ShownText("Messung", "Die WAV-Datei nennt mehr Abtastwerte, als sie enthalten kann."));
     }
     return std::nullopt;
 }
 
 std::string ChannelName(int channel) {
-    return "Kanal " + std::to_string(channel + 1);
+    return Sentence(ShownText("Messung", "Kanal %1"), {channel + 1});
 }
 
 } // namespace
@@ -208,7 +229,7 @@ bool LooksLikeWav(std::string_view head) {
 ReadResult ReadWav(const ByteSource& source, const ReadOptions& options) {
     OpenedWav wav;
     if (auto error = Open(source, wav)) {
-        return Fail(std::move(*error));
+        return ReadResult::Failed(std::move(*error));
     }
     const auto channels = static_cast<std::size_t>(wav.info.channels);
     const auto frames = static_cast<std::size_t>(wav.info.frames);
@@ -224,8 +245,11 @@ ReadResult ReadWav(const ByteSource& source, const ReadOptions& options) {
             record.columns[c].samples.reserve(frames);
         }
     } catch (const std::bad_alloc&) {
-        return Fail(Error("Für " + std::to_string(frames) +
-                          " Abtastwerte je Kanal reicht der Arbeitsspeicher nicht."));
+        return ReadResult::Failed(
+            Fault::Of(FaultKind::OutOfMemory,
+                      Sentence(ShownText("Messung", "Für %1 Abtastwerte je Kanal reicht der "
+                                                    "Arbeitsspeicher nicht."),
+                               {frames})));
     }
     // The samples are fractions of full scale, in no unit: channel 1 is u and channel 2 is
     // i, and each role's factor (its value at full scale) makes volts and amperes of them.
@@ -247,10 +271,12 @@ ReadResult ReadWav(const ByteSource& source, const ReadOptions& options) {
             for (std::size_t c = 0; c < channels; ++c) {
                 const double value = block[static_cast<std::size_t>(f) * channels + c];
                 if (!std::isfinite(value)) {
-                    return Fail(Error("Abtastwert " +
-                                      std::to_string(read + static_cast<std::size_t>(f) + 1) +
-                                      " in " + ChannelName(static_cast<int>(c)) +
-                                      " ist kein endlicher Zahlenwert."));
+                    return ReadResult::Failed(Fault::Of(
+                        FaultKind::Malformed,
+                        Sentence(ShownText("Messung",
+                                           "Abtastwert %1 in %2 ist kein endlicher Zahlenwert."),
+                                 {read + static_cast<std::size_t>(f) + 1,
+                                  ChannelName(static_cast<int>(c))})));
                 }
                 record.columns[c].samples.push_back(value);
             }
@@ -258,35 +284,41 @@ ReadResult ReadWav(const ByteSource& source, const ReadOptions& options) {
         read += static_cast<std::size_t>(got);
         if (options.progress &&
             !options.progress(static_cast<double>(read) / static_cast<double>(frames))) {
-            return Fail(Fault::Cancel());
+            return ReadResult::Failed(Fault::Cancel());
         }
+    }
+    if (wav.file.failed) {
+        return ReadResult::Failed(ReadFailed());
     }
     if (read < frames) {
-        return Fail(Error("Die WAV-Datei endet nach " + std::to_string(read) + " von " +
-                          std::to_string(frames) + " Abtastwerten je Kanal (abgeschnitten)."));
+        return ReadResult::Failed(Fault::Of(
+            FaultKind::CutShort,
+            Sentence(ShownText("Messung", "Die WAV-Datei endet nach %1 von %2 Abtastwerten je "
+                                          "Kanal (abgeschnitten)."),
+                     {read, frames})));
     }
 
     record.notes.push_back(
-        "WAV: " + std::to_string(channels) + (channels == 1 ? " Kanal, " : " Kanäle, ") +
-        std::to_string(wav.info.samplerate) + " Hz, " + EncodingText(wav.info.format) + ".");
+        Sentence(channels == 1 ? ShownText("Messung", "WAV: %1 Kanal, %2 Hz, %3.")
+                               : ShownText("Messung", "WAV: %1 Kanäle, %2 Hz, %3."),
+                 {channels, wav.info.samplerate, EncodingText(wav.info.format)}));
     record.notes.push_back(
-        std::string(channels == 1 ? "Kanal 1 ist u" : "Kanal 1 ist u, Kanal 2 ist i") +
-        "; die Werte sind Bruchteile der Vollaussteuerung, bis ein Faktor (der Wert bei "
-        "Vollaussteuerung) sie zu Volt und Ampere macht.");
-    record.notes.push_back("Der Gleichanteil ist der, den die Datei enthält; eine Soundkarte "
-                           "trennt ihn meist ab.");
-    ReadResult result;
-    result.value = std::move(record);
-    return result;
+        channels == 1
+            ? ShownText("Messung", "Kanal 1 ist u; die Werte sind Bruchteile der "
+                                   "Vollaussteuerung, bis ein Faktor (der Wert bei "
+                                   "Vollaussteuerung) sie zu Volt und Ampere macht.")
+            : ShownText("Messung", "Kanal 1 ist u, Kanal 2 ist i; die Werte sind Bruchteile der "
+                                   "Vollaussteuerung, bis ein Faktor (der Wert bei "
+                                   "Vollaussteuerung) sie zu Volt und Ampere macht."));
+    record.notes.push_back(ShownText("Messung", "Der Gleichanteil ist der, den die Datei enthält; "
+                                                "eine Soundkarte trennt ihn meist ab."));
+    return ReadResult::Of(std::move(record));
 }
 
-std::optional<FilePreview> PreviewWav(const ByteSource& source, Fault* error) {
+Result<FilePreview> PreviewWav(const ByteSource& source) {
     OpenedWav wav;
-    if (auto failure = Open(source, wav)) {
-        if (error != nullptr) {
-            *error = std::move(*failure);
-        }
-        return std::nullopt;
+    if (auto fault = Open(source, wav)) {
+        return Result<FilePreview>::Failed(std::move(*fault));
     }
     FilePreview preview;
     preview.format = "WAV";
@@ -297,11 +329,13 @@ std::optional<FilePreview> PreviewWav(const ByteSource& source, Fault* error) {
     if (wav.info.channels > 1) {
         preview.currentColumn = 1;
     }
-    preview.firstLines.push_back(
-        std::to_string(wav.info.channels) + (wav.info.channels == 1 ? " Kanal, " : " Kanäle, ") +
-        std::to_string(wav.info.samplerate) + " Hz, " + EncodingText(wav.info.format) + ", " +
-        std::to_string(wav.info.frames) + " Abtastwerte je Kanal");
-    return preview;
+    // Open() makes sure of two samples at least.
+    preview.firstLines.push_back(Sentence(
+        wav.info.channels == 1
+            ? ShownText("Messung", "%1 Kanal, %2 Hz, %3, %4 Abtastwerte je Kanal")
+            : ShownText("Messung", "%1 Kanäle, %2 Hz, %3, %4 Abtastwerte je Kanal"),
+        {wav.info.channels, wav.info.samplerate, EncodingText(wav.info.format), wav.info.frames}));
+    return Result<FilePreview>::Of(std::move(preview));
 }
 
 } // namespace measurement::detail
