@@ -100,11 +100,13 @@ std::string GenericFormat(Candidate candidate) {
     case ',':
         return "CSV";
     case ';':
-        return candidate.decimalPoint == ',' ? "CSV (Semikolon, Dezimalkomma)" : "CSV (Semikolon)";
+        return candidate.decimalPoint == ',' ? ShownText("Messung", "CSV (Semikolon, Dezimalkomma)")
+                                             : ShownText("Messung", "CSV (Semikolon)");
     case '\t':
-        return candidate.decimalPoint == ',' ? "TSV (Dezimalkomma)" : "TSV";
+        return candidate.decimalPoint == ',' ? ShownText("Messung", "TSV (Dezimalkomma)")
+                                             : std::string("TSV");
     default:
-        return "Text (Leerzeichen)";
+        return ShownText("Messung", "Text (Leerzeichen)");
     }
 }
 
@@ -139,17 +141,22 @@ std::optional<Result<TableLayout>> RecognizeGenericText(const TextHead& head) {
     }
     if (!best.found) {
         if (whole) {
-            return Failed(Error("Die Datei enthält nur Text, keine Zeile mit Zahlen."));
+            return Result<TableLayout>::Failed(Fault::Of(
+                FaultKind::NotOfFormat,
+                ShownText("Messung", "Die Datei enthält nur Text, keine Zeile mit Zahlen.")));
         }
-        return Failed(Error("In den ersten " + std::to_string(lines.size()) +
-                            " Zeilen der Datei steht keine Zeile mit Zahlen."));
+        return Result<TableLayout>::Failed(Fault::Of(
+            FaultKind::NotOfFormat,
+            Sentence(ShownText("Messung",
+                               "In den ersten %1 Zeilen der Datei steht keine Zeile mit Zahlen."),
+                     {lines.size()})));
     }
     const HeadLine& first = lines[best.start];
     if (best.fields < 2) {
-        return Failed(
-            Error(LineError(first.number, "Die Tabelle hat nur eine Spalte; gebraucht werden eine "
-                                          "Zeitspalte und mindestens eine Signalspalte."),
-                  first.number));
+        return Result<TableLayout>::Failed(
+            Fault::At(FaultKind::Malformed, first.number, 0,
+                      ShownText("Messung", "Die Tabelle hat nur eine Spalte; gebraucht werden "
+                                           "eine Zeitspalte und mindestens eine Signalspalte.")));
     }
 
     TableLayout layout;

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ReaderText.h"
 
-#include <array>
-#include <charconv>
 #include <cstdint>
 
 namespace measurement::detail {
@@ -190,12 +188,6 @@ std::string Quoted(std::string_view text) {
         shown += "…";
     }
     return "„" + shown + "“";
-}
-
-std::string NumberText(double value) {
-    std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return std::string(buffer.data(), result.ptr);
 }
 
 std::string_view WithoutLineEnd(std::string_view line) {

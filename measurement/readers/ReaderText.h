@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small text helpers shared by the readers: numbers through fast_float (never the locale),
-// fields of a line, names made safe for display, and numbers written for messages.
+// fields of a line, and names made safe for display.
 
 #include <cmath>
 #include <cstddef>
@@ -54,9 +54,6 @@ std::string ToDisplayLine(std::string_view text);
 
 // „text“ for a message, shortened to about 40 characters.
 std::string Quoted(std::string_view text);
-
-// The shortest text that reads back to the same double, with a decimal point.
-std::string NumberText(double value);
 
 // The line's text without its line end ('\n', "\r\n").
 std::string_view WithoutLineEnd(std::string_view line);

@@ -36,8 +36,9 @@ std::optional<Result<TableLayout>> RecognizeRigol(const TextHead& head) {
     }
     const std::size_t channels = std::min(start, increment) - 1;
     if (channels == 0) {
-        return Failed(Error(LineError(names.number, "Die Rigol-Kopfzeile nennt keinen Kanal."),
-                            names.number));
+        return Result<TableLayout>::Failed(
+            Fault::At(FaultKind::Malformed, names.number, 0,
+                      ShownText("Messung", "Die Rigol-Kopfzeile nennt keinen Kanal.")));
     }
 
     TableLayout layout;
@@ -47,31 +48,33 @@ std::optional<Result<TableLayout>> RecognizeRigol(const TextHead& head) {
     layout.fields.resize(1 + channels);
     if (sequence) {
         if (start >= unitCells.size() || increment >= unitCells.size()) {
-            return Failed(Error(LineError(units.number,
-                                          "Die Rigol-Datei nennt den Beginn und die Schrittweite "
-                                          "der Zeitachse (Start, Increment) nicht."),
-                                units.number));
+            return Result<TableLayout>::Failed(Fault::At(
+                FaultKind::Malformed, units.number, 0,
+                ShownText("Messung", "Die Rigol-Datei nennt den Beginn und die Schrittweite der "
+                                     "Zeitachse (Start, Increment) nicht.")));
         }
         const auto t0 = ParseWholeNumber(unitCells[start], '.');
         const auto dt = PositiveStep(ParseWholeNumber(unitCells[increment], '.'));
         if (!t0 || !std::isfinite(*t0)) {
-            return Failed(Error(LineError(units.number, "Der Beginn der Zeitachse " +
-                                                            Quoted(Trim(unitCells[start])) +
-                                                            " ist keine Zahl."),
-                                units.number));
+            return Result<TableLayout>::Failed(Fault::At(
+                FaultKind::Malformed, units.number, start + 1,
+                Sentence(ShownText("Messung", "Der Beginn der Zeitachse %1 ist keine Zahl."),
+                         {Quoted(Trim(unitCells[start]))})));
         }
         if (!dt) {
-            return Failed(Error(LineError(units.number, "Die Schrittweite der Zeitachse " +
-                                                            Quoted(Trim(unitCells[increment])) +
-                                                            " ist keine positive Zahl."),
-                                units.number));
+            return Result<TableLayout>::Failed(Fault::At(
+                FaultKind::Malformed, units.number, increment + 1,
+                Sentence(ShownText("Messung",
+                                   "Die Schrittweite der Zeitachse %1 ist keine positive Zahl."),
+                         {Quoted(Trim(unitCells[increment]))})));
         }
         layout.timeListed = false;
         layout.gridStart = *t0;
         layout.gridStep = *dt;
         layout.fields[0].role = FieldRole::Number; // the sample's index
-        layout.notes.push_back("Zeitachse aus Start und Increment der Datei: t0 = " +
-                               NumberText(*t0) + " s, Δt = " + NumberText(*dt) + " s.");
+        layout.notes.push_back(Sentence(ShownText("Messung", "Zeitachse aus Start und Increment "
+                                                             "der Datei: t0 = %1 s, Δt = %2 s."),
+                                        {Number(*t0), Number(*dt)}));
     } else {
         layout.fields[0].role = FieldRole::Time;
     }

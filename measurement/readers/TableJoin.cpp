@@ -8,19 +8,14 @@
 namespace measurement::detail {
 namespace {
 
-Fault Error(std::string message, std::size_t line = 0) {
-    return Fault::At(FaultKind::Malformed, line, 0, std::move(message));
-}
-
 // Where two parts meet: the time goes on, and rows with empty values stay at the edges.
-std::optional<Fault> CheckSeam(const Part& first, const Part& second,
-                                   const TableLayout& layout) {
+std::optional<Fault> CheckSeam(const Part& first, const Part& second, const TableLayout& layout) {
     if (first.scanned.rows == 0 || second.scanned.rows == 0) {
         return std::nullopt;
     }
     if (layout.timeListed && second.scanned.firstTime < first.scanned.lastTime) {
         return TimeRunsBack(first.scanned.lastTime, second.scanned.firstTime,
-                            second.scanned.firstRowLine);
+                            second.scanned.firstRowLine, layout.TimeColumn());
     }
     if (layout.emptyEdges && first.scanned.sawComplete && first.scanned.trailingIncomplete > 0 &&
         second.scanned.sawComplete) {
@@ -84,7 +79,9 @@ JoinedRows JoinParts(const std::vector<Part>& parts, const TableLayout& layout,
     if (layout.emptyEdges) {
         const IncompleteEdges edges = FindIncompleteEdges(parts);
         if (!edges.anyComplete) {
-            joined.fault = Error("Die Datei enthält keine Zeile, in der alle Werte stehen.");
+            joined.fault = Fault::Of(
+                FaultKind::NotAnalysable,
+                ShownText("Messung", "Die Datei enthält keine Zeile, in der alle Werte stehen."));
             return joined;
         }
         if (edges.leading > 0) {
@@ -96,21 +93,27 @@ JoinedRows JoinParts(const std::vector<Part>& parts, const TableLayout& layout,
         rows -= edges.leading + edges.trailing;
         joined.skipped = edges.leading;
         if (edges.leading + edges.trailing > 0) {
-            notes.push_back(std::to_string(edges.leading + edges.trailing) +
-                            " Zeilen ohne alle Werte am Anfang oder Ende ausgelassen.");
+            const std::size_t left = edges.leading + edges.trailing;
+            notes.push_back(Sentence(
+                left == 1 ? ShownText("Messung",
+                                      "Eine Zeile ohne alle Werte am Anfang oder Ende ausgelassen.")
+                          : ShownText("Messung",
+                                      "%1 Zeilen ohne alle Werte am Anfang oder Ende ausgelassen."),
+                {left}));
         }
     }
     if (rows == 0) {
-        joined.fault = Error("Die Datei enthält keine Messwerte.");
+        joined.fault = Fault::Of(FaultKind::NotAnalysable,
+                                 ShownText("Messung", "Die Datei enthält keine Messwerte."));
         return joined;
     }
     if (rows < 2) {
         const std::size_t line = parts[0].scanned.rows > 0 ? parts[0].scanned.firstRowLine
                                                            : parts.back().scanned.firstRowLine;
-        joined.fault = Error("Zeile " + std::to_string(line) +
-                                 ": Die Datei enthält nur diese eine Zeile mit Messwerten; "
-                                 "gebraucht werden mindestens zwei.",
-                             line);
+        joined.fault = Fault::At(FaultKind::NotAnalysable, line, 0,
+                                 ShownText("Messung", "Die Datei enthält nur diese eine Zeile "
+                                                      "mit Messwerten; gebraucht werden "
+                                                      "mindestens zwei."));
         return joined;
     }
     joined.rows = rows;

@@ -7,6 +7,7 @@
 
 #include "ReaderRegistry.h"
 #include "ReaderText.h"
+#include "TableBlocks.h"
 #include "TextHead.h"
 
 namespace measurement::detail {
@@ -198,16 +199,18 @@ UnitInfo UnitFromName(std::string_view name) {
 
 std::optional<Fault> CheckTextHead(std::string_view head, bool whole) {
     if (head.empty()) {
-        return Error("Die Datei ist leer.");
+        return Fault::Of(FaultKind::NotOfFormat, ShownText("Messung", "Die Datei ist leer."));
     }
     if (StartsWith(head, "\xFF\xFE") || StartsWith(head, "\xFE\xFF") ||
         (head.size() >= 2 && head[0] != '\0' && head[1] == '\0')) {
-        return Error("Die Datei ist in UTF-16 geschrieben; bitte als UTF-8- oder ANSI-Text "
-                     "speichern.");
+        return Fault::Of(FaultKind::NotOfFormat,
+                         ShownText("Messung", "Die Datei ist in UTF-16 geschrieben; bitte als "
+                                              "UTF-8- oder ANSI-Text speichern."));
     }
     if (StartsWith(head, "PK\x03\x04")) {
-        return Error("Die Datei ist ein ZIP-Archiv (etwa eine Excel-Arbeitsmappe); bitte als CSV "
-                     "speichern.");
+        return Fault::Of(FaultKind::NotOfFormat,
+                         ShownText("Messung", "Die Datei ist ein ZIP-Archiv (etwa eine "
+                                              "Excel-Arbeitsmappe); bitte als CSV speichern."));
     }
     std::size_t line = 1;
     std::size_t lineStart = 0;
@@ -227,9 +230,10 @@ std::optional<Fault> CheckTextHead(std::string_view head, bool whole) {
             std::string code = "0x";
             code += kHex[c >> 4];
             code += kHex[c & 0xF];
-            return Error("Zeile " + std::to_string(line) + " enthält das Steuerzeichen " + code +
-                             "; die Datei ist keine Textdatei.",
-                         line);
+            return Fault::At(FaultKind::NotOfFormat, line, 0,
+                             Sentence(ShownText("Messung", "Die Zeile enthält das Steuerzeichen "
+                                                           "%1; die Datei ist keine Textdatei."),
+                                      {code}));
         }
         if (c != ' ' && c != '\t' && c != '\r') {
             onlyBlank = false;
@@ -241,10 +245,7 @@ std::optional<Fault> CheckTextHead(std::string_view head, bool whole) {
         const std::size_t newline = head.find('\n', start);
         const std::size_t end = newline == std::string_view::npos ? head.size() : newline;
         if (end - start > kMaxLineBytes) {
-            return Error("Zeile " + std::to_string(number) +
-                             " ist länger als 1 MiB; eine Tabelle mit Messwerten hat keine so "
-                             "langen Zeilen.",
-                         number);
+            return LineTooLong(number);
         }
         if (newline == std::string_view::npos) {
             break;
@@ -252,14 +253,15 @@ std::optional<Fault> CheckTextHead(std::string_view head, bool whole) {
         start = newline + 1;
     }
     if (whole && onlyBlank) {
-        return Error("Die Datei enthält nur Leerzeilen.");
+        return Fault::Of(FaultKind::NotOfFormat,
+                         ShownText("Messung", "Die Datei enthält nur Leerzeilen."));
     }
     return std::nullopt;
 }
 
 Result<TableLayout> RecognizeTable(std::string_view bytes, bool whole, SampledFileKind kind) {
     if (auto error = CheckTextHead(bytes, whole)) {
-        return Failed(std::move(*error));
+        return Result<TableLayout>::Failed(std::move(*error));
     }
     const TextHead head = SplitHead(bytes, whole);
     if (auto refused = RefuseFrequencyAxis(head.lines)) {
@@ -275,14 +277,14 @@ Result<TableLayout> RecognizeTable(std::string_view bytes, bool whole, SampledFi
     if (kind != SampledFileKind::Automatic) {
         const FileFormat* format = FileFormatOf(kind);
         if (format == nullptr) {
-            return Failed(NoReaderFor());
+            return Result<TableLayout>::Failed(NoReaderFor());
         }
         if (format->recognizeLayout != nullptr) {
             if (auto result = format->recognizeLayout(head)) {
                 return named(std::move(*result), *format);
             }
         }
-        return Failed(NotOfFormat(*format));
+        return Result<TableLayout>::Failed(NotOfFormat(*format));
     }
     for (const FileFormat& format : FileFormats()) {
         if (format.recognizeLayout != nullptr) {
@@ -291,7 +293,7 @@ Result<TableLayout> RecognizeTable(std::string_view bytes, bool whole, SampledFi
             }
         }
     }
-    return Failed(NoReaderFor());
+    return Result<TableLayout>::Failed(NoReaderFor());
 }
 
 } // namespace measurement::detail

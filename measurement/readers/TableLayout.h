@@ -67,6 +67,16 @@ struct TableLayout {
     // the last row of the instant stands; an instrument samples on a clock, where an instant
     // that comes again is an error.
     bool simulatorInstants = false;
+
+    // The file's column of the listed time, counting from 1; 0 where no field lists it.
+    std::size_t TimeColumn() const {
+        for (std::size_t f = 0; f < fields.size(); ++f) {
+            if (fields[f].role == FieldRole::Time) {
+                return f + 1;
+            }
+        }
+        return 0;
+    }
 };
 
 // `head` is the start of the file (at least kMaxLineBytes + 1 bytes unless the file is

@@ -16,16 +16,6 @@ namespace {
 
 constexpr std::size_t kStepTextBytes = 200; // of a step's description, kept for the user
 
-ReadResult Fail(Fault error) {
-    ReadResult result;
-    result.fault = std::move(error);
-    return result;
-}
-
-Fault Error(std::string message, std::size_t line = 0) {
-    return Fault::At(FaultKind::Malformed, line, 0, std::move(message));
-}
-
 SampledRecord EmptyRecord(const TableLayout& layout) {
     SampledRecord record;
     record.format = layout.format;
@@ -57,11 +47,12 @@ ReadResult ParseTable(const ByteSource& source, const TableLayout& layout, std::
                       std::uint64_t end, std::size_t firstLine, const ReadOptions& options) {
     ParallelParse parse(source, begin, end, firstLine, options);
     if (auto error = parse.CountLines()) {
-        return Fail(std::move(*error));
+        return ReadResult::Failed(std::move(*error));
     }
     const std::size_t slots = parse.PlanSlots(layout);
     if (slots == 0) {
-        return Fail(Error("Die Datei enthält keine Messwerte."));
+        return ReadResult::Failed(Fault::Of(
+            FaultKind::NotAnalysable, ShownText("Messung", "Die Datei enthält keine Messwerte.")));
     }
 
     SampledRecord record = EmptyRecord(layout);
@@ -74,8 +65,11 @@ ReadResult ParseTable(const ByteSource& source, const TableLayout& layout, std::
         columns.push_back(&column.samples);
     }
     if (!AllocateColumns(columns, slots, parse.TwoThreads())) {
-        return Fail(Error("Für " + std::to_string(slots) +
-                          " Zeilen mit Messwerten reicht der Arbeitsspeicher nicht."));
+        return ReadResult::Failed(Fault::Of(
+            FaultKind::OutOfMemory,
+            Sentence(ShownText("Messung",
+                               "Für %1 Zeilen mit Messwerten reicht der Arbeitsspeicher nicht."),
+                     {slots})));
     }
     std::vector<double*> starts;
     for (std::vector<double>* column : columns) {
@@ -83,12 +77,12 @@ ReadResult ParseTable(const ByteSource& source, const TableLayout& layout, std::
     }
     const std::vector<double*> signals(starts.begin() + (layout.timeListed ? 1 : 0), starts.end());
     if (auto error = parse.ScanRows(layout, layout.timeListed ? times.data() : nullptr, signals)) {
-        return Fail(std::move(*error));
+        return ReadResult::Failed(std::move(*error));
     }
 
     const JoinedRows joined = JoinParts(parse.Parts(), layout, starts, record.notes);
     if (joined.fault) {
-        return Fail(*joined.fault);
+        return ReadResult::Failed(*joined.fault);
     }
     for (std::vector<double>* column : columns) {
         column->resize(joined.rows);
@@ -105,10 +99,11 @@ ReadResult ParseTable(const ByteSource& source, const TableLayout& layout, std::
         if (facts.mayStandStill) {
             facts.printed = ReadTimeDigits(source, layout, begin, end, firstLine);
             if (!facts.printed) {
-                return Fail(ReadFailed());
+                return ReadResult::Failed(ReadFailed());
             }
         }
         facts.unit = TimePlan(layout);
+        facts.column = layout.TimeColumn();
         facts.statedStep = layout.statedStep;
         facts.repeats = RepeatedInstantsOf(layout);
         const RowLines lineOfRow = [&](std::size_t row) {
@@ -116,12 +111,10 @@ ReadResult ParseTable(const ByteSource& source, const TableLayout& layout, std::
         };
         if (auto error =
                 MakeTimeAxis(times, record.columns, facts, lineOfRow, record.time, record.notes)) {
-            return Fail(std::move(*error));
+            return ReadResult::Failed(std::move(*error));
         }
     }
-    ReadResult result;
-    result.value = std::move(record);
-    return result;
+    return ReadResult::Of(std::move(record));
 }
 
 StepScan FindSteps(const ByteSource& source, std::uint64_t begin, std::size_t firstLine) {
@@ -139,11 +132,11 @@ StepScan FindSteps(const ByteSource& source, std::uint64_t begin, std::size_t fi
             const std::string_view text = block.substr(at, stop - at);
             if (text.substr(0, kMarker.size()) == kMarker) {
                 if (scan.steps.size() == kMaxSteps) {
-                    scan.fault = Error("Zeile " + std::to_string(line) + ": mehr als " +
-                                           std::to_string(kMaxSteps) +
-                                           " Schritte (Step Information) liest das Programm "
-                                           "nicht.",
-                                       line);
+                    scan.fault = Fault::At(
+                        FaultKind::Malformed, line, 0,
+                        Sentence(ShownText("Messung", "Mehr als %1 Schritte (Step Information) "
+                                                      "liest das Programm nicht."),
+                                 {kMaxSteps}));
                     return scan;
                 }
                 StepLine step;

@@ -9,6 +9,7 @@
 
 #include "ReaderText.h"
 #include "TableBlocks.h"
+#include "TextHead.h"
 
 namespace measurement::detail {
 namespace {
@@ -20,10 +21,6 @@ bool IsBlankText(const char* p, const char* end) {
         }
     }
     return true;
-}
-
-Fault Error(std::string message, std::size_t line) {
-    return Fault::At(FaultKind::Malformed, line, 0, std::move(message));
 }
 
 } // namespace
@@ -72,9 +69,10 @@ bool RowScanner::Scan(std::string_view block) {
             }
         }
         if (slot_ >= slotEnd_) { // cannot happen: every row has a line and its bytes
-            scanned_.fault = Error("Zeile " + std::to_string(line_) +
-                                       ": mehr Zeilen als beim Zählen gefunden (Datei geändert?).",
-                                   line_);
+            scanned_.fault =
+                Fault::At(FaultKind::CannotRead, line_, 0,
+                          ShownText("Messung", "Mehr Zeilen als beim Zählen gefunden (Datei "
+                                               "geändert?)."));
             return false;
         }
         const char* lineStart = p;
@@ -227,15 +225,19 @@ bool RowScanner::TrackEmptyEdges(bool incomplete) {
     return true;
 }
 
-std::string RowScanner::FieldName(std::size_t field) const {
+Fault RowScanner::FieldFault(std::size_t field, const std::string& time, const std::string& named,
+                             const std::string& unnamed, std::string_view cell) const {
     const FieldPlan& plan = fields_[field];
-    std::string text = "Spalte " + std::to_string(field + 1);
+    std::string detail;
     if (plan.role == FieldRole::Time) {
-        text += " (Zeit)";
-    } else if (plan.role == FieldRole::Signal && layout_.columns[plan.column].name != text) {
-        text += " (" + Quoted(layout_.columns[plan.column].name) + ")";
+        detail = Sentence(time, {Quoted(cell)});
+    } else if (plan.role == FieldRole::Signal &&
+               layout_.columns[plan.column].name != ColumnFallbackName(field + 1)) {
+        detail = Sentence(named, {Quoted(cell), Quoted(layout_.columns[plan.column].name)});
+    } else {
+        detail = Sentence(unnamed, {Quoted(cell)});
     }
-    return text;
+    return Fault::At(FaultKind::Malformed, line_, field + 1, std::move(detail));
 }
 
 Fault RowScanner::Diagnose(const char* lineStart, const char* end, RowStatus status) const {
@@ -244,9 +246,8 @@ Fault RowScanner::Diagnose(const char* lineStart, const char* end, RowStatus sta
     const std::string_view text = WithoutLineEnd(std::string_view(
         lineStart, static_cast<std::size_t>((newline == nullptr ? end : newline) - lineStart)));
     if (status == RowStatus::TimeBackwards) {
-        return TimeRunsBack(previousTime_, RowTime(text), line_);
+        return TimeRunsBack(previousTime_, RowTime(text), line_, layout_.TimeColumn());
     }
-    const std::string at = "Zeile " + std::to_string(line_);
     std::vector<std::string_view> cells = SplitFields(text, separator_);
     const std::size_t count = fields_.size();
     if (!blankSeparated_ && layout_.trailingSeparator && cells.size() == count + 1 &&
@@ -262,49 +263,79 @@ Fault RowScanner::Diagnose(const char* lineStart, const char* end, RowStatus sta
             cell = Trim(cell.substr(1, cell.size() - 2));
         }
         if (cell.empty()) {
-            return Error(at + ", " + FieldName(f) + ": Der Wert fehlt.", line_);
+            return FieldFault(f, ShownText("Messung", "Die Zeit fehlt."),
+                              ShownText("Messung", "Der Wert der Spalte %2 fehlt."),
+                              ShownText("Messung", "Der Wert fehlt."), cell);
         }
         const auto value = ParseWholeNumber(cell, decimalPoint_);
         if (!value) {
-            std::string message =
-                at + ", " + FieldName(f) + ": " + Quoted(cell) + " ist keine Zahl";
             const char other = decimalPoint_ == '.' ? ',' : '.';
-            if (!blankSeparated_ && separator_ != other && ParseWholeNumber(cell, other)) {
-                message += decimalPoint_ == '.' ? " (die Datei schreibt sonst einen Dezimalpunkt)"
-                                                : " (die Datei schreibt sonst ein Dezimalkomma)";
+            if (blankSeparated_ || separator_ == other || !ParseWholeNumber(cell, other)) {
+                return FieldFault(f, ShownText("Messung", "Die Zeit %1 ist keine Zahl."),
+                                  ShownText("Messung", "Der Wert %1 der Spalte %2 ist keine Zahl."),
+                                  ShownText("Messung", "%1 ist keine Zahl."), cell);
             }
-            return Error(message + ".", line_);
+            if (decimalPoint_ == '.') {
+                return FieldFault(
+                    f,
+                    ShownText("Messung", "Die Zeit %1 ist keine Zahl (die Datei schreibt sonst "
+                                         "einen Dezimalpunkt)."),
+                    ShownText("Messung", "Der Wert %1 der Spalte %2 ist keine Zahl (die Datei "
+                                         "schreibt sonst einen Dezimalpunkt)."),
+                    ShownText("Messung",
+                              "%1 ist keine Zahl (die Datei schreibt sonst einen Dezimalpunkt)."),
+                    cell);
+            }
+            return FieldFault(
+                f,
+                ShownText("Messung", "Die Zeit %1 ist keine Zahl (die Datei schreibt sonst ein "
+                                     "Dezimalkomma)."),
+                ShownText("Messung", "Der Wert %1 der Spalte %2 ist keine Zahl (die Datei "
+                                     "schreibt sonst ein Dezimalkomma)."),
+                ShownText("Messung",
+                          "%1 ist keine Zahl (die Datei schreibt sonst ein Dezimalkomma)."),
+                cell);
         }
         if (!std::isfinite(*value)) {
             const char first = cell.front() == '+' || cell.front() == '-' ? cell[1] : cell[0];
             if (first == 'n' || first == 'N' || first == 'i' || first == 'I') {
-                return Error(at + ", " + FieldName(f) + ": " + Quoted(cell) +
-                                 " ist kein endlicher Zahlenwert (NaN oder unendlich).",
-                             line_);
+                return FieldFault(f,
+                                  ShownText("Messung", "Die Zeit %1 ist kein endlicher "
+                                                       "Zahlenwert (NaN oder unendlich)."),
+                                  ShownText("Messung", "Der Wert %1 der Spalte %2 ist kein "
+                                                       "endlicher Zahlenwert (NaN oder "
+                                                       "unendlich)."),
+                                  ShownText("Messung", "%1 ist kein endlicher Zahlenwert (NaN "
+                                                       "oder unendlich)."),
+                                  cell);
             }
-            return Error(at + ", " + FieldName(f) + ": " + Quoted(cell) +
-                             " liegt außerhalb des Zahlenbereichs.",
-                         line_);
+            return FieldFault(
+                f, ShownText("Messung", "Die Zeit %1 liegt außerhalb des Zahlenbereichs."),
+                ShownText("Messung", "Der Wert %1 der Spalte %2 liegt außerhalb des "
+                                     "Zahlenbereichs."),
+                ShownText("Messung", "%1 liegt außerhalb des Zahlenbereichs."), cell);
         }
     }
     if (cells.size() < count) {
-        std::string message = at + " hat " + std::to_string(cells.size()) + " statt " +
-                              std::to_string(count) + " Spalten";
         for (std::size_t f = cells.size(); f < count; ++f) {
             if (fields_[f].role == FieldRole::Signal) {
-                message +=
-                    "; die Spalte " + Quoted(layout_.columns[fields_[f].column].name) + " fehlt";
-                break;
+                return Fault::At(
+                    FaultKind::Malformed, line_, 0,
+                    Sentence(
+                        ShownText("Messung",
+                                  "Die Zeile hat %1 statt %2 Spalten; die Spalte %3 fehlt."),
+                        {cells.size(), count, Quoted(layout_.columns[fields_[f].column].name)}));
             }
         }
-        return Error(message + ".", line_);
     }
-    if (cells.size() > count) {
-        return Error(at + " hat " + std::to_string(cells.size()) + " statt " +
-                         std::to_string(count) + " Spalten.",
-                     line_);
+    if (cells.size() != count) {
+        return Fault::At(FaultKind::Malformed, line_, 0,
+                         Sentence(ShownText("Messung", "Die Zeile hat %1 statt %2 Spalten."),
+                                  {cells.size(), count}));
     }
-    return Error(at + " lässt sich nicht lesen: " + Quoted(text) + ".", line_);
+    return Fault::At(
+        FaultKind::Malformed, line_, 0,
+        Sentence(ShownText("Messung", "Die Zeile lässt sich nicht lesen: %1."), {Quoted(text)}));
 }
 
 // The time that a row states, for the message (the row parsed up to its time field).
@@ -364,17 +395,16 @@ std::size_t LineOfRow(const ByteSource& source, std::uint64_t begin, std::uint64
     return 0;
 }
 
-Fault TimeRunsBack(double before, double after, std::size_t line) {
-    return Error("Zeile " + std::to_string(line) + ": Die Zeit läuft rückwärts (" +
-                     NumberText(before) + " s, dann " + NumberText(after) + " s).",
-                 line);
+Fault TimeRunsBack(double before, double after, std::size_t line, std::size_t column) {
+    return Fault::At(FaultKind::Malformed, line, column,
+                     Sentence(ShownText("Messung", "Die Zeit läuft rückwärts (%1 s, dann %2 s)."),
+                              {Number(before), Number(after)}));
 }
 
 Fault ValuesMissingInside(std::size_t line) {
-    return Error("Zeile " + std::to_string(line) +
-                     ": Werte fehlen mitten in der Aufzeichnung (leere Felder gibt es nur am "
-                     "Anfang und am Ende).",
-                 line);
+    return Fault::At(FaultKind::Malformed, line, 0,
+                     ShownText("Messung", "Werte fehlen mitten in der Aufzeichnung (leere Felder "
+                                          "gibt es nur am Anfang und am Ende)."));
 }
 
 } // namespace measurement::detail

@@ -2,7 +2,7 @@
 #pragma once
 // The row scanner: the data lines of a block, field by field as the layout says, each number
 // into its column's slot. Blank lines and comment lines ('#') hold no row. A line that is not
-// a row of the layout stops the scan with a message that names the line and the field.
+// a row of the layout stops the scan with a fault that names the line and the field.
 
 #include <cstddef>
 #include <cstdint>
@@ -58,7 +58,10 @@ private:
     bool AtFieldEnd(const char* p, const char* end) const;
     RowStatus ScanRow(const char*& p, const char* end);
     bool TrackEmptyEdges(bool incomplete);
-    std::string FieldName(std::size_t field) const;
+    // The fault of a field's text `cell`: a sentence for the time, one for a signal column
+    // with a name (%2), one for a column without; %1 is the text.
+    Fault FieldFault(std::size_t field, const std::string& time, const std::string& named,
+                     const std::string& unnamed, std::string_view cell) const;
     Fault Diagnose(const char* lineStart, const char* end, RowStatus status) const;
     double RowTime(std::string_view text) const;
 
@@ -93,7 +96,8 @@ bool HoldsNoRow(const char* p, const char* end);
 std::size_t LineOfRow(const ByteSource& source, std::uint64_t begin, std::uint64_t end,
                       std::size_t firstLine, std::size_t row);
 
-Fault TimeRunsBack(double before, double after, std::size_t line);
+// `column`: the time's column in the file, counting from 1.
+Fault TimeRunsBack(double before, double after, std::size_t line, std::size_t column);
 Fault ValuesMissingInside(std::size_t line);
 
 } // namespace measurement::detail

@@ -47,10 +47,10 @@ std::optional<Result<TableLayout>> RecognizeTektronixTds(const TextHead& head) {
         } else if (key == "Horizontal Units") {
             timeUnit = UnitFromToken(value);
         } else if (key == "Pt Fmt" && value == "ENV") {
-            return Failed(Error(LineError(lines[i].number,
-                                          "Die Aufzeichnung ist eine Hüllkurve (Pt Fmt ENV) mit "
-                                          "Minimum und Maximum je Zeitpunkt, keine Abtastwerte."),
-                                lines[i].number));
+            return Result<TableLayout>::Failed(Fault::At(
+                FaultKind::NotAWaveform, lines[i].number, 0,
+                ShownText("Messung", "Die Aufzeichnung ist eine Hüllkurve (Pt Fmt ENV) mit "
+                                     "Minimum und Maximum je Zeitpunkt, keine Abtastwerte.")));
         }
     }
     layout.fields.resize(5);

@@ -53,14 +53,6 @@ TextHead SplitHead(std::string_view head, bool whole) {
     return result;
 }
 
-Fault Error(std::string message, std::size_t line) {
-    return Fault::At(FaultKind::Malformed, line, 0, std::move(message));
-}
-
-std::string LineError(std::size_t line, const std::string& what) {
-    return "Zeile " + std::to_string(line) + ": " + what;
-}
-
 bool StartsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
 }
@@ -154,8 +146,9 @@ void AddSignal(TableLayout& layout, std::string name, const UnitInfo& unit, Fiel
     if ((unit.base == 'V' || unit.base == 'A') && unit.scale != 1.0) {
         plan.scale = unit.scale;
         plan.divides = unit.divides;
-        layout.notes.push_back("Spalte " + Quoted(column.name) + " steht in " + unit.prefixed +
-                               "; sie wird in " + column.unit + " gelesen.");
+        layout.notes.push_back(
+            Sentence(ShownText("Messung", "Spalte %1 steht in %2; sie wird in %3 gelesen."),
+                     {Quoted(column.name), unit.prefixed, column.unit}));
     }
     layout.columns.push_back(std::move(column));
 }
@@ -166,8 +159,9 @@ FieldPlan TimePlan(TableLayout& layout, const UnitInfo& unit, std::string_view n
     if (unit.base == 's' && unit.scale != 1.0) {
         plan.scale = unit.scale;
         plan.divides = unit.divides;
-        layout.notes.push_back("Die Zeitspalte " + Quoted(name) + " steht in " + unit.prefixed +
-                               "; sie wird in s gelesen.");
+        layout.notes.push_back(
+            Sentence(ShownText("Messung", "Die Zeitspalte %1 steht in %2; sie wird in s gelesen."),
+                     {Quoted(name), unit.prefixed}));
     }
     return plan;
 }
@@ -241,35 +235,30 @@ KeyValues SplitKeyValues(std::string_view line) {
 Result<TableLayout> Done(TableLayout layout) {
     if (layout.columns.empty()) {
         const std::size_t header = layout.dataLine > 1 ? layout.dataLine - 1 : 1;
-        return Failed(Error(LineError(header, "Die Kopfzeile nennt keine Signalspalte."), header));
+        return Result<TableLayout>::Failed(
+            Fault::At(FaultKind::Malformed, header, 0,
+                      ShownText("Messung", "Die Kopfzeile nennt keine Signalspalte.")));
     }
     AssignVoltageAndCurrent(layout);
-    Result<TableLayout> result;
-    result.value = std::move(layout);
-    return result;
-}
-
-Result<TableLayout> Failed(Fault error) {
-    Result<TableLayout> result;
-    result.fault = std::move(error);
-    return result;
+    return Result<TableLayout>::Of(std::move(layout));
 }
 
 Result<TableLayout> SpectrumRefused(const HeadLine& line, std::string_view axis) {
-    return Failed(Error(LineError(line.number, "Die Datei enthält ein Spektrum, kein Zeitverlauf "
-                                               "(waagrechte Achse: " +
-                                                   Quoted(Trim(axis)) +
-                                                   "); gelesen werden Abtastwerte über der Zeit."),
-                        line.number));
+    return Result<TableLayout>::Failed(Fault::At(
+        FaultKind::NotAWaveform, line.number, 0,
+        Sentence(ShownText("Messung", "Die Datei enthält ein Spektrum, kein Zeitverlauf "
+                                      "(waagrechte Achse: %1); gelesen werden Abtastwerte über "
+                                      "der Zeit."),
+                 {Quoted(Trim(axis))})));
 }
 
 Result<TableLayout> DcSweepRefused(const HeadLine& line, std::string_view firstColumn) {
-    return Failed(Error(
-        LineError(line.number, "Die Datei enthält einen DC-Sweep, keine Transientenanalyse "
-                               "(erste Spalte: " +
-                                   Quoted(Trim(firstColumn)) +
-                                   "); gelesen wird der Zeitverlauf einer Transientenanalyse."),
-        line.number));
+    return Result<TableLayout>::Failed(Fault::At(
+        FaultKind::NotAWaveform, line.number, 0,
+        Sentence(ShownText("Messung", "Die Datei enthält einen DC-Sweep, keine "
+                                      "Transientenanalyse (erste Spalte: %1); gelesen wird der "
+                                      "Zeitverlauf einer Transientenanalyse."),
+                 {Quoted(Trim(firstColumn))})));
 }
 
 bool IsDigit(char c) {

@@ -34,9 +34,6 @@ struct TextHead {
 
 TextHead SplitHead(std::string_view head, bool whole);
 
-Fault Error(std::string message, std::size_t line = 0);
-std::string LineError(std::size_t line, const std::string& what);
-
 bool StartsWith(std::string_view text, std::string_view prefix);
 bool EqualsAny(std::string_view text, std::initializer_list<std::string_view> words);
 bool SameLettersIgnoringCase(std::string_view a, std::string_view b);
@@ -87,7 +84,6 @@ void StartDataAfter(TableLayout& layout, const HeadLine& line);
 // A finished layout, with u and i taken from the columns' units; refused when it names no
 // signal column.
 Result<TableLayout> Done(TableLayout layout);
-Result<TableLayout> Failed(Fault error);
 
 // A spectrum or frequency response (its horizontal axis `axis`), and a DC sweep (its first
 // column `firstColumn`): no waveform over time, in any format.

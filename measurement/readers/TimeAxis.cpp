@@ -441,20 +441,42 @@ void KeepLastRowOfEachInstant(std::vector<double>& times, std::vector<SignalColu
     compact(times); // last: the others look at its rows as they were
 }
 
+// One instant with one row or several left out, or several instants (and so several rows).
+std::string RepeatedInstantsNote(const Standstills& still) {
+    if (still.instants == 1) {
+        return Sentence(
+            still.rows == 1
+                ? ShownText("Messung", "An einem Zeitpunkt steht dieselbe Zeit in mehreren "
+                                       "Zeilen, wie ein Simulator sie an Knickstellen schreibt; "
+                                       "je Zeitpunkt gilt die letzte Zeile, 1 Zeile ist "
+                                       "ausgelassen.")
+                : ShownText("Messung", "An einem Zeitpunkt steht dieselbe Zeit in mehreren "
+                                       "Zeilen, wie ein Simulator sie an Knickstellen schreibt; "
+                                       "je Zeitpunkt gilt die letzte Zeile, %1 Zeilen sind "
+                                       "ausgelassen."),
+            {still.rows});
+    }
+    return Sentence(ShownText("Messung",
+                              "An %1 Zeitpunkten steht dieselbe Zeit in mehreren Zeilen, wie ein "
+                              "Simulator sie an Knickstellen schreibt; je Zeitpunkt gilt die "
+                              "letzte Zeile, %2 Zeilen sind ausgelassen."),
+                    {still.instants, still.rows});
+}
+
 Fault StandsStill(const std::vector<double>& times, const Standstills& still,
-                      const RowLines& lineOfRow) {
+                  const RowLines& lineOfRow, std::size_t column) {
     const std::size_t line = lineOfRow(still.firstRow);
-    return Fault::At(FaultKind::Malformed, line, 1,
+    return Fault::At(FaultKind::Malformed, line, column,
                      Sentence(ShownText("Messung", "Die Zeit steht still (%1 s wie in der Zeile "
                                                    "davor)."),
                               {Number(times[still.firstRow])}));
 }
 
 Fault StandsStillOffTheGrid(const std::vector<double>& times, const Standstills& still,
-                                const WorstRow& worst, const RowLines& lineOfRow) {
+                            const WorstRow& worst, const RowLines& lineOfRow, std::size_t column) {
     const std::size_t line = lineOfRow(still.firstRow);
     return Fault::At(
-        FaultKind::Malformed, line, 1,
+        FaultKind::Malformed, line, column,
         Sentence(ShownText("Messung",
                            "Die Zeit steht still (%1 s wie in der Zeile davor), und ein "
                            "gleichmäßiges Raster, auf die geschriebenen Stellen gerundet, "
@@ -467,31 +489,32 @@ Fault StandsStillOffTheGrid(const std::vector<double>& times, const Standstills&
 
 } // namespace
 
-std::optional<Fault> MakeTimeAxis(std::vector<double>& times,
-                                      std::vector<SignalColumn>& columns,
-                                      const TimeColumnFacts& facts, const RowLines& lineOfRow,
-                                      TimeBase& time, std::vector<std::string>& notes) {
+std::optional<Fault> MakeTimeAxis(std::vector<double>& times, std::vector<SignalColumn>& columns,
+                                  const TimeColumnFacts& facts, const RowLines& lineOfRow,
+                                  TimeBase& time, std::vector<std::string>& notes) {
     if (facts.statedStep) {
         if (const auto stated = FitStatedGrid(ListedRows(times, nullptr), *facts.statedStep)) {
             time.start = static_cast<double>(stated->start);
             time.step = *facts.statedStep;
-            notes.push_back("Zeitachse aus dem Abtastintervall der Datei: Δt = " +
-                            NumberText(time.step) + " s.");
+            notes.push_back(Sentence(
+                ShownText("Messung", "Zeitachse aus dem Abtastintervall der Datei: Δt = %1 s."),
+                {Number(time.step)}));
             return std::nullopt;
         }
     }
     const Standstills still = facts.mayStandStill ? FindStandstills(times) : Standstills{};
     if (still.rows == 0) {
         if (facts.statedStep) {
-            notes.push_back("Die Zeiten der Datei liegen nicht im angegebenen Abtastintervall "
-                            "(Δt = " +
-                            NumberText(*facts.statedStep) + " s); die Zeiten der Datei gelten.");
+            notes.push_back(Sentence(ShownText("Messung", "Die Zeiten der Datei liegen nicht im "
+                                                          "angegebenen Abtastintervall (Δt = %1 "
+                                                          "s); die Zeiten der Datei gelten."),
+                                     {Number(*facts.statedStep)}));
         }
         time.points = std::move(times);
         return std::nullopt;
     }
     if (!(times.back() > times.front())) {
-        return StandsStill(times, still, lineOfRow); // one instant is no time axis
+        return StandsStill(times, still, lineOfRow, facts.column); // one instant is no time axis
     }
 
     RoundedGrid rounded;
@@ -502,38 +525,31 @@ std::optional<Fault> MakeTimeAxis(std::vector<double>& times,
     if (rounded.line && rounded.certain) {
         time.start = static_cast<double>(rounded.line->start);
         time.step = static_cast<double>(rounded.line->step);
-        notes.push_back(
-            "Die Zeiten der Datei sind mit zu wenigen Stellen geschrieben (bis zu " +
-            std::to_string(still.longest) +
-            " Zeilen nacheinander mit derselben Zeit); sie liegen auf einem gleichmäßigen "
-            "Raster, gerundet auf die geschriebenen Stellen. Zeitachse aus der "
-            "Ausgleichsgeraden über alle " +
-            std::to_string(times.size()) + " Zeilen: Beginn " + NumberText(time.start) +
-            " s, Δt = " + NumberText(time.step) + " s.");
+        notes.push_back(Sentence(
+            ShownText("Messung",
+                      "Die Zeiten der Datei sind mit zu wenigen Stellen geschrieben (bis zu %1 "
+                      "Zeilen nacheinander mit derselben Zeit); sie liegen auf einem "
+                      "gleichmäßigen Raster, gerundet auf die geschriebenen Stellen. Zeitachse "
+                      "aus der Ausgleichsgeraden über alle %2 Zeilen: Beginn %3 s, Δt = %4 s."),
+            {still.longest, times.size(), Number(time.start), Number(time.step)}));
         if (facts.statedStep) {
-            notes.push_back(
-                "Das angegebene Abtastintervall (Δt = " + NumberText(*facts.statedStep) +
-                " s) passt nicht zu den Zeiten der Datei.");
+            notes.push_back(Sentence(ShownText("Messung", "Das angegebene Abtastintervall (Δt = "
+                                                          "%1 s) passt nicht zu den Zeiten der "
+                                                          "Datei."),
+                                     {Number(*facts.statedStep)}));
         }
         return std::nullopt;
     }
     if (facts.repeats == RepeatedInstants::LastRowStands) {
         KeepLastRowOfEachInstant(times, columns);
-        notes.push_back((still.instants == 1
-                             ? std::string("An einem Zeitpunkt")
-                             : "An " + std::to_string(still.instants) + " Zeitpunkten") +
-                        " steht dieselbe Zeit in mehreren Zeilen, wie ein Simulator sie an "
-                        "Knickstellen schreibt; je Zeitpunkt gilt die letzte Zeile, " +
-                        (still.rows == 1 ? std::string("1 Zeile ist")
-                                         : std::to_string(still.rows) + " Zeilen sind") +
-                        " ausgelassen.");
+        notes.push_back(RepeatedInstantsNote(still));
         time.points = std::move(times);
         return std::nullopt;
     }
     if (rounded.line || !facts.printed) {
-        return StandsStill(times, still, lineOfRow); // too few rows to fix a grid
+        return StandsStill(times, still, lineOfRow, facts.column); // too few rows to fix a grid
     }
-    return StandsStillOffTheGrid(times, still, rounded.worst, lineOfRow);
+    return StandsStillOffTheGrid(times, still, rounded.worst, lineOfRow, facts.column);
 }
 
 } // namespace measurement::detail

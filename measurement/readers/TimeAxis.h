@@ -100,7 +100,8 @@ struct TimeColumnFacts {
     // How the column prints its times; needed only where a time stands still (without it
     // such a time is refused).
     std::optional<PrintedDigits> printed;
-    FieldPlan unit; // from a printed time to seconds
+    FieldPlan unit;         // from a printed time to seconds
+    std::size_t column = 1; // the time's column in the file, counting from 1
     // False where every time is known to rise on every row (then they are not searched).
     bool mayStandStill = true;
     std::optional<double> statedStep;
@@ -113,9 +114,8 @@ using RowLines = std::function<std::size_t(std::size_t row)>;
 // The time base of a record from the times listed on its rows (in seconds, at least two,
 // never going back). On success `time` is set, `notes` says what was made of the times, and
 // rows that were dropped are gone from every column; `times` is moved from.
-std::optional<Fault> MakeTimeAxis(std::vector<double>& times,
-                                      std::vector<SignalColumn>& columns,
-                                      const TimeColumnFacts& facts, const RowLines& lineOfRow,
-                                      TimeBase& time, std::vector<std::string>& notes);
+std::optional<Fault> MakeTimeAxis(std::vector<double>& times, std::vector<SignalColumn>& columns,
+                                  const TimeColumnFacts& facts, const RowLines& lineOfRow,
+                                  TimeBase& time, std::vector<std::string>& notes);
 
 } // namespace measurement::detail
