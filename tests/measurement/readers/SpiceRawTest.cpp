@@ -22,13 +22,14 @@
 #include <vector>
 
 #include "ReaderTestSupport.h"
+#include "analysis/ShownText.h"
 #include "measurement/readers/ByteSource.h"
 #include "measurement/readers/SpiceRawReader.h"
 
 namespace {
 
+using measurement::FaultKind;
 using measurement::FilePreview;
-using measurement::ReadError;
 using measurement::ReadOptions;
 using measurement::ReadResult;
 using measurement::detail::MemorySource;
@@ -45,13 +46,19 @@ ReadResult ReadStep(const std::string& bytes, std::size_t step) {
     return Read(bytes, options);
 }
 
-std::optional<FilePreview> Preview(const std::string& bytes, ReadError* error) {
+measurement::Result<FilePreview> Preview(const std::string& bytes) {
     const MemorySource source(bytes);
-    return measurement::detail::PreviewSpiceRaw(source, error);
+    return measurement::detail::PreviewSpiceRaw(source);
 }
 
+// The fault as people read it, its place first.
 std::string ErrorOf(const ReadResult& result) {
-    return result.error ? result.error->message : "(gelesen)";
+    return result.fault ? measurement::FaultMessage(*result.fault) : "(gelesen)";
+}
+
+FaultKind KindOf(const ReadResult& result) {
+    EXPECT_TRUE(result.fault);
+    return result.fault ? result.fault->kind : FaultKind::Internal;
 }
 
 // ---- A writer of raw files in the layouts LTspice writes ----
@@ -210,8 +217,8 @@ bool StartsWith(const std::string& text, const std::string& start) {
 // What the reader must give for the points: magnitudes of the times, values as stored.
 void ExpectPoints(const ReadResult& result, const std::vector<std::vector<double>>& points,
                   bool floats) {
-    ASSERT_TRUE(result.record) << ErrorOf(result);
-    const auto& record = *result.record;
+    ASSERT_TRUE(result.value) << ErrorOf(result);
+    const auto& record = *result.value;
     ASSERT_EQ(record.SampleCount(), points.size());
     ASSERT_EQ(record.time.points.size(), points.size());
     ASSERT_EQ(record.columns.size(), points.front().size() - 1);
@@ -236,8 +243,8 @@ TEST(SpiceRaw, LtspiceBinaryAsFloatDoubleAndFastAccessIsReadValueForValue) {
         EXPECT_TRUE(measurement::detail::LooksLikeSpiceRaw(bytes));
         const ReadResult result = Read(bytes);
         ExpectPoints(result, file.points, !file.Has("double"));
-        ASSERT_TRUE(result.record);
-        const auto& record = *result.record;
+        ASSERT_TRUE(result.value);
+        const auto& record = *result.value;
         EXPECT_EQ(record.format, "LTspice raw");
         ASSERT_EQ(record.columns.size(), 3u);
         EXPECT_EQ(record.columns[0].name, "V(n001)");
@@ -262,11 +269,11 @@ TEST(SpiceRaw, LtspiceBinaryAsFloatDoubleAndFastAccessIsReadValueForValue) {
     }
     const ReadResult result = Read("\xEF\xBB\xBF" + Write(file));
     ExpectPoints(result, file.points, true);
-    ASSERT_TRUE(result.record);
-    EXPECT_EQ(result.record->voltageColumn, 0u);
-    EXPECT_EQ(result.record->currentColumn, 1u);
-    EXPECT_EQ(result.record->columns[1].unit, "A");
-    EXPECT_TRUE(result.record->notes.empty());
+    ASSERT_TRUE(result.value);
+    EXPECT_EQ(result.value->voltageColumn, 0u);
+    EXPECT_EQ(result.value->currentColumn, 1u);
+    EXPECT_EQ(result.value->columns[1].unit, "A");
+    EXPECT_TRUE(result.value->notes.empty());
 }
 
 TEST(SpiceRaw, LtspiceAsciiInUtf16AndItsExponentWithoutE) {
@@ -281,8 +288,8 @@ TEST(SpiceRaw, LtspiceAsciiInUtf16AndItsExponentWithoutE) {
     bytes.replace(bytes.find(written), written.size(), Utf16(dropped));
 
     const ReadResult result = Read("\xFF\xFE" + bytes);
-    ASSERT_TRUE(result.record) << ErrorOf(result);
-    EXPECT_EQ(result.record->format, "LTspice raw (ASCII)");
+    ASSERT_TRUE(result.value) << ErrorOf(result);
+    EXPECT_EQ(result.value->format, "LTspice raw (ASCII)");
     // The file is exact to its printed digits: each value is what the C library reads back.
     ExpectPoints(result, Printed(file.points), false);
 }
@@ -311,35 +318,38 @@ TEST(SpiceRaw, LtspiceSteppedRunsAreFoundWhereTheTimeStartsAgain) {
             const std::string bytes = Write(file);
             const std::string steps =
                 "1: Lauf 1/3 (5 Punkte); 2: Lauf 2/3 (6 Punkte); 3: Lauf 3/3 (7 Punkte)";
-            EXPECT_EQ(ErrorOf(Read(bytes)),
+            const ReadResult unchosen = Read(bytes);
+            EXPECT_EQ(KindOf(unchosen), FaultKind::WrongOptions);
+            EXPECT_EQ(ErrorOf(unchosen),
                       "Die Datei enthält 3 Schritte (stepped); bitte einen wählen: " + steps + ".");
-            EXPECT_EQ(ErrorOf(ReadStep(bytes, 4)),
+            const ReadResult missing = ReadStep(bytes, 4);
+            EXPECT_EQ(KindOf(missing), FaultKind::WrongOptions);
+            EXPECT_EQ(ErrorOf(missing),
                       "Schritt 4 gibt es nicht; die Datei enthält 3 Schritte: " + steps + ".");
 
             const ReadResult second = ReadStep(bytes, 2);
             const std::vector<std::vector<double>> run(file.points.begin() + 5,
                                                        file.points.begin() + 11);
             ExpectPoints(second, ascii ? Printed(run) : run, !ascii);
-            ASSERT_TRUE(second.record);
-            EXPECT_EQ(second.record->notes.front(), "Schritt 2 von 3: Lauf 2/3 (6 Punkte).");
+            ASSERT_TRUE(second.value);
+            EXPECT_EQ(second.value->notes.front(), "Schritt 2 von 3: Lauf 2/3 (6 Punkte).");
             const ReadResult last = ReadStep(bytes, 3);
-            ASSERT_TRUE(last.record) << ErrorOf(last);
-            EXPECT_EQ(last.record->SampleCount(), 7u);
+            ASSERT_TRUE(last.value) << ErrorOf(last);
+            EXPECT_EQ(last.value->SampleCount(), 7u);
 
-            ReadError error;
-            const auto preview = Preview(bytes, &error);
-            ASSERT_TRUE(preview) << error.message;
-            EXPECT_EQ(preview->stepDescriptions,
+            const auto preview = Preview(bytes);
+            ASSERT_TRUE(preview) << preview.fault->detail;
+            EXPECT_EQ(preview.value->stepDescriptions,
                       (std::vector<std::string>{"Lauf 1/3 (5 Punkte)", "Lauf 2/3 (6 Punkte)",
                                                 "Lauf 3/3 (7 Punkte)"}));
-            EXPECT_EQ(preview->columnNames,
+            EXPECT_EQ(preview.value->columnNames,
                       (std::vector<std::string>{"V(n001)", "V(n002)", "I(R1)"}));
-            EXPECT_FALSE(preview->voltageColumn);
-            EXPECT_EQ(preview->currentColumn, 2u);
-            EXPECT_EQ(preview->format, ascii ? "LTspice raw (ASCII)" : "LTspice raw");
-            ASSERT_GE(preview->firstLines.size(), 3u);
-            EXPECT_EQ(preview->firstLines[0], "Title: * C:\\users\\lab\\Gleichrichter.asc");
-            EXPECT_EQ(preview->firstLines[2], "Plotname: Transient Analysis");
+            EXPECT_FALSE(preview.value->voltageColumn);
+            EXPECT_EQ(preview.value->currentColumn, 2u);
+            EXPECT_EQ(preview.value->format, ascii ? "LTspice raw (ASCII)" : "LTspice raw");
+            ASSERT_GE(preview.value->firstLines.size(), 3u);
+            EXPECT_EQ(preview.value->firstLines[0], "Title: * C:\\users\\lab\\Gleichrichter.asc");
+            EXPECT_EQ(preview.value->firstLines[2], "Plotname: Transient Analysis");
         }
     }
 }
@@ -349,12 +359,12 @@ TEST(SpiceRaw, ARepeatedInstantKeepsItsLastPointAndTheReadCanBeCancelled) {
     file.points = Waveform(8, 1.0, false);
     file.points[4][0] = file.points[3][0];
     const ReadResult result = Read(Write(file));
-    ASSERT_TRUE(result.record) << ErrorOf(result);
-    ASSERT_EQ(result.record->SampleCount(), 7u);
-    EXPECT_EQ(result.record->time.points[3], file.points[4][0]);
-    EXPECT_EQ(result.record->columns[0].samples[3],
+    ASSERT_TRUE(result.value) << ErrorOf(result);
+    ASSERT_EQ(result.value->SampleCount(), 7u);
+    EXPECT_EQ(result.value->time.points[3], file.points[4][0]);
+    EXPECT_EQ(result.value->columns[0].samples[3],
               static_cast<double>(static_cast<float>(file.points[4][1])));
-    EXPECT_EQ(result.record->notes,
+    EXPECT_EQ(result.value->notes,
               std::vector<std::string>{"1 Punkt wiederholt einen Zeitpunkt; je Zeitpunkt gilt "
                                        "der letzte."});
 
@@ -365,8 +375,8 @@ TEST(SpiceRaw, ARepeatedInstantKeepsItsLastPointAndTheReadCanBeCancelled) {
         return false;
     };
     const ReadResult cancelled = Read(Write(file), options);
-    ASSERT_TRUE(cancelled.error);
-    EXPECT_TRUE(cancelled.error->cancelled);
+    ASSERT_TRUE(cancelled.fault);
+    EXPECT_TRUE(cancelled.fault->Cancelled());
     EXPECT_EQ(fractions.size(), 1u);
 }
 
@@ -374,7 +384,9 @@ struct BadCase {
     const char* label;
     std::function<void(RawFile&)> change;
     std::function<void(std::string&)> damage;
-    std::string message;
+    FaultKind kind;
+    std::size_t line; // 0: none, as in a binary file's data
+    std::string detail;
 };
 
 TEST(SpiceRaw, WhatIsNoWaveformOrLiesAboutItselfIsRefusedWithTheReason) {
@@ -386,7 +398,7 @@ TEST(SpiceRaw, WhatIsNoWaveformOrLiesAboutItselfIsRefusedWithTheReason) {
              f.plotname = "DC transfer characteristic";
              f.vectors[0] = {"V1", "voltage"};
          },
-         intact,
+         intact, FaultKind::NotAWaveform, 0,
          "Die Datei ist ein DC-Sweep, keine Transientenanalyse („DC transfer characteristic“ "
          "über „V1“): kein Zeitverlauf."},
         {"Ac",
@@ -395,7 +407,7 @@ TEST(SpiceRaw, WhatIsNoWaveformOrLiesAboutItselfIsRefusedWithTheReason) {
              f.flags = "complex forward log";
              f.vectors[0] = {"frequency", "frequency"};
          },
-         intact,
+         intact, FaultKind::NotAWaveform, 0,
          "Die Datei ist ein Spektrum, kein Zeitverlauf: eine AC-Analyse („AC Analysis“) über "
          "der Frequenz."},
         {"Noise",
@@ -403,19 +415,22 @@ TEST(SpiceRaw, WhatIsNoWaveformOrLiesAboutItselfIsRefusedWithTheReason) {
              f.plotname = "Noise Spectral Density - (V/Hz½ or A/Hz½)";
              f.vectors[0] = {"frequency", "frequency"};
          },
-         intact,
+         intact, FaultKind::NotAWaveform, 0,
          "Die Datei ist ein Spektrum, kein Zeitverlauf: eine Rauschanalyse („Noise Spectral "
          "Density - (V/Hz½ or A/Hz½…“)."}, // the name shortened to 40 characters
         {"OperatingPoint", [](RawFile& f) { f.plotname = "Operating Point"; }, intact,
+         FaultKind::NotAWaveform, 0,
          "Die Datei enthält einen Arbeitspunkt („Operating Point“): einen Wert je Größe, "
          "keinen Zeitverlauf."},
         {"Complex", [](RawFile& f) { f.flags = "complex forward"; }, intact,
+         FaultKind::NotAWaveform, 0,
          "Die Transientenanalyse der SPICE-Datei hat komplexe Werte (Flags: complex forward); "
          "ein Zeitverlauf ist reell."},
         {"TruncatedPoint", none, [](std::string& b) { b.resize(b.size() - 3); },
+         FaultKind::CutShort, 0,
          "Die SPICE-Datei ist abgeschnitten: Ihr Kopf nennt 6 Punkte, sie enthält nur 5 "
          "vollständige und einen angefangenen."},
-        {"FewerPoints", [](RawFile& f) { f.declaredPoints = "9"; }, intact,
+        {"FewerPoints", [](RawFile& f) { f.declaredPoints = "9"; }, intact, FaultKind::CutShort, 0,
          "Die SPICE-Datei ist abgeschnitten: Ihr Kopf nennt 9 Punkte, sie enthält nur 6 "
          "vollständige."},
         {"AsciiCutShort",
@@ -423,18 +438,20 @@ TEST(SpiceRaw, WhatIsNoWaveformOrLiesAboutItselfIsRefusedWithTheReason) {
              f.ascii = true;
              f.declaredPoints = "7";
          },
-         intact,
+         intact, FaultKind::CutShort, 0,
          "Die SPICE-Datei ist abgeschnitten: Ihr Kopf nennt 7 Punkte, sie enthält nur 6 "
          "vollständige."},
         {"AsciiCutInAPoint", [](RawFile& f) { f.ascii = true; },
-         [](std::string& b) { b.resize(b.size() - 2 * 24); },
+         [](std::string& b) { b.resize(b.size() - 2 * 24); }, FaultKind::CutShort, 0,
          "Die SPICE-Datei ist abgeschnitten: Ihr Kopf nennt 6 Punkte, sie enthält nur 5 "
          "vollständige und einen angefangenen."},
         {"MorePointsThanSaid", [](RawFile& f) { f.declaredPoints = "4"; }, intact,
+         FaultKind::Malformed, 0,
          "Nach den 4 Punkten, die der Kopf der SPICE-Datei nennt, stehen noch 40 Byte, die zu "
          "keinem Punkt gehören: Der Kopf passt nicht zu den Daten (No. Points, No. Variables "
          "oder Flags)."},
         {"AbsurdPoints", [](RawFile& f) { f.declaredPoints = "18446744073709551615"; }, intact,
+         FaultKind::Malformed, 0,
          "Der Kopf nennt 18446744073709551615 Punkte zu je 4 Größen; so viel kann keine Datei "
          "enthalten."},
         {"TimeRunsBack",
@@ -442,20 +459,22 @@ TEST(SpiceRaw, WhatIsNoWaveformOrLiesAboutItselfIsRefusedWithTheReason) {
              f.points[2][0] = 0.5;
              f.points[3][0] = 0.25;
          },
-         intact,
+         intact, FaultKind::Malformed, 0,
          "Punkt 4: Die Zeit läuft rückwärts (0.5 s, dann 0.25 s); die Datei ist beschädigt."},
         {"NewRunWithoutStepped",
          [](RawFile& f) {
              f.points[2][0] = 0.5;
              f.points[3][0] = 0.0;
          },
-         intact,
+         intact, FaultKind::Malformed, 0,
          "Punkt 4: Die Zeit läuft rückwärts (0.5 s, dann 0 s); dort beginnt ein neuer Lauf, "
          "aber die Flags der Datei nennen kein „stepped“."},
         {"MoreVariablesSaidThanListed", [](RawFile& f) { f.declaredVariables = "5"; }, intact,
+         FaultKind::Malformed, 14,
          "Der Kopf nennt 5 Größen (No. Variables), die Liste „Variables:“ enthält 4."},
         {"FewerVariablesSaidThanListed", [](RawFile& f) { f.declaredVariables = "3"; }, intact,
-         "Zeile 13: Der Kopf nennt 3 Größen (No. Variables), die Liste „Variables:“ enthält "
+         FaultKind::Malformed, 13,
+         "Der Kopf nennt 3 Größen (No. Variables), die Liste „Variables:“ enthält "
          "mehr."},
         {"AsciiValueTooMany",
          [](RawFile& f) {
@@ -464,14 +483,14 @@ TEST(SpiceRaw, WhatIsNoWaveformOrLiesAboutItselfIsRefusedWithTheReason) {
              f.declaredVariables = "3";
              f.vectors.pop_back();
          },
-         intact,
-         "Zeile 17: Erwartet werden die Nummer von Punkt 2 und seine Zeit, es steht "
+         intact, FaultKind::Malformed, 17,
+         "Erwartet werden die Nummer von Punkt 2 und seine Zeit, es steht "
          "„0.000000000000000e+00“ (stimmt „No. Variables:“?)."},
-        {"NotANumber", [](RawFile& f) { f.declaredPoints = "many"; }, intact,
-         "Zeile 6: „No. Points:“ nennt keine Anzahl, es steht „many“."},
-        {"NaN", [](RawFile& f) { f.points[2][3] = std::nan(""); }, intact,
+        {"NotANumber", [](RawFile& f) { f.declaredPoints = "many"; }, intact, FaultKind::Malformed,
+         6, "„No. Points:“ nennt keine Anzahl, es steht „many“."},
+        {"NaN", [](RawFile& f) { f.points[2][3] = std::nan(""); }, intact, FaultKind::Malformed, 0,
          "Punkt 3: Der Wert von „I(R1)“ ist kein endlicher Zahlenwert (NaN oder unendlich)."},
-        {"OnePoint", [](RawFile& f) { f.points.resize(1); }, intact,
+        {"OnePoint", [](RawFile& f) { f.points.resize(1); }, intact, FaultKind::NotAnalysable, 0,
          "Die Transientenanalyse enthält weniger als zwei Zeitpunkte."},
         {"TimeOnly",
          [](RawFile& f) {
@@ -480,10 +499,13 @@ TEST(SpiceRaw, WhatIsNoWaveformOrLiesAboutItselfIsRefusedWithTheReason) {
                  p.resize(1);
              }
          },
-         intact, "Die Transientenanalyse enthält außer der Zeit keine Größe."},
+         intact, FaultKind::NotAnalysable, 0,
+         "Die Transientenanalyse enthält außer der Zeit keine Größe."},
         {"HeaderWithoutData", none, [](std::string& b) { b.resize(b.find(Utf16("Variables:"))); },
+         FaultKind::CutShort, 0,
          "Die SPICE-Datei endet in ihrem Kopf: Die Zeile „Binary:“ oder „Values:“ fehlt."},
         {"NoTitle", none, [](std::string& b) { b = "time,V(n001)\n0,1\n1,2\n"; },
+         FaultKind::NotOfFormat, 0,
          "Die Datei ist keine SPICE-Rohdatei: Sie beginnt nicht mit „Title:“."},
     };
     for (const BadCase& bad : cases) {
@@ -493,16 +515,76 @@ TEST(SpiceRaw, WhatIsNoWaveformOrLiesAboutItselfIsRefusedWithTheReason) {
         bad.change(file);
         std::string bytes = Write(file);
         bad.damage(bytes);
-        EXPECT_EQ(ErrorOf(Read(bytes)), bad.message);
+        const ReadResult result = Read(bytes);
+        ASSERT_TRUE(result.fault);
+        EXPECT_EQ(result.fault->kind, bad.kind);
+        EXPECT_EQ(result.fault->line, bad.line);
+        EXPECT_EQ(result.fault->detail, bad.detail);
     }
+
+    // The line stands in front of the sentence, where people read it.
+    RawFile uncounted;
+    uncounted.points = Waveform(6, 1.0, false);
+    uncounted.declaredPoints = "many";
+    EXPECT_EQ(ErrorOf(Read(Write(uncounted))),
+              "Zeile 6: „No. Points:“ nennt keine Anzahl, es steht „many“.");
+
+    // Measured numbers are written with the user's decimal separator.
+    RawFile backwards;
+    backwards.points = Waveform(6, 1.0, false);
+    backwards.points[2][0] = 0.5;
+    backwards.points[3][0] = 0.25;
+    analysis::SetDecimalSeparatorSource([] { return std::string(","); });
+    const ReadResult regional = Read(Write(backwards));
+    analysis::SetDecimalSeparatorSource(nullptr);
+    ASSERT_TRUE(regional.fault);
+    EXPECT_NE(regional.fault->detail.find("(0,5 s, dann 0,25 s)"), std::string::npos)
+        << regional.fault->detail;
 
     // The preview refuses what holds no waveform with the same reason.
     RawFile sweep;
     sweep.plotname = "DC transfer characteristic";
     sweep.points = Waveform(3, 1.0, false);
-    ReadError error;
-    EXPECT_FALSE(Preview(Write(sweep), &error));
-    EXPECT_NE(error.message.find("DC-Sweep, keine Transientenanalyse"), std::string::npos);
+    const auto preview = Preview(Write(sweep));
+    ASSERT_TRUE(preview.fault);
+    EXPECT_EQ(preview.fault->kind, FaultKind::NotAWaveform);
+    EXPECT_NE(preview.fault->detail.find("DC-Sweep, keine Transientenanalyse"), std::string::npos);
+}
+
+// Every sentence the reader writes (faults, notes, the steps' descriptions) goes through the
+// translation as a whole, its numbers and names filled in afterwards.
+TEST(SpiceRaw, ItsSentencesGoThroughTheTranslation) {
+    analysis::SetTextTranslator(
+        [](const char*, const char* source) { return "<" + std::string(source) + ">"; });
+    const std::string bytes = Write(Stepped("real forward stepped", false));
+    const ReadResult unchosen = Read(bytes);
+    const ReadResult second = ReadStep(bytes, 2);
+    const auto preview = Preview(bytes);
+    RawFile repeated;
+    repeated.points = Waveform(8);
+    repeated.points[4][0] = std::fabs(repeated.points[3][0]); // marks at points 4 and 8
+    const ReadResult marked = Read(Write(repeated));
+    analysis::SetTextTranslator(nullptr);
+
+    ASSERT_TRUE(unchosen.fault);
+    EXPECT_EQ(unchosen.fault->detail,
+              "<Die Datei enthält 3 Schritte (stepped); bitte einen wählen: <1: <Lauf 1/3 (5 "
+              "Punkte)>>; <2: <Lauf 2/3 (6 Punkte)>>; <3: <Lauf 3/3 (7 Punkte)>>.>");
+    ASSERT_TRUE(second.value) << ErrorOf(second);
+    EXPECT_EQ(second.value->notes,
+              (std::vector<std::string>{"<Schritt 2 von 3: <Lauf 2/3 (6 Punkte)>.>",
+                                        "<LTspice hat 1 Zeitwert mit negativem Vorzeichen "
+                                        "markiert; gelesen ist sein Betrag.>"}));
+    ASSERT_TRUE(preview.value);
+    for (const std::string& step : preview.value->stepDescriptions) {
+        EXPECT_EQ(step.front(), '<') << step;
+    }
+    ASSERT_TRUE(marked.value) << ErrorOf(marked);
+    EXPECT_EQ(marked.value->notes,
+              (std::vector<std::string>{"<LTspice hat 2 Zeitwerte mit negativem Vorzeichen "
+                                        "markiert; gelesen ist ihr Betrag.>",
+                                        "<1 Punkt wiederholt einen Zeitpunkt; je Zeitpunkt gilt "
+                                        "der letzte.>"}));
 }
 
 TEST(SpiceRaw, TheHeaderIsRecognisedInBytesAndInUtf16) {
@@ -521,12 +603,13 @@ TEST(SpiceRaw, TheHeaderIsRecognisedInBytesAndInUtf16) {
 
 // Checks every promise of a record, as the fuzz target does.
 void ExpectSound(const ReadResult& result) {
-    ASSERT_NE(result.record.has_value(), result.error.has_value());
-    if (result.error) {
-        ASSERT_FALSE(result.error->message.empty());
+    ASSERT_NE(result.value.has_value(), result.fault.has_value());
+    if (result.fault) {
+        ASSERT_FALSE(result.fault->detail.empty());
+        ASSERT_NE(result.fault->kind, FaultKind::Cancelled);
         return;
     }
-    const auto& record = *result.record;
+    const auto& record = *result.value;
     const std::size_t count = record.SampleCount();
     ASSERT_GE(count, 2u);
     ASSERT_EQ(record.time.points.size(), count);
@@ -599,10 +682,11 @@ TEST(SpiceRaw, CutAndMutatedFilesNeverBreakTheReader) {
             }
             ExpectSound(Read(mutated));
             ExpectSound(ReadStep(mutated, 1 + static_cast<std::size_t>(trial % 3)));
-            ReadError error;
             const MemorySource source(mutated);
-            if (!measurement::detail::PreviewSpiceRaw(source, &error)) {
-                ASSERT_FALSE(error.message.empty());
+            const auto preview = measurement::detail::PreviewSpiceRaw(source);
+            ASSERT_NE(preview.value.has_value(), preview.fault.has_value());
+            if (preview.fault) {
+                ASSERT_FALSE(preview.fault->detail.empty());
             }
         }
     }
@@ -648,20 +732,19 @@ TEST(SpiceRaw, FilesLargerThanAChunkReadFromDiskAsFromMemory) {
         options.step = file == &ngspice ? 1 : 2;
         const ReadResult fromDisk = measurement::detail::ReadSpiceRaw(source, options);
         const ReadResult fromMemory = Read(bytes, options);
-        ReadError error;
-        const auto preview = measurement::detail::PreviewSpiceRaw(source, &error);
+        const auto preview = measurement::detail::PreviewSpiceRaw(source);
         ::close(descriptor);
-        ASSERT_TRUE(fromDisk.record) << ErrorOf(fromDisk);
-        ASSERT_TRUE(fromMemory.record) << ErrorOf(fromMemory);
-        EXPECT_GE(fromDisk.record->SampleCount(), 8000u);
-        EXPECT_EQ(fromDisk.record->time.points, fromMemory.record->time.points);
-        ASSERT_EQ(fromDisk.record->columns.size(), fromMemory.record->columns.size());
-        for (std::size_t c = 0; c < fromDisk.record->columns.size(); ++c) {
-            EXPECT_EQ(fromDisk.record->columns[c].samples, fromMemory.record->columns[c].samples);
+        ASSERT_TRUE(fromDisk.value) << ErrorOf(fromDisk);
+        ASSERT_TRUE(fromMemory.value) << ErrorOf(fromMemory);
+        EXPECT_GE(fromDisk.value->SampleCount(), 8000u);
+        EXPECT_EQ(fromDisk.value->time.points, fromMemory.value->time.points);
+        ASSERT_EQ(fromDisk.value->columns.size(), fromMemory.value->columns.size());
+        for (std::size_t c = 0; c < fromDisk.value->columns.size(); ++c) {
+            EXPECT_EQ(fromDisk.value->columns[c].samples, fromMemory.value->columns[c].samples);
         }
-        EXPECT_EQ(fromDisk.record->notes, fromMemory.record->notes);
-        ASSERT_TRUE(preview) << error.message;
-        EXPECT_EQ(preview->stepDescriptions.size(),
+        EXPECT_EQ(fromDisk.value->notes, fromMemory.value->notes);
+        ASSERT_TRUE(preview) << preview.fault->detail;
+        EXPECT_EQ(preview.value->stepDescriptions.size(),
                   file == &ngspice ? 0u : (file == &ascii ? 2u : 3u));
     }
 }
@@ -739,8 +822,8 @@ TEST(SpiceRaw, NgspiceWritesTheFilesItself) {
         SCOPED_TRACE(name);
         const ReadResult result = Read(Slurp(dir.Path() / name));
         ExpectPoints(result, points, false);
-        ASSERT_TRUE(result.record);
-        const auto& record = *result.record;
+        ASSERT_TRUE(result.value);
+        const auto& record = *result.value;
         EXPECT_EQ(record.format,
                   std::string(name) == "tran.txt" ? "ngspice raw (ASCII)" : "ngspice raw");
         EXPECT_EQ(record.columns[0].name, "v(p)");
@@ -769,24 +852,28 @@ TEST(SpiceRaw, NgspiceWritesTheFilesItself) {
     EXPECT_EQ(ErrorOf(Read(Slurp(dir.Path() / "op.raw"))),
               "Die Datei enthält einen Arbeitspunkt („Operating Point“): einen Wert je Größe, "
               "keinen Zeitverlauf.");
-    EXPECT_EQ(ErrorOf(Read(Slurp(dir.Path() / "dc.raw") + Slurp(dir.Path() / "op.raw"))),
+    const ReadResult noTransient =
+        Read(Slurp(dir.Path() / "dc.raw") + Slurp(dir.Path() / "op.raw"));
+    EXPECT_EQ(KindOf(noTransient), FaultKind::NotAWaveform);
+    EXPECT_EQ(ErrorOf(noTransient),
               "Die Datei enthält 2 Plots und keine Transientenanalyse, also keinen Zeitverlauf: "
               "1: „DC transfer characteristic“ (DC-Sweep, keine Transientenanalyse); 2: "
               "„Operating Point“ (ein Arbeitspunkt, kein Zeitverlauf).");
 
     // Two transient analyses in one file (the load altered between them) are its steps.
     const std::string twice = Slurp(dir.Path() / "twice.raw");
+    EXPECT_EQ(KindOf(Read(twice)), FaultKind::WrongOptions);
     const std::string unchosen = ErrorOf(Read(twice));
     EXPECT_TRUE(StartsWith(unchosen, "Die Datei enthält 2 Transientenanalysen; bitte eine als "
                                      "Schritt wählen: 1: Plot 1 ("))
         << unchosen;
     const ReadResult first = ReadStep(twice, 2);
     ExpectPoints(first, points, false); // appended after the run with 500 Ω
-    ASSERT_TRUE(first.record);
-    EXPECT_TRUE(StartsWith(first.record->notes.front(), "Schritt 2 von 2: Plot 2 ("));
+    ASSERT_TRUE(first.value);
+    EXPECT_TRUE(StartsWith(first.value->notes.front(), "Schritt 2 von 2: Plot 2 ("));
     const ReadResult altered = ReadStep(twice, 1);
-    ASSERT_TRUE(altered.record) << ErrorOf(altered);
-    EXPECT_LT(altered.record->columns[0].samples.back(), points.back()[1]);
+    ASSERT_TRUE(altered.value) << ErrorOf(altered);
+    EXPECT_LT(altered.value->columns[0].samples.back(), points.back()[1]);
 }
 #endif
 

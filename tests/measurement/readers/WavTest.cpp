@@ -17,6 +17,7 @@
 
 namespace {
 
+using measurement::FaultKind;
 using measurement::ReadResult;
 
 // Frames of two channels: u goes 0, 1000, 2000, … and i goes 0, -500, -1000, … of the
@@ -61,8 +62,8 @@ TEST(Wav, TwoChannelsAreUAndIAsFractionsOfFullScale) {
     for (const int encoding : {SF_FORMAT_PCM_16, SF_FORMAT_FLOAT}) {
         const auto path = WriteWav(dir, "aufnahme.wav", SF_FORMAT_WAV | encoding, 2);
         const ReadResult result = measurement::ReadSampledFile(path);
-        ASSERT_TRUE(result.record) << result.error->message;
-        const auto& record = *result.record;
+        ASSERT_TRUE(result.value) << result.fault->detail;
+        const auto& record = *result.value;
         EXPECT_EQ(record.format, "WAV");
         ASSERT_EQ(record.SampleCount(), kFrames);
         ASSERT_TRUE(record.time.IsEven());
@@ -96,18 +97,21 @@ TEST(Wav, IsRecognisedFromItsContentInMemoryToo) {
     const std::string bytes =
         Bytes(WriteWav(dir, "messung.csv", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1));
     const ReadResult result = measurement::ReadSampledBytes(bytes);
-    ASSERT_TRUE(result.record) << result.error->message;
-    ASSERT_EQ(result.record->columns.size(), 1u);
-    EXPECT_EQ(result.record->voltageColumn, 0u);
-    EXPECT_FALSE(result.record->currentColumn);
-    EXPECT_EQ(result.record->columns[0].samples[3], 3000.0 / 32768.0);
+    ASSERT_TRUE(result.value) << result.fault->detail;
+    ASSERT_EQ(result.value->columns.size(), 1u);
+    EXPECT_EQ(result.value->voltageColumn, 0u);
+    EXPECT_FALSE(result.value->currentColumn);
+    EXPECT_EQ(result.value->columns[0].samples[3], 3000.0 / 32768.0);
+    EXPECT_EQ(result.value->notes.front(), "WAV: 1 Kanal, 20000 Hz, PCM 16 Bit.");
+    EXPECT_EQ(result.value->notes[1],
+              "Kanal 1 ist u; die Werte sind Bruchteile der Vollaussteuerung, bis ein Faktor (der "
+              "Wert bei Vollaussteuerung) sie zu Volt und Ampere macht.");
 
-    measurement::ReadError error;
-    const auto preview = measurement::PreviewSampledBytes(bytes, &error);
-    ASSERT_TRUE(preview) << error.message;
-    EXPECT_EQ(preview->format, "WAV");
-    EXPECT_EQ(preview->columnNames, std::vector<std::string>{"Kanal 1"});
-    EXPECT_EQ(preview->firstLines,
+    const auto preview = measurement::PreviewSampledBytes(bytes);
+    ASSERT_TRUE(preview) << preview.fault->detail;
+    EXPECT_EQ(preview.value->format, "WAV");
+    EXPECT_EQ(preview.value->columnNames, std::vector<std::string>{"Kanal 1"});
+    EXPECT_EQ(preview.value->firstLines,
               std::vector<std::string>{"1 Kanal, 20000 Hz, PCM 16 Bit, 4000 Abtastwerte je Kanal"});
 }
 
@@ -117,16 +121,18 @@ TEST(Wav, ACutOffFileIsRefused) {
     // 44 bytes of header, then 4 bytes a frame; the cut leaves 999 frames and a half.
     const std::string cut = whole.substr(0, 44 + 999 * 4 + 2);
     const ReadResult result = measurement::ReadSampledFile(dir.Write("kurz.wav", cut));
-    ASSERT_TRUE(result.error);
-    EXPECT_EQ(result.error->message, "Die WAV-Datei ist abgeschnitten: Ihr Kopf nennt 16000 Byte "
-                                     "Messdaten, die Datei enthält nur 3998.");
+    ASSERT_TRUE(result.fault);
+    EXPECT_EQ(result.fault->kind, FaultKind::CutShort);
+    EXPECT_EQ(measurement::FaultMessage(*result.fault),
+              "Die WAV-Datei ist abgeschnitten: Ihr Kopf nennt 16000 Byte Messdaten, die Datei "
+              "enthält nur 3998.");
     const ReadResult headerOnly = measurement::ReadSampledBytes(whole.substr(0, 30));
-    ASSERT_TRUE(headerOnly.error);
+    ASSERT_TRUE(headerOnly.fault);
+    EXPECT_EQ(headerOnly.fault->kind, FaultKind::Malformed);
     // What is wrong comes from libsndfile, in its words.
-    EXPECT_EQ(
-        headerOnly.error->message.rfind("Die WAV-Datei lässt sich nicht lesen (libsndfile: ", 0),
-        0u)
-        << headerOnly.error->message;
+    EXPECT_NE(headerOnly.fault->detail.find("Die WAV-Datei lässt sich nicht lesen (libsndfile: "),
+              std::string::npos)
+        << headerOnly.fault->detail;
 }
 
 } // namespace
