@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes given to one reader (the build chooses which through TERVALONDA_FUZZ_KIND; the
 // automatic one recognises every kind): no crash or sanitizer report, exactly one of record
-// and error, an error with a message in valid UTF-8, and a record that keeps every promise
-// of SampledRecord: equal columns of at least two finite samples, a time base that rises,
-// valid indices for u and i, names, units and notes in valid UTF-8.
+// and fault, a fault with a sentence in valid UTF-8 and a column only on a line, and a
+// record that keeps every promise of SampledRecord: equal columns of at least two finite
+// samples, a time base that rises, valid indices for u and i, names, units and notes in
+// valid UTF-8.
 
 #include <cmath>
 #include <cstdint>
@@ -50,17 +51,30 @@ bool IsValidUtf8(std::string_view text) {
     return true;
 }
 
-void Check(const measurement::ReadResult& result) {
-    if (result.record.has_value() == result.error.has_value()) {
-        Fail("not exactly one of record and error");
+// A fault says why in valid UTF-8; its column belongs to a line. Nothing here cancels, and
+// an internal fault is a reader's bug.
+void CheckFault(const measurement::Fault& fault) {
+    if (fault.detail.empty() || !IsValidUtf8(measurement::FaultMessage(fault))) {
+        Fail("fault without a valid sentence");
     }
-    if (result.error) {
-        if (result.error->message.empty() || !IsValidUtf8(result.error->message)) {
-            Fail("error without a valid message");
-        }
+    if (fault.column != 0 && fault.line == 0) {
+        Fail("fault with a column but no line");
+    }
+    if (fault.kind == measurement::FaultKind::Cancelled ||
+        fault.kind == measurement::FaultKind::Internal) {
+        Fail("fault of a kind that no input may cause");
+    }
+}
+
+void Check(const measurement::ReadResult& result) {
+    if (result.value.has_value() == result.fault.has_value()) {
+        Fail("not exactly one of record and fault");
+    }
+    if (result.fault) {
+        CheckFault(*result.fault);
         return;
     }
-    const measurement::SampledRecord& record = *result.record;
+    const measurement::SampledRecord& record = *result.value;
     const std::size_t count = record.SampleCount();
     if (record.columns.empty() || count < 2 || record.format.empty()) {
         Fail("record without columns, samples or format");
@@ -119,19 +133,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(measurement::ReadSampledBytes(bytes, options, kKind));
     Check(measurement::ReadSampledBytes(bytes, {}, kKind));
 
-    measurement::ReadError error;
-    const auto preview = measurement::PreviewSampledBytes(bytes, &error, kKind);
-    if (preview) {
-        if (preview->format.empty() || preview->firstLines.size() > 10) {
-            Fail("preview without format or with too many lines");
+    const auto preview = measurement::PreviewSampledBytes(bytes, kKind);
+    if (preview.value.has_value() == preview.fault.has_value()) {
+        Fail("not exactly one of preview and fault");
+    }
+    if (preview.fault) {
+        CheckFault(*preview.fault);
+        return 0;
+    }
+    if (preview.value->format.empty() || preview.value->firstLines.size() > 10) {
+        Fail("preview without format or with too many lines");
+    }
+    for (const std::string& line : preview.value->firstLines) {
+        if (!IsValidUtf8(line)) {
+            Fail("preview line not UTF-8");
         }
-        for (const std::string& line : preview->firstLines) {
-            if (!IsValidUtf8(line)) {
-                Fail("preview line not UTF-8");
-            }
-        }
-    } else if (error.message.empty() || !IsValidUtf8(error.message)) {
-        Fail("preview refused without a valid message");
     }
     return 0;
 }

@@ -201,8 +201,8 @@ class GenericText : public ::testing::TestWithParam<TextCase> {};
 TEST_P(GenericText, IsReadAsItsHeaderAndSeparatorSay) {
     const TextCase& c = GetParam();
     const ReadResult result = measurement::ReadSampledBytes(c.text);
-    ASSERT_TRUE(result.record) << result.error->message;
-    const auto& record = *result.record;
+    ASSERT_TRUE(result.value) << measurement::FaultMessage(*result.fault);
+    const auto& record = *result.value;
     EXPECT_EQ(record.format, c.format);
     ASSERT_EQ(record.columns.size(), c.names.size());
     for (std::size_t i = 0; i < c.names.size(); ++i) {
@@ -222,48 +222,47 @@ INSTANTIATE_TEST_SUITE_P(Readers, GenericText, ::testing::ValuesIn(Cases()),
 
 TEST(GenericText, ForcedGenericReadingIgnoresAVendorsLayout) {
     const std::string text = "time\tV(n001)\n0\t1\n1\t2\n";
-    EXPECT_EQ(measurement::ReadSampledBytes(text).record->format, "LTspice-Text");
+    EXPECT_EQ(measurement::ReadSampledBytes(text).value->format, "LTspice-Text");
     EXPECT_EQ(
-        measurement::ReadSampledBytes(text, {}, measurement::SampledFileKind::Text).record->format,
+        measurement::ReadSampledBytes(text, {}, measurement::SampledFileKind::Text).value->format,
         "TSV");
 }
 
 TEST(GenericText, PreviewShowsColumnsAndFirstLinesWithoutReadingTheData) {
-    measurement::ReadError error;
     // The data further down are broken; the preview only looks at the start.
     std::string text = "\xEF\xBB\xBFZeit;u;i\r\n";
     for (int k = 0; k < 20; ++k) {
         text += std::to_string(k) + ";1,5;2,5\r\n";
     }
     text += "kaputt\r\n";
-    const auto preview = measurement::PreviewSampledBytes(text, &error);
-    ASSERT_TRUE(preview) << error.message;
-    EXPECT_EQ(preview->format, "CSV (Semikolon, Dezimalkomma)");
-    EXPECT_EQ(preview->columnNames, (std::vector<std::string>{"u", "i"}));
-    EXPECT_EQ(preview->voltageColumn, 0u);
-    EXPECT_EQ(preview->currentColumn, 1u);
-    EXPECT_TRUE(preview->stepDescriptions.empty());
-    ASSERT_EQ(preview->firstLines.size(), 10u);
-    EXPECT_EQ(preview->firstLines[0], "Zeit;u;i");
-    EXPECT_EQ(preview->firstLines[9], "8;1,5;2,5");
+    const auto preview = measurement::PreviewSampledBytes(text);
+    ASSERT_TRUE(preview.value) << measurement::FaultMessage(*preview.fault);
+    EXPECT_EQ(preview.value->format, "CSV (Semikolon, Dezimalkomma)");
+    EXPECT_EQ(preview.value->columnNames, (std::vector<std::string>{"u", "i"}));
+    EXPECT_EQ(preview.value->voltageColumn, 0u);
+    EXPECT_EQ(preview.value->currentColumn, 1u);
+    EXPECT_TRUE(preview.value->stepDescriptions.empty());
+    ASSERT_EQ(preview.value->firstLines.size(), 10u);
+    EXPECT_EQ(preview.value->firstLines[0], "Zeit;u;i");
+    EXPECT_EQ(preview.value->firstLines[9], "8;1,5;2,5");
 }
 
 // The preview shows a tab-separated file's tabs, and no trace of lines that end in
 // "\r\r\n" (a "\r\n" written through a text stream).
 TEST(GenericText, PreviewKeepsTabsAndDropsDoubledCarriageReturns) {
-    measurement::ReadError error;
     const auto preview =
-        measurement::PreviewSampledBytes("time\tu\ti\r\r\n0\t1\t2\r\r\n1\t3\t4\r\r\n", &error);
-    ASSERT_TRUE(preview) << error.message;
-    EXPECT_EQ(preview->firstLines, (std::vector<std::string>{"time\tu\ti", "0\t1\t2", "1\t3\t4"}));
+        measurement::PreviewSampledBytes("time\tu\ti\r\r\n0\t1\t2\r\r\n1\t3\t4\r\r\n");
+    ASSERT_TRUE(preview.value) << measurement::FaultMessage(*preview.fault);
+    EXPECT_EQ(preview.value->firstLines,
+              (std::vector<std::string>{"time\tu\ti", "0\t1\t2", "1\t3\t4"}));
 }
 
 TEST(GenericText, NamesInLatin1AreShownAsUtf8) {
     // A Windows program wrote "Strom in µA" in its code page.
     const auto result = measurement::ReadSampledBytes("t;Spannung;Strom \xB5"
                                                       "A\n0;1;2\n1;3;4\n");
-    ASSERT_TRUE(result.record);
-    EXPECT_EQ(result.record->columns[1].name, "Strom µA");
+    ASSERT_TRUE(result.value);
+    EXPECT_EQ(result.value->columns[1].name, "Strom µA");
 }
 
 } // namespace

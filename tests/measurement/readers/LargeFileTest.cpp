@@ -49,8 +49,8 @@ std::size_t SecondHalfRow() {
 }
 
 void ExpectTable(const ReadResult& result) {
-    ASSERT_TRUE(result.record) << result.error->message;
-    const auto& record = *result.record;
+    ASSERT_TRUE(result.value) << measurement::FaultMessage(*result.fault);
+    const auto& record = *result.value;
     ASSERT_EQ(record.SampleCount(), kRows);
     for (std::size_t k = 0; k < kRows; ++k) {
         ASSERT_EQ(record.time.points[k], static_cast<double>(k) + 0.5) << "row " << k;
@@ -75,10 +75,12 @@ TEST(LargeFile, ErrorsNameTheirLineInTheWholeFile) {
         const std::size_t at = kHeader.size() + row * Row(0).size();
         text.replace(at, Row(row).size(), Format("%012zu.5,%+.6e\n", row, 1.0));
         const ReadResult result = measurement::ReadSampledBytes(text);
-        ASSERT_TRUE(result.error);
-        EXPECT_EQ(result.error->line, row + 2);
-        EXPECT_EQ(result.error->message, "Zeile " + std::to_string(row + 2) +
-                                             " hat 2 statt 3 Spalten; die Spalte „i“ fehlt.");
+        ASSERT_TRUE(result.fault);
+        EXPECT_EQ(result.fault->kind, measurement::FaultKind::Malformed);
+        EXPECT_EQ(result.fault->line, row + 2);
+        EXPECT_EQ(measurement::FaultMessage(*result.fault),
+                  "Zeile " + std::to_string(row + 2) +
+                      ": Die Zeile hat 2 statt 3 Spalten; die Spalte „i“ fehlt.");
     }
     {
         std::string text = Table();
@@ -87,12 +89,13 @@ TEST(LargeFile, ErrorsNameTheirLineInTheWholeFile) {
         ASSERT_EQ(back.size(), Row(second).size());
         text.replace(at, back.size(), back);
         const ReadResult result = measurement::ReadSampledBytes(text);
-        ASSERT_TRUE(result.error);
-        EXPECT_EQ(result.error->line, second + 2);
-        EXPECT_EQ(result.error->message, "Zeile " + std::to_string(second + 2) +
-                                             ": Die Zeit läuft rückwärts (" +
-                                             std::to_string(second - 1) + ".5 s, dann " +
-                                             std::to_string(second - 2) + ".5 s).");
+        ASSERT_TRUE(result.fault);
+        EXPECT_EQ(result.fault->line, second + 2);
+        EXPECT_EQ(result.fault->column, 1u);
+        EXPECT_EQ(measurement::FaultMessage(*result.fault),
+                  "Zeile " + std::to_string(second + 2) + ", Spalte 1: Die Zeit läuft rückwärts (" +
+                      std::to_string(second - 1) + ".5 s, dann " + std::to_string(second - 2) +
+                      ".5 s).");
     }
     {
         // A line of more than 1 MiB in the second half.
@@ -101,8 +104,9 @@ TEST(LargeFile, ErrorsNameTheirLineInTheWholeFile) {
         const std::size_t at = kHeader.size() + row * Row(0).size();
         text.insert(at, std::string((std::size_t{1} << 20) + 1, '5') + "\n");
         const ReadResult result = measurement::ReadSampledBytes(text);
-        ASSERT_TRUE(result.error);
-        EXPECT_EQ(result.error->line, row + 2);
+        ASSERT_TRUE(result.fault);
+        EXPECT_EQ(result.fault->kind, measurement::FaultKind::NotOfFormat);
+        EXPECT_EQ(result.fault->line, row + 2);
     }
 }
 
@@ -124,9 +128,9 @@ TEST(LargeFile, ProgressRisesToOneAndCanCancel) {
 
     options.progress = [](double fraction) { return fraction < 0.5; };
     const ReadResult cancelled = measurement::ReadSampledFile(path, options);
-    ASSERT_TRUE(cancelled.error);
-    EXPECT_TRUE(cancelled.error->cancelled);
-    EXPECT_EQ(cancelled.error->message, "Das Lesen wurde abgebrochen.");
+    ASSERT_TRUE(cancelled.fault);
+    EXPECT_EQ(cancelled.fault->kind, measurement::FaultKind::Cancelled);
+    EXPECT_FALSE(cancelled.value);
 }
 
 // Under AddressSanitizer the shadow memory and the quarantine make peak memory meaningless.
@@ -158,7 +162,7 @@ TEST(LargeFile, TheTextIsNeverHeldWhole) {
     ASSERT_GE(child, 0);
     if (child == 0) {
         const ReadResult result = measurement::ReadSampledFile(path);
-        _exit(result.record && result.record->SampleCount() == kLongRows ? 0 : 1);
+        _exit(result.value && result.value->SampleCount() == kLongRows ? 0 : 1);
     }
     int status = 0;
     rusage usage{};
@@ -186,8 +190,8 @@ TEST(LargeFile, BlankLinesTakeNoMemoryAsIfTheyWereRows) {
     ASSERT_GE(child, 0);
     if (child == 0) {
         const ReadResult result = measurement::ReadSampledFile(path);
-        _exit(result.record && result.record->SampleCount() == 2 &&
-                      result.record->columns[1].samples[1] == 4.0
+        _exit(result.value && result.value->SampleCount() == 2 &&
+                      result.value->columns[1].samples[1] == 4.0
                   ? 0
                   : 1);
     }

@@ -103,8 +103,8 @@ TEST_F(NgspiceWrdata, EachLayoutGivesTheVectorsInTheirOrderAndNoTimeColumn) {
     for (const Layout& layout : layouts) {
         SCOPED_TRACE(layout.file);
         const ReadResult result = measurement::ReadSampledFile(File(layout.file));
-        ASSERT_TRUE(result.record) << result.error->message;
-        const measurement::SampledRecord& record = *result.record;
+        ASSERT_TRUE(result.value) << measurement::FaultMessage(*result.fault);
+        const measurement::SampledRecord& record = *result.value;
         EXPECT_EQ(record.format, "ngspice wrdata");
         ASSERT_EQ(record.columns.size(), 3u);
         for (std::size_t v = 0; v < 3; ++v) {
@@ -132,15 +132,17 @@ TEST_F(NgspiceWrdata, EachLayoutGivesTheVectorsInTheirOrderAndNoTimeColumn) {
 
 TEST_F(NgspiceWrdata, AnAcAnalysisAndADcSweepAreRefusedAsSuch) {
     const ReadResult ac = measurement::ReadSampledFile(File("ac.txt"));
-    ASSERT_TRUE(ac.error);
-    EXPECT_NE(ac.error->message.find("Spektrum, kein Zeitverlauf"), std::string::npos)
-        << ac.error->message;
+    ASSERT_TRUE(ac.fault);
+    EXPECT_EQ(ac.fault->kind, measurement::FaultKind::NotAWaveform);
+    EXPECT_NE(ac.fault->detail.find("Spektrum, kein Zeitverlauf"), std::string::npos)
+        << ac.fault->detail;
     for (const char* file : {"dc.txt", "dc-single.txt"}) {
         const ReadResult dc = measurement::ReadSampledFile(File(file));
-        ASSERT_TRUE(dc.error) << file;
-        EXPECT_NE(dc.error->message.find("DC-Sweep, keine Transientenanalyse"), std::string::npos)
-            << dc.error->message;
-        EXPECT_EQ(dc.error->line, 1u);
+        ASSERT_TRUE(dc.fault) << file;
+        EXPECT_EQ(dc.fault->kind, measurement::FaultKind::NotAWaveform);
+        EXPECT_NE(dc.fault->detail.find("DC-Sweep, keine Transientenanalyse"), std::string::npos)
+            << dc.fault->detail;
+        EXPECT_EQ(dc.fault->line, 1u);
     }
 }
 

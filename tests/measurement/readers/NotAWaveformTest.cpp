@@ -118,13 +118,16 @@ class NotAWaveform : public ::testing::TestWithParam<RefusedCase> {};
 TEST_P(NotAWaveform, IsRefusedWithTheReasonOnTheLineThatShowsIt) {
     const RefusedCase& c = GetParam();
     const measurement::ReadResult result = measurement::ReadSampledBytes(c.text);
-    ASSERT_FALSE(result.record) << "read as " << result.record->format;
-    EXPECT_NE(result.error->message.find(c.reason), std::string::npos) << result.error->message;
-    EXPECT_EQ(result.error->line, c.line) << result.error->message;
+    ASSERT_FALSE(result.value) << "read as " << result.value->format;
+    ASSERT_TRUE(result.fault);
+    EXPECT_EQ(result.fault->kind, measurement::FaultKind::NotAWaveform) << result.fault->detail;
+    EXPECT_NE(result.fault->detail.find(c.reason), std::string::npos) << result.fault->detail;
+    EXPECT_EQ(result.fault->line, c.line) << result.fault->detail;
 
-    measurement::ReadError error;
-    EXPECT_FALSE(measurement::PreviewSampledBytes(c.text, &error));
-    EXPECT_EQ(error.message, result.error->message);
+    const auto preview = measurement::PreviewSampledBytes(c.text);
+    EXPECT_FALSE(preview.value);
+    ASSERT_TRUE(preview.fault);
+    EXPECT_EQ(measurement::FaultMessage(*preview.fault), measurement::FaultMessage(*result.fault));
 }
 
 INSTANTIATE_TEST_SUITE_P(Readers, NotAWaveform, ::testing::ValuesIn(RefusedCases()),
@@ -141,7 +144,7 @@ TEST(NotAWaveform, FilesThatOnlyResembleThemAreRead) {
     };
     for (const std::string& text : waveforms) {
         const measurement::ReadResult result = measurement::ReadSampledBytes(text);
-        EXPECT_TRUE(result.record) << text << "\n" << result.error->message;
+        EXPECT_TRUE(result.value) << text << "\n" << measurement::FaultMessage(*result.fault);
     }
 }
 

@@ -53,22 +53,22 @@ int main(int argc, char** argv) {
     }
     const auto start = std::chrono::steady_clock::now();
     measurement::ReadResult result = measurement::ReadSampledFile(argv[1], options);
-    if (result.record && currentFile != nullptr) {
+    if (result.value && currentFile != nullptr) {
         measurement::ReadResult current = measurement::ReadSampledFile(currentFile, options);
-        if (!current.record) {
+        if (!current.value) {
             result = std::move(current);
         } else {
-            result = measurement::CombineChannelFiles(std::move(*result.record),
-                                                      std::move(*current.record));
+            result = measurement::CombineChannelFiles(std::move(*result.value),
+                                                      std::move(*current.value));
         }
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (!result.record) {
-        std::printf("error (line %zu): %s\n", result.error->line, result.error->message.c_str());
+    if (!result.value) {
+        std::printf("error: %s\n", measurement::FaultMessage(*result.fault).c_str());
         return 3;
     }
-    Print(*result.record);
+    Print(*result.value);
     std::printf("read in %.3f s\n", seconds);
     return 0;
 }

@@ -67,7 +67,7 @@ void ReadInMemory(benchmark::State& state) {
     const std::string& text = Csv();
     for (auto _ : state) {
         auto result = measurement::ReadSampledBytes(text);
-        if (!result.record) {
+        if (!result.value) {
             state.SkipWithError("read failed");
         }
         benchmark::DoNotOptimize(result);
@@ -80,7 +80,7 @@ void ReadFile(benchmark::State& state) {
     const auto& path = CsvFile();
     for (auto _ : state) {
         auto result = measurement::ReadSampledFile(path);
-        if (!result.record) {
+        if (!result.value) {
             state.SkipWithError("read failed");
         }
         benchmark::DoNotOptimize(result);

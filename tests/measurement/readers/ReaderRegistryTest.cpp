@@ -42,11 +42,14 @@ TEST(ReaderRegistry, AForcedReaderNamesTheFormatItLookedFor) {
     };
     for (const Forced& forced : cases) {
         const ReadResult result = measurement::ReadSampledBytes(forced.text, {}, forced.kind);
-        ASSERT_TRUE(result.error);
-        EXPECT_EQ(result.error->message, forced.message);
-        measurement::ReadError error;
-        EXPECT_FALSE(measurement::PreviewSampledBytes(forced.text, &error, forced.kind));
-        EXPECT_EQ(error.message, forced.message);
+        ASSERT_TRUE(result.fault);
+        EXPECT_EQ(result.fault->kind, measurement::FaultKind::NotOfFormat);
+        EXPECT_EQ(measurement::FaultMessage(*result.fault), forced.message);
+        const auto preview = measurement::PreviewSampledBytes(forced.text, forced.kind);
+        EXPECT_FALSE(preview.value);
+        ASSERT_TRUE(preview.fault);
+        EXPECT_EQ(preview.fault->kind, measurement::FaultKind::NotOfFormat);
+        EXPECT_EQ(measurement::FaultMessage(*preview.fault), forced.message);
     }
 }
 
@@ -96,8 +99,8 @@ TEST(ReaderRegistry, RawFilesAreRecognisedByTheirContentWhateverTheirName) {
          {std::pair{"binary.dat", "ngspice raw"}, std::pair{"ascii.dat", "ngspice raw (ASCII)"}}) {
         SCOPED_TRACE(file);
         const ReadResult result = measurement::ReadSampledFile(dir.Path() / file);
-        ASSERT_TRUE(result.record) << result.error->message;
-        const measurement::SampledRecord& record = *result.record;
+        ASSERT_TRUE(result.value) << measurement::FaultMessage(*result.fault);
+        const measurement::SampledRecord& record = *result.value;
         EXPECT_EQ(record.format, format);
         ASSERT_EQ(record.columns.size(), 2u);
         ASSERT_EQ(record.SampleCount(), rows.size());
@@ -110,10 +113,9 @@ TEST(ReaderRegistry, RawFilesAreRecognisedByTheirContentWhateverTheirName) {
                     << "row " << k << ", column " << c;
             }
         }
-        measurement::ReadError error;
-        const auto preview = measurement::PreviewSampledFile(dir.Path() / file, &error);
-        ASSERT_TRUE(preview) << error.message;
-        EXPECT_EQ(preview->format, format);
+        const auto preview = measurement::PreviewSampledFile(dir.Path() / file);
+        ASSERT_TRUE(preview.value) << measurement::FaultMessage(*preview.fault);
+        EXPECT_EQ(preview.value->format, format);
     }
 }
 #endif

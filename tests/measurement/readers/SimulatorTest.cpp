@@ -38,8 +38,8 @@ TEST(LtSpiceSteps, TheChosenStepIsRead) {
     ReadOptions options;
     options.step = 2;
     const ReadResult result = measurement::ReadSampledBytes(SteppedExport(3), options);
-    ASSERT_TRUE(result.record) << result.error->message;
-    const auto& record = *result.record;
+    ASSERT_TRUE(result.value) << measurement::FaultMessage(*result.fault);
+    const auto& record = *result.value;
     EXPECT_EQ(record.format, "LTspice-Text");
     ASSERT_EQ(record.SampleCount(), 6u);
     EXPECT_EQ(record.columns[0].samples, (std::vector<double>{2, 4, 6, 8, 10, 12}));
@@ -49,37 +49,38 @@ TEST(LtSpiceSteps, TheChosenStepIsRead) {
 
     options.step = 3; // the last step runs to the end of the file
     const ReadResult last = measurement::ReadSampledBytes(SteppedExport(3), options);
-    ASSERT_TRUE(last.record);
-    EXPECT_EQ(last.record->SampleCount(), 7u);
-    EXPECT_EQ(last.record->columns[1].samples.back(), -1.5);
+    ASSERT_TRUE(last.value);
+    EXPECT_EQ(last.value->SampleCount(), 7u);
+    EXPECT_EQ(last.value->columns[1].samples.back(), -1.5);
 }
 
 TEST(LtSpiceSteps, WithoutAChoiceTheStepsAreListed) {
     const ReadResult result = measurement::ReadSampledBytes(SteppedExport(3));
-    ASSERT_TRUE(result.error);
-    EXPECT_EQ(result.error->message,
+    ASSERT_TRUE(result.fault);
+    EXPECT_EQ(result.fault->kind, measurement::FaultKind::WrongOptions);
+    EXPECT_EQ(measurement::FaultMessage(*result.fault),
               "Die Datei enthält 3 Schritte (Step Information); bitte einen wählen: "
               "1: Rload=1k  (Run: 1/3); 2: Rload=2k  (Run: 2/3); 3: Rload=3k  (Run: 3/3).");
     ReadOptions options;
     options.step = 4;
     const ReadResult beyond = measurement::ReadSampledBytes(SteppedExport(3), options);
-    ASSERT_TRUE(beyond.error);
-    EXPECT_EQ(beyond.error->message,
+    ASSERT_TRUE(beyond.fault);
+    EXPECT_EQ(beyond.fault->kind, measurement::FaultKind::WrongOptions);
+    EXPECT_EQ(measurement::FaultMessage(*beyond.fault),
               "Schritt 4 gibt es nicht; die Datei enthält 3 Schritte: 1: Rload=1k  (Run: 1/3); "
               "2: Rload=2k  (Run: 2/3); 3: Rload=3k  (Run: 3/3).");
 }
 
 TEST(LtSpiceSteps, ASingleStepNeedsNoChoiceAndThePreviewListsTheSteps) {
     const ReadResult single = measurement::ReadSampledBytes(SteppedExport(1));
-    ASSERT_TRUE(single.record) << single.error->message;
-    EXPECT_EQ(single.record->SampleCount(), 5u);
+    ASSERT_TRUE(single.value) << measurement::FaultMessage(*single.fault);
+    EXPECT_EQ(single.value->SampleCount(), 5u);
 
-    measurement::ReadError error;
-    const auto preview = measurement::PreviewSampledBytes(SteppedExport(3), &error);
-    ASSERT_TRUE(preview) << error.message;
-    EXPECT_EQ(preview->format, "LTspice-Text");
-    EXPECT_EQ(preview->columnNames, (std::vector<std::string>{"V(out)", "I(R1)"}));
-    EXPECT_EQ(preview->stepDescriptions,
+    const auto preview = measurement::PreviewSampledBytes(SteppedExport(3));
+    ASSERT_TRUE(preview.value) << measurement::FaultMessage(*preview.fault);
+    EXPECT_EQ(preview.value->format, "LTspice-Text");
+    EXPECT_EQ(preview.value->columnNames, (std::vector<std::string>{"V(out)", "I(R1)"}));
+    EXPECT_EQ(preview.value->stepDescriptions,
               (std::vector<std::string>{"Rload=1k  (Run: 1/3)", "Rload=2k  (Run: 2/3)",
                                         "Rload=3k  (Run: 3/3)"}));
 }
@@ -92,9 +93,12 @@ TEST(LtSpiceSteps, AnErrorInAStepNamesTheLineInTheWholeFile) {
     ReadOptions options;
     options.step = 2;
     const ReadResult result = measurement::ReadSampledBytes(text, options);
-    ASSERT_TRUE(result.error);
-    EXPECT_EQ(result.error->message, "Zeile 11, Spalte 2 („V(out)“): „x“ ist keine Zahl.");
-    EXPECT_EQ(result.error->line, 11u);
+    ASSERT_TRUE(result.fault);
+    EXPECT_EQ(result.fault->kind, measurement::FaultKind::Malformed);
+    EXPECT_EQ(result.fault->line, 11u);
+    EXPECT_EQ(result.fault->column, 2u);
+    EXPECT_EQ(measurement::FaultMessage(*result.fault),
+              "Zeile 11, Spalte 2: Der Wert „x“ der Spalte „V(out)“ ist keine Zahl.");
 }
 
 #ifdef TERVALONDA_NGSPICE
@@ -140,29 +144,29 @@ TEST(Ngspice, ItsOwnWrdataFilesAreReadValueForValue) {
     ASSERT_EQ(std::system(command.c_str()), 0) << "ngspice failed, see its log";
 
     const ReadResult pairs = measurement::ReadSampledFile(dir.Path() / "pairs.txt");
-    ASSERT_TRUE(pairs.record) << pairs.error->message;
+    ASSERT_TRUE(pairs.value) << measurement::FaultMessage(*pairs.fault);
     const auto pairRows = Rows(dir.Path() / "pairs.txt", false);
-    EXPECT_EQ(pairs.record->format, "ngspice wrdata");
-    ASSERT_EQ(pairs.record->SampleCount(), pairRows.size());
-    ASSERT_EQ(pairs.record->columns.size(), 2u);
+    EXPECT_EQ(pairs.value->format, "ngspice wrdata");
+    ASSERT_EQ(pairs.value->SampleCount(), pairRows.size());
+    ASSERT_EQ(pairs.value->columns.size(), 2u);
     for (std::size_t k = 0; k < pairRows.size(); ++k) {
         ASSERT_EQ(pairRows[k].size(), 4u);
-        ASSERT_EQ(pairs.record->time.points[k], pairRows[k][0]) << "row " << k;
-        ASSERT_EQ(pairs.record->columns[0].samples[k], pairRows[k][1]) << "row " << k;
-        ASSERT_EQ(pairs.record->columns[1].samples[k], pairRows[k][3]) << "row " << k;
+        ASSERT_EQ(pairs.value->time.points[k], pairRows[k][0]) << "row " << k;
+        ASSERT_EQ(pairs.value->columns[0].samples[k], pairRows[k][1]) << "row " << k;
+        ASSERT_EQ(pairs.value->columns[1].samples[k], pairRows[k][3]) << "row " << k;
     }
 
     const ReadResult single = measurement::ReadSampledFile(dir.Path() / "single.txt");
-    ASSERT_TRUE(single.record) << single.error->message;
+    ASSERT_TRUE(single.value) << measurement::FaultMessage(*single.fault);
     const auto singleRows = Rows(dir.Path() / "single.txt", true);
-    ASSERT_EQ(single.record->SampleCount(), singleRows.size());
-    EXPECT_EQ(single.record->columns[0].name, "v(a,b)");
-    EXPECT_EQ(single.record->columns[1].name, "i(V1)");
-    EXPECT_EQ(single.record->voltageColumn, 0u);
-    EXPECT_EQ(single.record->currentColumn, 1u);
+    ASSERT_EQ(single.value->SampleCount(), singleRows.size());
+    EXPECT_EQ(single.value->columns[0].name, "v(a,b)");
+    EXPECT_EQ(single.value->columns[1].name, "i(V1)");
+    EXPECT_EQ(single.value->voltageColumn, 0u);
+    EXPECT_EQ(single.value->currentColumn, 1u);
     for (std::size_t k = 0; k < singleRows.size(); ++k) {
-        ASSERT_EQ(single.record->time.points[k], singleRows[k][0]) << "row " << k;
-        ASSERT_EQ(single.record->columns[1].samples[k], singleRows[k][2]) << "row " << k;
+        ASSERT_EQ(single.value->time.points[k], singleRows[k][0]) << "row " << k;
+        ASSERT_EQ(single.value->columns[1].samples[k], singleRows[k][2]) << "row " << k;
     }
 }
 #endif

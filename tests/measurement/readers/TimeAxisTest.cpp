@@ -116,8 +116,8 @@ class KeysightThreeDigitTimes : public ::testing::TestWithParam<std::size_t> {};
 TEST_P(KeysightThreeDigitTimes, TakeTheEvenGridThatTheirRoundingExplains) {
     const KeysightCapture capture = ThreeDigitKeysight(GetParam());
     const ReadResult result = measurement::ReadSampledBytes(capture.text);
-    ASSERT_TRUE(result.record) << result.error->message;
-    const SampledRecord& record = *result.record;
+    ASSERT_TRUE(result.value) << measurement::FaultMessage(*result.fault);
+    const SampledRecord& record = *result.value;
     EXPECT_EQ(record.format, "Keysight InfiniiVision CSV");
     ExpectGridExplains(record, capture.times, capture.step);
     EXPECT_NEAR(record.time.start, capture.start, 1e-3 * capture.step);
@@ -181,17 +181,19 @@ std::vector<TimeColumnCase> TimeColumnCases() {
     // Row 500 repeats row 499's time in a column printed to the nanosecond.
     std::vector<std::string> still = PrintedGrid("%.9f", 0.0, 1e-6, 1000);
     still[500] = still[499];
-    cases.push_back(Refused("FineTimesStandStillTruly", still, 502,
-                            "Zeile 502: Die Zeit steht still (0.000499 s wie in der Zeile "
-                            "davor), und ein gleichmäßiges Raster, auf die geschriebenen Stellen "
-                            "gerundet, erklärt die Zeiten nicht: Zeile 502 liegt ",
-                            true));
+    cases.push_back(
+        Refused("FineTimesStandStillTruly", still, 502,
+                "Zeile 502, Spalte 1: Die Zeit steht still (0.000499 s wie in der Zeile "
+                "davor), und ein gleichmäßiges Raster, auf die geschriebenen Stellen "
+                "gerundet, erklärt die Zeiten nicht: Zeile 502 liegt ",
+                true));
 
     // Three digits that repeat, then one that goes back.
     std::vector<std::string> back = PrintedGrid("%.2E", 1.2, 1e-4, 1000);
     back[300] = "1.22E+00";
-    cases.push_back(Refused("RoundedTimesRunBack", back, 302,
-                            "Zeile 302: Die Zeit läuft rückwärts (1.23 s, dann 1.22 s)."));
+    cases.push_back(
+        Refused("RoundedTimesRunBack", back, 302,
+                "Zeile 302, Spalte 1: Die Zeit läuft rückwärts (1.23 s, dann 1.22 s)."));
 
     // On every seven rows one instant comes 0.8 of a digit early and prints as the one
     // before, and another 0.8 of a digit late and prints as the one after: the times stand
@@ -202,16 +204,18 @@ std::vector<TimeColumnCase> TimeColumnCases() {
         const double shift = k % 7 == 3 ? -0.8e-5 : k % 7 == 5 ? 0.8e-5 : 0.0;
         jitter.push_back(Format("%.5f", 0.1 + static_cast<double>(k) * 1e-5 + shift));
     }
-    cases.push_back(Refused("RoundedGridWithJitterBeyondHalfADigit", jitter, 5,
-                            "Zeile 5: Die Zeit steht still (0.10002 s wie in der Zeile davor), "
-                            "und ein gleichmäßiges Raster, auf die geschriebenen Stellen "
-                            "gerundet, erklärt die Zeiten nicht: Zeile ",
-                            true));
+    cases.push_back(
+        Refused("RoundedGridWithJitterBeyondHalfADigit", jitter, 5,
+                "Zeile 5, Spalte 1: Die Zeit steht still (0.10002 s wie in der Zeile davor), "
+                "und ein gleichmäßiges Raster, auf die geschriebenen Stellen "
+                "gerundet, erklärt die Zeiten nicht: Zeile ",
+                true));
 
     // Eight whole seconds at half-second steps are consistent with a rounded grid, but allow
     // steps from a third to two thirds of a second: no grid is taken on so few rows.
-    cases.push_back(Refused("FewRowsFixNoGrid", {"0", "0", "1", "1", "2", "2", "3", "3"}, 3,
-                            "Zeile 3: Die Zeit steht still (0 s wie in der Zeile davor)."));
+    cases.push_back(
+        Refused("FewRowsFixNoGrid", {"0", "0", "1", "1", "2", "2", "3", "3"}, 3,
+                "Zeile 3, Spalte 1: Die Zeit steht still (0 s wie in der Zeile davor)."));
     return cases;
 }
 
@@ -229,20 +233,22 @@ TEST_P(TimeColumn, IsAnEvenGridOnlyWhereRoundingExplainsItsStandstills) {
     }
     const ReadResult result = measurement::ReadSampledBytes(text);
     if (c.errorLine == 0) {
-        ASSERT_TRUE(result.record) << result.error->message;
-        ExpectGridExplains(*result.record, c.times, c.step);
-        ASSERT_EQ(result.record->notes.size(), 1u);
+        ASSERT_TRUE(result.value) << measurement::FaultMessage(*result.fault);
+        ExpectGridExplains(*result.value, c.times, c.step);
+        ASSERT_EQ(result.value->notes.size(), 1u);
         const std::string note = RoundedGridNote(LongestRun(c.times), c.times.size());
-        EXPECT_EQ(result.record->notes[0].substr(0, note.size()), note);
+        EXPECT_EQ(result.value->notes[0].substr(0, note.size()), note);
         return;
     }
-    ASSERT_TRUE(result.error);
-    EXPECT_EQ(result.error->line, c.errorLine);
+    ASSERT_TRUE(result.fault);
+    EXPECT_EQ(result.fault->kind, measurement::FaultKind::Malformed);
+    EXPECT_EQ(result.fault->line, c.errorLine);
+    EXPECT_EQ(result.fault->column, 1u);
     if (c.messageBegins) {
-        EXPECT_EQ(result.error->message.substr(0, c.message.size()), c.message)
-            << result.error->message;
+        EXPECT_EQ(measurement::FaultMessage(*result.fault).substr(0, c.message.size()), c.message)
+            << measurement::FaultMessage(*result.fault);
     } else {
-        EXPECT_EQ(result.error->message, c.message);
+        EXPECT_EQ(measurement::FaultMessage(*result.fault), c.message);
     }
 }
 
@@ -276,7 +282,7 @@ TEST(TimeAxis, JudgesAColumnInMillisecondsByItsPrintedDigits) {
     };
     measurement::TimeBase rounded;
     const auto error = axis(0.0, rounded);
-    ASSERT_FALSE(error) << error->message;
+    ASSERT_FALSE(error) << error->detail;
     ASSERT_TRUE(rounded.IsEven());
     EXPECT_NEAR(rounded.step, 1e-6, 1e-11);
     EXPECT_NEAR(rounded.start, -5e-3, 5e-9);
@@ -284,8 +290,8 @@ TEST(TimeAxis, JudgesAColumnInMillisecondsByItsPrintedDigits) {
     measurement::TimeBase jittered;
     const auto refused = axis(0.008, jittered);
     ASSERT_TRUE(refused);
-    EXPECT_NE(refused->message.find("erklärt die Zeiten nicht"), std::string::npos)
-        << refused->message;
+    EXPECT_NE(refused->detail.find("erklärt die Zeiten nicht"), std::string::npos)
+        << refused->detail;
 }
 
 // Simulator output written here by hand: the same instant on several rows with different
@@ -352,13 +358,14 @@ std::vector<RepeatCase> RepeatCases() {
     for (std::size_t k = 0; k < repeated.size(); ++k) {
         plain += Format("%.8e,%zu,-%zu\n", repeated[k], k, k);
     }
-    cases.push_back(RefusedRows("PlainTableIsNoSimulator", plain, 5,
-                                "Zeile 5: Die Zeit steht still (2e-04 s wie in der Zeile davor), "
-                                "und ein gleichmäßiges Raster, auf die geschriebenen Stellen "
-                                "gerundet, erklärt die Zeiten nicht: Zeile "));
-    cases.push_back(RefusedRows("NgspiceTimeGoesBack",
-                                NgspiceRows({0, 1e-4, 2e-4, 2e-4, 1.5e-4, 3e-4}), 5,
-                                "Zeile 5: Die Zeit läuft rückwärts (2e-04 s, dann 0.00015 s)."));
+    cases.push_back(
+        RefusedRows("PlainTableIsNoSimulator", plain, 5,
+                    "Zeile 5, Spalte 1: Die Zeit steht still (2e-04 s wie in der Zeile davor), "
+                    "und ein gleichmäßiges Raster, auf die geschriebenen Stellen "
+                    "gerundet, erklärt die Zeiten nicht: Zeile "));
+    cases.push_back(
+        RefusedRows("NgspiceTimeGoesBack", NgspiceRows({0, 1e-4, 2e-4, 2e-4, 1.5e-4, 3e-4}), 5,
+                    "Zeile 5, Spalte 1: Die Zeit läuft rückwärts (2e-04 s, dann 0.00015 s)."));
     return cases;
 }
 
@@ -368,14 +375,16 @@ TEST_P(RepeatedInstant, KeepsItsLastRowInSimulatorOutput) {
     const RepeatCase& c = GetParam();
     const ReadResult result = measurement::ReadSampledBytes(c.text);
     if (c.errorLine > 0) {
-        ASSERT_TRUE(result.error);
-        EXPECT_EQ(result.error->line, c.errorLine);
-        EXPECT_EQ(result.error->message.substr(0, c.message.size()), c.message)
-            << result.error->message;
+        ASSERT_TRUE(result.fault);
+        EXPECT_EQ(result.fault->kind, measurement::FaultKind::Malformed);
+        EXPECT_EQ(result.fault->line, c.errorLine);
+        EXPECT_EQ(result.fault->column, 1u);
+        EXPECT_EQ(measurement::FaultMessage(*result.fault).substr(0, c.message.size()), c.message)
+            << measurement::FaultMessage(*result.fault);
         return;
     }
-    ASSERT_TRUE(result.record) << result.error->message;
-    const SampledRecord& record = *result.record;
+    ASSERT_TRUE(result.value) << measurement::FaultMessage(*result.fault);
+    const SampledRecord& record = *result.value;
     EXPECT_EQ(record.time.points, c.times);
     EXPECT_EQ(record.columns[0].samples, c.voltage);
     std::vector<double> current;
@@ -438,8 +447,8 @@ TEST(RepeatedInstant, NgspiceWritesThemAtItsBreakpointsAndTheLastRowStands) {
     ASSERT_GT(instants, 0u) << "ngspice wrote no instant twice";
 
     const ReadResult result = measurement::ReadSampledFile(dir.Path() / "pulse.txt");
-    ASSERT_TRUE(result.record) << result.error->message;
-    const SampledRecord& record = *result.record;
+    ASSERT_TRUE(result.value) << measurement::FaultMessage(*result.fault);
+    const SampledRecord& record = *result.value;
     ASSERT_EQ(record.SampleCount(), last.size());
     for (std::size_t k = 0; k < last.size(); ++k) {
         ASSERT_EQ(record.time.points[k], last[k][0]) << "row " << k;

@@ -503,24 +503,24 @@ void ExpectRecord(const VendorCase& c, const SampledRecord& record) {
 TEST_P(VendorLayout, IsRecognisedFromItsContentAndReadExactly) {
     const VendorCase& c = GetParam();
     const ReadResult result = measurement::ReadSampledBytes(c.text);
-    ASSERT_TRUE(result.record) << result.error->message;
-    ExpectRecord(c, *result.record);
+    ASSERT_TRUE(result.value) << measurement::FaultMessage(*result.fault);
+    ExpectRecord(c, *result.value);
 }
 
 TEST_P(VendorLayout, ReadsTheSameFromAFileWhateverItsName) {
     const VendorCase& c = GetParam();
     reader_test::TempDir dir;
     const ReadResult result = measurement::ReadSampledFile(dir.Write("messung.dat", c.text));
-    ASSERT_TRUE(result.record) << result.error->message;
-    ExpectRecord(c, *result.record);
+    ASSERT_TRUE(result.value) << measurement::FaultMessage(*result.fault);
+    ExpectRecord(c, *result.value);
 }
 
 TEST_P(VendorLayout, ItsOwnReaderReadsItWhenForced) {
     const VendorCase& c = GetParam();
     const ReadResult result = measurement::ReadSampledBytes(c.text, {}, c.kind);
-    ASSERT_TRUE(result.record) << result.error->message;
-    EXPECT_EQ(result.record->format, c.format);
-    EXPECT_EQ(result.record->SampleCount(), c.samples);
+    ASSERT_TRUE(result.value) << measurement::FaultMessage(*result.fault);
+    EXPECT_EQ(result.value->format, c.format);
+    EXPECT_EQ(result.value->SampleCount(), c.samples);
 }
 
 INSTANTIATE_TEST_SUITE_P(Readers, VendorLayout, ::testing::ValuesIn(AllCases()),
@@ -529,8 +529,9 @@ INSTANTIATE_TEST_SUITE_P(Readers, VendorLayout, ::testing::ValuesIn(AllCases()),
 TEST(VendorLayout, AForcedReaderRefusesAnotherVendorsFile) {
     const ReadResult result =
         measurement::ReadSampledBytes(RigolSequence().text, {}, SampledFileKind::Keysight);
-    ASSERT_TRUE(result.error);
-    EXPECT_EQ(result.error->message,
+    ASSERT_TRUE(result.fault);
+    EXPECT_EQ(result.fault->kind, measurement::FaultKind::NotOfFormat);
+    EXPECT_EQ(measurement::FaultMessage(*result.fault),
               "Die Datei hat nicht den Aufbau einer Datei im Format „Keysight InfiniiVision "
               "CSV“.");
 }
@@ -552,11 +553,12 @@ TEST(VendorLayout, TheMoreSpecificReaderWinsWhereTwoCouldTakeAFile) {
     };
     for (const Overlap& overlap : overlaps) {
         const ReadResult automatic = measurement::ReadSampledBytes(overlap.text);
-        ASSERT_TRUE(automatic.record) << automatic.error->message;
-        EXPECT_EQ(automatic.record->format, overlap.specific);
+        ASSERT_TRUE(automatic.value) << measurement::FaultMessage(*automatic.fault);
+        EXPECT_EQ(automatic.value->format, overlap.specific);
         const ReadResult forced = measurement::ReadSampledBytes(overlap.text, {}, overlap.general);
-        ASSERT_TRUE(forced.record) << overlap.specific << ": " << forced.error->message;
-        EXPECT_EQ(forced.record->format, overlap.generalFormat);
+        ASSERT_TRUE(forced.value) << overlap.specific << ": "
+                                  << measurement::FaultMessage(*forced.fault);
+        EXPECT_EQ(forced.value->format, overlap.generalFormat);
     }
 }
 
@@ -565,8 +567,8 @@ TEST(VendorLayout, TheMoreSpecificReaderWinsWhereTwoCouldTakeAFile) {
 TEST(VendorLayout, APreambleValueWithoutAChannelsColonIsNotPerChannel) {
     const ReadResult result = measurement::ReadSampledBytes(
         "Record Length,CH1\nSample Interval,CH12\nSource,CH1\nSecond,Volt\n0,1\n1,2\n");
-    ASSERT_TRUE(result.record) << result.error->message;
-    EXPECT_EQ(result.record->format, "Siglent CSV");
+    ASSERT_TRUE(result.value) << measurement::FaultMessage(*result.fault);
+    EXPECT_EQ(result.value->format, "Siglent CSV");
 }
 
 TEST(VendorLayout, ListedTimesOffTheStatedIntervalAreKeptAsTheyAre) {
@@ -575,10 +577,10 @@ TEST(VendorLayout, ListedTimesOffTheStatedIntervalAreKeptAsTheyAre) {
     const std::string claimed = "Sample Interval,2.000000e-05,";
     text.replace(text.find(claimed), claimed.size(), "Sample Interval,1.000000e-05,");
     const ReadResult result = measurement::ReadSampledBytes(text);
-    ASSERT_TRUE(result.record) << result.error->message;
-    EXPECT_FALSE(result.record->time.IsEven());
-    EXPECT_EQ(result.record->time.points.size(), 100u);
-    EXPECT_EQ(result.record->notes,
+    ASSERT_TRUE(result.value) << measurement::FaultMessage(*result.fault);
+    EXPECT_FALSE(result.value->time.IsEven());
+    EXPECT_EQ(result.value->time.points.size(), 100u);
+    EXPECT_EQ(result.value->notes,
               std::vector<std::string>{"Die Zeiten der Datei liegen nicht im angegebenen "
                                        "Abtastintervall (Δt = 1e-05 s); die Zeiten der Datei "
                                        "gelten."});
@@ -598,18 +600,20 @@ std::string CoarseSiglent(std::size_t rows, std::size_t back = 0) {
 
 TEST(VendorLayout, CoarselyPrintedTimesThatRepeatTakeTheStatedGrid) {
     const ReadResult result = measurement::ReadSampledBytes(CoarseSiglent(1000));
-    ASSERT_TRUE(result.record) << result.error->message;
-    ASSERT_TRUE(result.record->time.IsEven());
-    EXPECT_EQ(result.record->time.step, 1e-9);
-    EXPECT_NEAR(result.record->time.start, -1.4e-2, 1e-8);
+    ASSERT_TRUE(result.value) << measurement::FaultMessage(*result.fault);
+    ASSERT_TRUE(result.value->time.IsEven());
+    EXPECT_EQ(result.value->time.step, 1e-9);
+    EXPECT_NEAR(result.value->time.start, -1.4e-2, 1e-8);
 
     // A time that goes back is no rounding: that file is refused at that line, row 500 on
     // line 506 below five lines of preamble and header.
     const ReadResult back = measurement::ReadSampledBytes(CoarseSiglent(1000, 500));
-    ASSERT_TRUE(back.error);
-    EXPECT_EQ(back.error->line, 506u);
-    EXPECT_EQ(back.error->message,
-              "Zeile 506: Die Zeit läuft rückwärts (-0.0139995 s, dann -0.015 s).");
+    ASSERT_TRUE(back.fault);
+    EXPECT_EQ(back.fault->kind, measurement::FaultKind::Malformed);
+    EXPECT_EQ(back.fault->line, 506u);
+    EXPECT_EQ(back.fault->column, 1u);
+    EXPECT_EQ(measurement::FaultMessage(*back.fault),
+              "Zeile 506, Spalte 1: Die Zeit läuft rückwärts (-0.0139995 s, dann -0.015 s).");
 }
 
 TEST(VendorLayout, TwoTektronixChannelFilesMakeOneRecord) {
@@ -618,10 +622,10 @@ TEST(VendorLayout, TwoTektronixChannelFilesMakeOneRecord) {
         dir.Write("F0000CH1.CSV", TektronixTdsFile("CH1", "V", 2e-5, 0, 2500)));
     const auto current = measurement::ReadSampledFile(
         dir.Write("F0000CH2.CSV", TektronixTdsFile("CH2", "A", 2e-5, 1, 2500)));
-    ASSERT_TRUE(voltage.record && current.record);
-    const ReadResult combined = measurement::CombineChannelFiles(*voltage.record, *current.record);
-    ASSERT_TRUE(combined.record) << combined.error->message;
-    const SampledRecord& record = *combined.record;
+    ASSERT_TRUE(voltage.value && current.value);
+    const ReadResult combined = measurement::CombineChannelFiles(*voltage.value, *current.value);
+    ASSERT_TRUE(combined.value) << measurement::FaultMessage(*combined.fault);
+    const SampledRecord& record = *combined.value;
     EXPECT_EQ(record.format, "Tektronix TDS/TBS CSV");
     ASSERT_EQ(record.columns.size(), 2u);
     EXPECT_EQ(record.columns[0].name, "CH1");
@@ -635,16 +639,19 @@ TEST(VendorLayout, TwoTektronixChannelFilesMakeOneRecord) {
 
     // A capture with another interval is not the same acquisition.
     const auto other = measurement::ReadSampledBytes(TektronixTdsFile("CH2", "A", 4e-5, 1, 2500));
-    ASSERT_TRUE(other.record);
-    const ReadResult mismatch = measurement::CombineChannelFiles(*voltage.record, *other.record);
-    ASSERT_TRUE(mismatch.error);
-    EXPECT_EQ(mismatch.error->message, "Die beiden Dateien haben verschiedene Zeitachsen; sie "
-                                       "stammen nicht aus derselben Aufzeichnung.");
+    ASSERT_TRUE(other.value);
+    const ReadResult mismatch = measurement::CombineChannelFiles(*voltage.value, *other.value);
+    ASSERT_TRUE(mismatch.fault);
+    EXPECT_EQ(mismatch.fault->kind, measurement::FaultKind::Mismatch);
+    EXPECT_EQ(measurement::FaultMessage(*mismatch.fault),
+              "Die beiden Dateien haben verschiedene Zeitachsen; sie "
+              "stammen nicht aus derselben Aufzeichnung.");
     const auto shorter = measurement::ReadSampledBytes(TektronixTdsFile("CH2", "A", 2e-5, 1, 2000));
-    ASSERT_TRUE(shorter.record);
-    const ReadResult unequal = measurement::CombineChannelFiles(*voltage.record, *shorter.record);
-    ASSERT_TRUE(unequal.error);
-    EXPECT_EQ(unequal.error->message,
+    ASSERT_TRUE(shorter.value);
+    const ReadResult unequal = measurement::CombineChannelFiles(*voltage.value, *shorter.value);
+    ASSERT_TRUE(unequal.fault);
+    EXPECT_EQ(unequal.fault->kind, measurement::FaultKind::Mismatch);
+    EXPECT_EQ(measurement::FaultMessage(*unequal.fault),
               "Die beiden Dateien haben verschieden viele Abtastwerte (2500 und 2000).");
 }
 
