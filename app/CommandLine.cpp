@@ -55,10 +55,10 @@ QString CommandLineHelpText() {
                "Optionen:\n"
                "  -h, --help              Zeigt diese Hilfe an und beendet das Programm.\n"
                "  -v, --version           Zeigt die Version an und beendet das Programm.\n")) +
-           QString::fromUtf8(measurement::kAnalyzeUsage.data(),
-                             static_cast<qsizetype>(measurement::kAnalyzeUsage.size())) +
-           QString::fromUtf8(measurement::kThreePhaseUsage.data(),
-                             static_cast<qsizetype>(measurement::kThreePhaseUsage.size()));
+           TranslateWithoutApplication(EnvironmentLanguage(), "Messung",
+                                       measurement::kAnalyzeUsage) +
+           TranslateWithoutApplication(EnvironmentLanguage(), "Messung",
+                                       measurement::kThreePhaseUsage);
 }
 
 QString VersionText() {

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "CommandLine.h"
 #include "FontConfigurationLoader.h"
@@ -16,6 +17,7 @@
 #include "Language.h"
 #include "MessageDialogs.h"
 #include "OpenMeasurement.h"
+#include "ShownTextThroughQt.h"
 #include "SignalFileCommands.h"
 #include "StateMeasurementHost.h"
 #include "Unit1.h"
@@ -39,6 +41,13 @@ bool AsksForAnalysis(int argc, char** argv) {
     return false;
 }
 
+// The command line's texts in the environment's language (it needs no settings and no
+// display).
+std::string CommandLineText(const char* context, const char* source) {
+    return app::TranslateWithoutApplication(app::EnvironmentLanguage(), context, source)
+        .toStdString();
+}
+
 // The engine and its libraries are loaded only here, so the window's start pays for none
 // of them.
 int RunAnalysis(int argc, char** argv) {
@@ -49,7 +58,8 @@ int RunAnalysis(int argc, char** argv) {
         std::fputs(("tervalonda: " + entry.error + "\n").c_str(), stderr);
         return 1;
     }
-    return reinterpret_cast<module::AnalyzeEntry>(entry.address)(argc, argv);
+    return reinterpret_cast<module::AnalyzeEntry>(entry.address)(argc, argv, &CommandLineText,
+                                                                 &app::DecimalSeparatorThroughQt);
 }
 
 int Finish(const app::CommandLineOutcome& outcome) {

@@ -34,8 +34,7 @@ TextArgument Number(double value, int significantDigits) {
                         WithSeparator(std::string(buffer.data(), written.ptr)));
 }
 
-std::string Sentence(const std::string& translated,
-                     std::initializer_list<TextArgument> arguments) {
+std::string Sentence(const std::string& translated, std::initializer_list<TextArgument> arguments) {
     std::array<std::string_view, 9> texts{};
     std::size_t count = 0;
     for (const TextArgument& argument : arguments) {

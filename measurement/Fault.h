@@ -60,8 +60,7 @@ struct Fault {
 };
 
 // What a step gives: its value, or the fault that stopped it.
-template <class T>
-struct [[nodiscard]] Result {
+template <class T> struct [[nodiscard]] Result {
     std::optional<T> value;
     std::optional<Fault> fault; // exactly one of the two is set
 

@@ -6,18 +6,17 @@
 namespace measurement {
 namespace {
 
-FileAnalysisResult Failed(ReadError error, FaultSource source) {
-    FileAnalysisResult result;
-    result.fault = FileAnalysisFault{std::move(error), source, std::nullopt};
-    return result;
+FileAnalysisResult Failed(Fault fault, FaultFile file) {
+    fault.file = file;
+    return FileAnalysisResult::Failed(std::move(fault));
 }
 
 } // namespace
 
 FileAnalysisResult AnalyzeFile(const FileAnalysisRequest& request) {
     ReadResult read = ReadSampledFile(request.file, request.reading);
-    if (read.error) {
-        return Failed(std::move(*read.error), FaultSource::File);
+    if (read.fault) {
+        return Failed(std::move(*read.fault), FaultFile::First);
     }
     if (request.secondFile) {
         ReadOptions other;
@@ -26,47 +25,40 @@ FileAnalysisResult AnalyzeFile(const FileAnalysisRequest& request) {
             other.progress = [&](double) { return request.reading.progress(1.0); };
         }
         ReadResult more = ReadSampledFile(*request.secondFile, other);
-        if (more.error) {
-            return Failed(std::move(*more.error), FaultSource::SecondFile);
+        if (more.fault) {
+            return Failed(std::move(*more.fault), FaultFile::Second);
         }
         read = request.secondIsCurrent
-                   ? CombineChannelFiles(std::move(*read.record), std::move(*more.record))
-                   : CombineChannelFiles(std::move(*more.record), std::move(*read.record));
-        if (read.error) {
-            return Failed(std::move(*read.error), FaultSource::Both);
+                   ? CombineChannelFiles(std::move(*read.value), std::move(*more.value))
+                   : CombineChannelFiles(std::move(*more.value), std::move(*read.value));
+        if (read.fault) {
+            return Failed(std::move(*read.fault), FaultFile::Both);
         }
     }
     if (request.analysing) {
         request.analysing();
     }
-    SampledRecord& record = *read.record;
+    SampledRecord& record = *read.value;
+    const FaultFile analysed = request.secondFile ? FaultFile::Both : FaultFile::First;
     if (request.threePhase) {
-        ThreePhaseResult analysed = AnalyzeThreePhase(record, *request.threePhase);
-        if (analysed.error) {
-            FileAnalysisResult result =
-                Failed(ReadError{std::move(analysed.error->message), 0, false}, FaultSource::Both);
-            if (analysed.error->fault != ThreePhaseFault::Analysis) {
-                result.fault->threePhase = analysed.error->fault;
-            }
-            return result;
+        ThreePhaseResult result = AnalyzeThreePhase(record, *request.threePhase);
+        if (result.fault) {
+            return Failed(std::move(*result.fault), analysed);
         }
         if (request.keepGoing && !request.keepGoing()) {
-            return Failed(ReadError{{}, 0, true}, FaultSource::Both);
+            return Failed(Fault::Cancel(), analysed);
         }
-        FileAnalysisResult result;
-        result.analysis = FileAnalysis{std::move(record), {}, std::move(*analysed.analysis)};
-        return result;
+        return FileAnalysisResult::Of(
+            FileAnalysis{std::move(record), {}, std::move(*result.value)});
     }
-    RecordAnalysisResult analysed = AnalyzeRecord(record, request.analysis);
-    if (analysed.error) {
-        return Failed(ReadError{std::move(analysed.error->message), 0, false}, FaultSource::Both);
+    RecordAnalysisResult result = AnalyzeRecord(record, request.analysis);
+    if (result.fault) {
+        return Failed(std::move(*result.fault), analysed);
     }
     if (request.keepGoing && !request.keepGoing()) {
-        return Failed(ReadError{{}, 0, true}, FaultSource::Both);
+        return Failed(Fault::Cancel(), analysed);
     }
-    FileAnalysisResult result;
-    result.analysis = FileAnalysis{std::move(record), std::move(*analysed.analysis), {}};
-    return result;
+    return FileAnalysisResult::Of(FileAnalysis{std::move(record), std::move(*result.value), {}});
 }
 
 } // namespace measurement

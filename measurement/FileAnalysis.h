@@ -30,26 +30,15 @@ struct FileAnalysisRequest {
     std::function<bool()> keepGoing;
 };
 
-// Which file a fault belongs to.
-enum class FaultSource { File, SecondFile, Both };
-
-struct FileAnalysisFault {
-    ReadError error; // `cancelled` where the user stopped it
-    FaultSource source = FaultSource::File;
-    // Three-phase columns that do not fit the record (a wrong option, a missing column).
-    std::optional<ThreePhaseFault> threePhase;
-};
-
 struct FileAnalysis {
     SampledRecord record;                         // as analysed: joined, the chosen signals scaled
     RecordAnalysis analysis;                      // one phase
     std::optional<ThreePhaseAnalysis> threePhase; // where the request asked for three
 };
 
-struct FileAnalysisResult {
-    std::optional<FileAnalysis> analysis;
-    std::optional<FileAnalysisFault> fault; // exactly one of the two is set
-};
+// A fault says by its `file` which of the two files it belongs to; a three-phase record's
+// columns that do not fit are WrongOptions or MissingColumn, a stop by the user Cancelled.
+using FileAnalysisResult = Result<FileAnalysis>;
 
 FileAnalysisResult AnalyzeFile(const FileAnalysisRequest& request);
 

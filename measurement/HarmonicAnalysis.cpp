@@ -40,22 +40,16 @@ constexpr long double kDriftShare = 1e-4L;
 // and the powers (products of two such values, squared) in long double.
 constexpr double kLargestSample = 1e150;
 
-// A number in a German message: decimal comma, `digits` significant digits.
-std::string Decimal(long double value, int digits) {
-    std::array<char, 64> buffer{};
-    const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), static_cast<double>(value),
-                      std::chars_format::general, digits);
-    std::string text(buffer.data(), result.ptr);
-    std::replace(text.begin(), text.end(), '.', ',');
-    return text;
+// A number in a sentence, `digits` significant digits.
+TextArgument Decimal(long double value, int digits) {
+    return Number(static_cast<double>(value), digits);
 }
 
 // A share of a signal's mean square beyond its harmonics up to H that is worth a note.
 constexpr long double kUnexplainedNoted = 0.01L;
 
-AnalysisError Fail(std::string message) {
-    return AnalysisError{std::move(message)};
+Fault NotAnalysable(std::string detail) {
+    return Fault::Of(FaultKind::NotAnalysable, std::move(detail));
 }
 
 // The time base as the analysis takes it: the record's, or an even grid where the record
@@ -113,28 +107,35 @@ __attribute__((target_clones("avx2", "default"))) void ScanInstants(const std::v
     }
 }
 
-std::optional<AnalysisError> CheckSamples(std::span<const double> samples, const char* name) {
+std::optional<Fault> CheckSamples(std::span<const double> samples, SignalRole role) {
+    const bool voltage = role == SignalRole::Voltage;
     if (AllInRange(samples)) {
         return std::nullopt;
     }
     for (std::size_t k = 0; k < samples.size(); ++k) {
         if (!std::isfinite(samples[k])) {
-            return Fail(std::string(name) + ": Abtastwert " + std::to_string(k + 1) +
-                        " ist keine endliche Zahl.");
+            return NotAnalysable(Sentence(
+                voltage ? ShownText("Messung", "Spannung: Abtastwert %1 ist keine endliche Zahl.")
+                        : ShownText("Messung", "Strom: Abtastwert %1 ist keine endliche Zahl."),
+                {k + 1}));
         }
         if (std::fabs(samples[k]) > kLargestSample) {
-            return Fail(std::string(name) + ": Abtastwert " + std::to_string(k + 1) +
-                        " liegt außerhalb von ±1e150.");
+            return NotAnalysable(Sentence(
+                voltage
+                    ? ShownText("Messung", "Spannung: Abtastwert %1 liegt außerhalb von ±1e150.")
+                    : ShownText("Messung", "Strom: Abtastwert %1 liegt außerhalb von ±1e150."),
+                {k + 1}));
         }
     }
     return std::nullopt;
 }
 
-std::optional<AnalysisError> MakeGrid(const TimeBase& time, std::size_t count, Grid& grid) {
+std::optional<Fault> MakeGrid(const TimeBase& time, std::size_t count, Grid& grid) {
     grid.count = count;
     if (time.IsEven()) {
         if (!std::isfinite(time.start) || !std::isfinite(time.step) || !(time.step > 0.0)) {
-            return Fail("Der Zeitschritt ist keine positive endliche Zahl.");
+            return NotAnalysable(
+                ShownText("Messung", "Der Zeitschritt ist keine positive endliche Zahl."));
         }
         grid.time = &time;
         grid.largestStep = static_cast<long double>(time.step);
@@ -143,7 +144,8 @@ std::optional<AnalysisError> MakeGrid(const TimeBase& time, std::size_t count, G
     }
     const std::vector<double>& t = time.points;
     if (t.size() != count) {
-        return Fail("Die Zeitspalte und die Signalspalten sind verschieden lang.");
+        return NotAnalysable(
+            ShownText("Messung", "Die Zeitspalte und die Signalspalten sind verschieden lang."));
     }
     // One pass in double: rising, finite, and how far from the even grid through the first
     // and the last instant (double's rounding is far below the slack).
@@ -156,11 +158,12 @@ std::optional<AnalysisError> MakeGrid(const TimeBase& time, std::size_t count, G
     if (!rising || !std::isfinite(first) || !std::isfinite(t.back())) {
         for (std::size_t k = 0; k < count; ++k) {
             if (!std::isfinite(t[k])) {
-                return Fail("Zeitwert " + std::to_string(k + 1) + " ist keine endliche Zahl.");
+                return NotAnalysable(Sentence(
+                    ShownText("Messung", "Zeitwert %1 ist keine endliche Zahl."), {k + 1}));
             }
             if (k > 0 && !(t[k] > t[k - 1])) {
-                return Fail("Die Zeit steigt bei Abtastwert " + std::to_string(k + 1) +
-                            " nicht an.");
+                return NotAnalysable(Sentence(
+                    ShownText("Messung", "Die Zeit steigt bei Abtastwert %1 nicht an."), {k + 1}));
             }
         }
     }
@@ -333,58 +336,69 @@ struct Estimate {
     StretchFit fit;
 };
 
-std::optional<AnalysisError> SamplingError(const Grid& grid, long double fundamentalHz) {
-    return Fail(
-        "Die Abtastung ist zu grob für die Grundschwingung: " + Decimal(fundamentalHz, 6) +
-        " Hz liegen nicht unter der halben Abtastrate (" + Decimal(0.5L / grid.largestStep, 6) +
-        " Hz" +
-        (grid.time->IsEven() ? std::string(")") : std::string(" beim größten Zeitschritt)")) + ".");
+std::optional<Fault> SamplingError(const Grid& grid, long double fundamentalHz) {
+    return NotAnalysable(Sentence(
+        grid.time->IsEven()
+            ? ShownText("Messung", "Die Abtastung ist zu grob für die Grundschwingung: %1 Hz "
+                                   "liegen nicht unter der halben Abtastrate (%2 Hz).")
+            : ShownText("Messung", "Die Abtastung ist zu grob für die Grundschwingung: %1 Hz "
+                                   "liegen nicht unter der halben Abtastrate (%2 Hz beim "
+                                   "größten Zeitschritt)."),
+        {Decimal(fundamentalHz, 6), Decimal(0.5L / grid.largestStep, 6)}));
 }
 
-std::optional<AnalysisError> ShortError(const Grid& grid, long double fundamentalHz,
-                                        std::size_t needed) {
+std::optional<Fault> ShortError(const Grid& grid, long double fundamentalHz, std::size_t needed) {
     const long double periods = grid.span * fundamentalHz;
     if (needed == 1) {
-        return Fail("Der Datensatz umfasst weniger als eine Periode der Grundschwingung: " +
-                    Decimal(grid.span, 6) + " s bei " + Decimal(fundamentalHz, 6) +
-                    " Hz (Periode " + Decimal(1.0L / fundamentalHz, 6) + " s).");
+        return NotAnalysable(Sentence(
+            ShownText("Messung", "Der Datensatz umfasst weniger als eine Periode der "
+                                 "Grundschwingung: %1 s bei %2 Hz (Periode %3 s)."),
+            {Decimal(grid.span, 6), Decimal(fundamentalHz, 6), Decimal(1.0L / fundamentalHz, 6)}));
     }
-    return Fail("Der Datensatz umfasst nur " + Decimal(periods, 3) +
-                " Perioden; um die Grundfrequenz zu bestimmen, braucht es mindestens zwei. "
-                "Bitte die Grundfrequenz vorgeben.");
+    return NotAnalysable(Sentence(
+        ShownText("Messung", "Der Datensatz umfasst nur %1 Perioden; um die Grundfrequenz zu "
+                             "bestimmen, braucht es mindestens zwei. Bitte die Grundfrequenz "
+                             "vorgeben."),
+        {Decimal(periods, 3)}));
 }
 
-std::optional<AnalysisError> UnsolvableError(std::size_t harmonics) {
-    return Fail("Die Abtastwerte reichen nicht aus, um " + std::to_string(harmonics) +
-                " Harmonische voneinander zu trennen.");
+std::optional<Fault> UnsolvableError(std::size_t harmonics) {
+    return NotAnalysable(Sentence(ShownText("Messung", "Die Abtastwerte reichen nicht aus, um "
+                                                       "%1 Harmonische voneinander zu trennen."),
+                                  {harmonics}));
 }
 
-// The analysis of u and i; `names` are the signals' names in messages.
+// The analysis of u and i; `roles` name the signals in messages.
 HarmonicAnalysisResult AnalyzeSignals(const TimeBase& time, std::span<const double> voltage,
                                       std::span<const double> current,
-                                      const std::array<const char*, 2>& names,
+                                      const std::array<SignalRole, 2>& roles,
                                       const HarmonicAnalysisOptions& options) {
     HarmonicAnalysisResult result;
-    const auto failed = [&](std::optional<AnalysisError> error) {
-        result.error = std::move(error);
+    const auto failed = [&](std::optional<Fault> error) {
+        result.fault = std::move(error);
         return result;
     };
     const std::size_t count = voltage.size();
     if (current.size() != count) {
-        return failed(Fail("Spannung und Strom haben verschieden viele Abtastwerte."));
+        return failed(NotAnalysable(
+            ShownText("Messung", "Spannung und Strom haben verschieden viele Abtastwerte.")));
     }
     if (count < 2) {
-        return failed(Fail(count == 0 ? "Der Datensatz enthält keine Abtastwerte."
-                                      : "Der Datensatz enthält nur einen Abtastwert."));
+        return failed(NotAnalysable(
+            count == 0 ? ShownText("Messung", "Der Datensatz enthält keine Abtastwerte.")
+                       : ShownText("Messung", "Der Datensatz enthält nur einen Abtastwert.")));
     }
     if (options.harmonics < 1 || options.harmonics > kMostHarmonics) {
-        return failed(Fail("Die Zahl der Harmonischen muss zwischen 1 und " +
-                           std::to_string(kMostHarmonics) + " liegen."));
+        return failed(Fault::Of(
+            FaultKind::WrongOptions,
+            Sentence(
+                ShownText("Messung", "Die Zahl der Harmonischen muss zwischen 1 und %1 liegen."),
+                {kMostHarmonics})));
     }
-    if (auto error = CheckSamples(voltage, names[0])) {
+    if (auto error = CheckSamples(voltage, roles[0])) {
         return failed(std::move(error));
     }
-    if (auto error = CheckSamples(current, names[1])) {
+    if (auto error = CheckSamples(current, roles[1])) {
         return failed(std::move(error));
     }
     Grid grid;
@@ -412,7 +426,7 @@ HarmonicAnalysisResult AnalyzeSignals(const TimeBase& time, std::span<const doub
     };
     Estimate estimate;
     const auto fitWindow = [&](long double fundamentalHz, bool halves, std::size_t harmonics,
-                               Estimate& into) -> std::optional<AnalysisError> {
+                               Estimate& into) -> std::optional<Fault> {
         into.fundamentalHz = fundamentalHz;
         into.harmonics = std::min(harmonics, HighestHarmonic(grid, fundamentalHz));
         if (into.harmonics == 0) {
@@ -430,7 +444,9 @@ HarmonicAnalysisResult AnalyzeSignals(const TimeBase& time, std::span<const doub
     if (options.fundamentalHz) {
         const long double given = *options.fundamentalHz;
         if (!std::isfinite(given) || !(given > 0.0L)) {
-            return failed(Fail("Die Grundfrequenz muss eine positive Zahl sein."));
+            return failed(
+                Fault::Of(FaultKind::WrongOptions,
+                          ShownText("Messung", "Die Grundfrequenz muss eine positive Zahl sein.")));
         }
         if (auto error = fitWindow(given, false, options.harmonics, estimate)) {
             return failed(std::move(error));
@@ -453,17 +469,21 @@ HarmonicAnalysisResult AnalyzeSignals(const TimeBase& time, std::span<const doub
             spectrum = FindSpectralPeaks(*grid.time, current);
         }
         if (!spectrum.alternating) {
-            return failed(Fail(std::string(voltage.data() == current.data()
-                                               ? "Das Signal ist konstant"
-                                               : "Spannung und Strom sind konstant") +
-                               ": es gibt keine Grundschwingung zu finden. Bitte die "
-                               "Grundfrequenz vorgeben."));
+            return failed(NotAnalysable(
+                voltage.data() == current.data()
+                    ? ShownText("Messung", "Das Signal ist konstant: es gibt keine "
+                                           "Grundschwingung zu finden. Bitte die Grundfrequenz "
+                                           "vorgeben.")
+                    : ShownText("Messung", "Spannung und Strom sind konstant: es gibt keine "
+                                           "Grundschwingung zu finden. Bitte die Grundfrequenz "
+                                           "vorgeben.")));
         }
         const std::optional<long double> coarse = CommonFundamental(spectrum.peaks);
         if (!coarse) {
-            return failed(Fail("Im Datensatz ist keine Grundschwingung zu finden: er umfasst "
-                               "weniger als zwei Perioden oder ist nicht periodisch. Bitte die "
-                               "Grundfrequenz vorgeben."));
+            return failed(NotAnalysable(
+                ShownText("Messung", "Im Datensatz ist keine Grundschwingung zu finden: er umfasst "
+                                     "weniger als zwei Perioden oder ist nicht periodisch. Bitte "
+                                     "die Grundfrequenz vorgeben.")));
         }
         // First with a few harmonics, which cost little per pass; then with the harmonics
         // that the search always uses, until the halves' phases no longer drift. A whole
@@ -571,36 +591,52 @@ HarmonicAnalysisResult AnalyzeSignals(const TimeBase& time, std::span<const doub
     }
 
     if (analysis.harmonics < options.harmonics) {
-        analysis.notes.push_back(
-            "Harmonische nur bis zur " + std::to_string(analysis.harmonics) + ". statt bis zur " +
-            std::to_string(options.harmonics) + ".: die " + std::to_string(analysis.harmonics + 1) +
-            ". (" + Decimal(static_cast<long double>(analysis.harmonics + 1) * fundamentalHz, 6) +
-            " Hz) läge nicht unter der halben Abtastrate (" + Decimal(0.5L / grid.largestStep, 6) +
-            " Hz" +
-            (grid.time->IsEven() ? std::string(")") : std::string(" beim größten Zeitschritt)")) +
-            ".");
+        analysis.notes.push_back(Sentence(
+            grid.time->IsEven()
+                ? ShownText("Messung", "Harmonische nur bis zur %1. statt bis zur %2.: die %3. "
+                                       "(%4 Hz) läge nicht unter der halben Abtastrate (%5 Hz).")
+                : ShownText("Messung", "Harmonische nur bis zur %1. statt bis zur %2.: die %3. "
+                                       "(%4 Hz) läge nicht unter der halben Abtastrate (%5 Hz "
+                                       "beim größten Zeitschritt)."),
+            {analysis.harmonics, options.harmonics, analysis.harmonics + 1,
+             Decimal(static_cast<long double>(analysis.harmonics + 1) * fundamentalHz, 6),
+             Decimal(0.5L / grid.largestStep, 6)}));
     }
     // What the harmonics up to H leave of a signal's mean square: a wrong fundamental (or
     // content above H, or between the harmonics) passes no longer without a word.
-    const auto unexplained = [&](const AnalysedSignal& signal, const char* name) {
+    const auto unexplained = [&](const AnalysedSignal& signal, const std::string& sentence) {
         const long double share = UnexplainedShare(signal);
         if (share > kUnexplainedNoted) {
             analysis.notes.push_back(
-                "Die Harmonischen bis zur " + std::to_string(analysis.harmonics) + ". erfassen " +
-                Decimal(100.0L * share, 3) + " % des Effektivwertquadrats " + name +
-                " nicht (Anteile oberhalb davon oder zwischen den Harmonischen). Ist die "
-                "Grundfrequenz von " +
-                Decimal(fundamentalHz, 7) +
-                " Hz richtig? Sonst die Grundfrequenz vorgeben (--fundamental) oder mehr "
-                "Harmonische wählen (--harmonics).");
+                Sentence(sentence, {analysis.harmonics, Decimal(100.0L * share, 3),
+                                    Decimal(fundamentalHz, 7)}));
         }
     };
-    unexplained(analysis.voltage,
-                voltage.data() == current.data() ? "des Signals" : "der Spannung");
-    if (voltage.data() != current.data()) {
-        unexplained(analysis.current, "des Stroms");
+    if (voltage.data() == current.data()) {
+        unexplained(analysis.voltage,
+                    ShownText("Messung", "Die Harmonischen bis zur %1. erfassen %2 % des "
+                                         "Effektivwertquadrats des Signals nicht (Anteile oberhalb "
+                                         "davon oder zwischen den Harmonischen). Ist die "
+                                         "Grundfrequenz von %3 Hz richtig? Sonst die "
+                                         "Grundfrequenz vorgeben (--fundamental) oder mehr "
+                                         "Harmonische wählen (--harmonics)."));
+    } else {
+        unexplained(analysis.voltage,
+                    ShownText("Messung", "Die Harmonischen bis zur %1. erfassen %2 % des "
+                                         "Effektivwertquadrats der Spannung nicht (Anteile "
+                                         "oberhalb davon oder zwischen den Harmonischen). Ist die "
+                                         "Grundfrequenz von %3 Hz richtig? Sonst die "
+                                         "Grundfrequenz vorgeben (--fundamental) oder mehr "
+                                         "Harmonische wählen (--harmonics)."));
+        unexplained(analysis.current,
+                    ShownText("Messung", "Die Harmonischen bis zur %1. erfassen %2 % des "
+                                         "Effektivwertquadrats des Stroms nicht (Anteile oberhalb "
+                                         "davon oder zwischen den Harmonischen). Ist die "
+                                         "Grundfrequenz von %3 Hz richtig? Sonst die "
+                                         "Grundfrequenz vorgeben (--fundamental) oder mehr "
+                                         "Harmonische wählen (--harmonics)."));
     }
-    result.analysis = std::move(analysis);
+    result.value = std::move(analysis);
     return result;
 }
 
@@ -618,15 +654,15 @@ void MoveOrigin(AnalysedSignal& signal, long double shiftDegrees) {
 HarmonicAnalysisResult AnalyzeHarmonics(const TimeBase& time, std::span<const double> voltage,
                                         std::span<const double> current,
                                         const HarmonicAnalysisOptions& options) {
-    return AnalyzeSignals(time, voltage, current, {"Spannung", "Strom"}, options);
+    return AnalyzeSignals(time, voltage, current, {SignalRole::Voltage, SignalRole::Current},
+                          options);
 }
 
 HarmonicAnalysisResult AnalyzeSignal(const TimeBase& time, std::span<const double> samples,
                                      SignalRole role, const HarmonicAnalysisOptions& options) {
-    const char* name = role == SignalRole::Voltage ? "Spannung" : "Strom";
-    HarmonicAnalysisResult result = AnalyzeSignals(time, samples, samples, {name, name}, options);
-    if (result.analysis) {
-        (role == SignalRole::Voltage ? result.analysis->current : result.analysis->voltage) = {};
+    HarmonicAnalysisResult result = AnalyzeSignals(time, samples, samples, {role, role}, options);
+    if (result.value) {
+        (role == SignalRole::Voltage ? result.value->current : result.value->voltage) = {};
     }
     return result;
 }

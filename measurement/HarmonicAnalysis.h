@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "measurement/Fault.h"
 #include "measurement/HarmonicPower.h"
 #include "measurement/readers/SampledRecord.h"
 
@@ -65,17 +66,10 @@ struct HarmonicAnalysis {
     bool evenSteps = false;         // taken as even (also a time column that rounds them)
     AnalysedSignal voltage;         // empty where the record holds only a current
     AnalysedSignal current;         // empty where the record holds only a voltage
-    std::vector<std::string> notes; // for the user, in German
+    std::vector<std::string> notes; // for the user, in the user's language
 };
 
-struct AnalysisError {
-    std::string message; // in German
-};
-
-struct HarmonicAnalysisResult {
-    std::optional<HarmonicAnalysis> analysis;
-    std::optional<AnalysisError> error; // exactly one of the two is set
-};
+using HarmonicAnalysisResult = Result<HarmonicAnalysis>;
 
 // Both signals have one sample per instant of `time`. They may be the same span.
 HarmonicAnalysisResult AnalyzeHarmonics(const TimeBase& time, std::span<const double> voltage,

@@ -21,7 +21,10 @@ bool SameLetters(std::string_view a, std::string_view b) {
 std::string ColumnList(const SampledRecord& record) {
     std::string list;
     for (std::size_t k = 0; k < record.columns.size(); ++k) {
-        list += (k == 0 ? "" : ", ") + std::to_string(k + 1) + " „" + record.columns[k].name + "“";
+        if (k != 0) {
+            list += ", ";
+        }
+        list += Sentence(ShownText("Messung", "%1 „%2“"), {k + 1, record.columns[k].name});
     }
     return list;
 }
@@ -31,15 +34,20 @@ std::string ColumnList(const SampledRecord& record) {
 std::optional<std::size_t> Choose(const SampledRecord& record,
                                   const std::optional<std::string>& wanted,
                                   std::optional<std::size_t> fromFile,
-                                  std::optional<std::size_t> taken, std::string& error) {
+                                  std::optional<std::size_t> taken, std::optional<Fault>& error) {
     if (wanted) {
         const std::optional<std::size_t> found = FindColumn(record, *wanted);
         if (!found) {
-            error = "Die Spalte „" + *wanted + "“ gibt es nicht; die Signalspalten sind " +
-                    ColumnList(record) + ".";
+            error = Fault::Of(FaultKind::MissingColumn,
+                              Sentence(ShownText("Messung", "Die Spalte „%1“ gibt es nicht; die "
+                                                            "Signalspalten sind %2."),
+                                       {*wanted, ColumnList(record)}));
         } else if (found == taken) {
-            error = "Spannung und Strom brauchen zwei verschiedene Spalten; „" + *wanted +
-                    "“ ist schon die des anderen Signals.";
+            error = Fault::Of(FaultKind::WrongOptions,
+                              Sentence(ShownText("Messung", "Spannung und Strom brauchen zwei "
+                                                            "verschiedene Spalten; „%1“ ist schon "
+                                                            "die des anderen Signals."),
+                                       {*wanted}));
             return std::nullopt;
         }
         return found;
@@ -73,21 +81,22 @@ bool NamesCurrent(const SignalColumn& column) {
 
 // Multiplies a signal's samples by its factor; a column that a factor made a voltage or a
 // current takes that unit, since every figure shows it in V or A.
-void Scale(SampledRecord& record, std::size_t column, double factor, char unit, const char* role) {
+void Scale(SampledRecord& record, std::size_t column, double factor, SignalRole role) {
+    const bool voltage = role == SignalRole::Voltage;
+    const char unit = voltage ? 'V' : 'A';
     SignalColumn& signal = record.columns[column];
     if (factor == 1.0) {
         // Volts taken as a current (a shunt, a probe) or amperes as a voltage: the figures
         // are in the role's unit, and the note says how to scale.
         const std::string roleUnit(1, unit);
         if (!signal.unit.empty() && signal.unit != roleUnit) {
-            record.notes.push_back(std::string(role) + ": die Spalte „" + signal.name +
-                                   "“ ist in " + signal.unit +
-                                   "; ihre Werte gelten ohne Faktor "
-                                   "als " +
-                                   roleUnit +
-                                   (unit == 'A' ? " (eine Stromzange mit 100 "
-                                                  "mV/A braucht den Faktor 10)."
-                                                : "."));
+            record.notes.push_back(Sentence(
+                voltage ? ShownText("Messung", "Spannung u: die Spalte „%1“ ist in %2; ihre "
+                                               "Werte gelten ohne Faktor als V.")
+                        : ShownText("Messung", "Strom i: die Spalte „%1“ ist in %2; ihre Werte "
+                                               "gelten ohne Faktor als A (eine Stromzange mit "
+                                               "100 mV/A braucht den Faktor 10)."),
+                {signal.name, signal.unit}));
             signal.unit = roleUnit;
         }
         return;
@@ -95,11 +104,22 @@ void Scale(SampledRecord& record, std::size_t column, double factor, char unit, 
     for (double& sample : signal.samples) {
         sample *= factor;
     }
-    const std::string was = signal.unit.empty() ? std::string() : " (" + signal.unit + ")";
+    if (signal.unit.empty()) {
+        record.notes.push_back(
+            Sentence(voltage ? ShownText("Messung", "Spannung u: die Werte der Spalte „%1“ mit %2 "
+                                                    "multipliziert, in V.")
+                             : ShownText("Messung", "Strom i: die Werte der Spalte „%1“ mit %2 "
+                                                    "multipliziert, in A."),
+                     {signal.name, Number(factor)}));
+    } else {
+        record.notes.push_back(Sentence(
+            voltage ? ShownText("Messung", "Spannung u: die Werte der Spalte „%1“ (%2) mit %3 "
+                                           "multipliziert, in V.")
+                    : ShownText("Messung", "Strom i: die Werte der Spalte „%1“ (%2) mit %3 "
+                                           "multipliziert, in A."),
+            {signal.name, signal.unit, Number(factor)}));
+    }
     signal.unit = std::string(1, unit);
-    record.notes.push_back(std::string(role) + ": die Werte der Spalte „" + signal.name + "“" +
-                           was + " mit " + detail::NumberText(factor) + " multipliziert, in " +
-                           signal.unit + ".");
 }
 
 } // namespace
@@ -128,20 +148,20 @@ std::optional<std::size_t> FindColumn(const SampledRecord& record, std::string_v
 }
 
 RecordAnalysisResult AnalyzeRecord(SampledRecord& record, const RecordAnalysisOptions& options) {
-    RecordAnalysisResult result;
-    const auto fail = [&](std::string message) {
-        result.error = AnalysisError{std::move(message)};
-        return result;
-    };
+    const auto fail = [](Fault fault) { return RecordAnalysisResult::Failed(std::move(fault)); };
     if (record.columns.empty()) {
-        return fail("Die Datei enthält keine Signalspalte.");
+        return fail(Fault::Of(FaultKind::NotAnalysable,
+                              ShownText("Messung", "Die Datei enthält keine Signalspalte.")));
     }
     for (const double scale : {options.voltageScale, options.currentScale}) {
         if (!std::isfinite(scale) || !(scale > 0.0)) {
-            return fail("Der Faktor eines Signals muss eine positive Zahl sein.");
+            return fail(
+                Fault::Of(FaultKind::WrongOptions,
+                          ShownText("Messung", "Der Faktor eines Signals muss eine positive Zahl "
+                                               "sein.")));
         }
     }
-    std::string error;
+    std::optional<Fault> error;
     std::optional<std::size_t> voltage;
     std::optional<std::size_t> current;
     if (record.columns.size() == 1 && !(options.voltageColumn && options.currentColumn)) {
@@ -165,26 +185,32 @@ RecordAnalysisResult AnalyzeRecord(SampledRecord& record, const RecordAnalysisOp
             voltage = Choose(record, options.voltageColumn, record.voltageColumn, current, error);
         }
     }
-    if (!error.empty()) {
-        return fail(error);
+    if (error) {
+        return fail(std::move(*error));
     }
     if (!voltage && !current) {
-        return fail("Die Datei enthält nur eine Signalspalte („" + record.columns.front().name +
-                    "“); Spannung und Strom können nicht beide aus ihr stammen.");
+        return fail(Fault::Of(FaultKind::WrongOptions,
+                              Sentence(ShownText("Messung", "Die Datei enthält nur eine "
+                                                            "Signalspalte („%1“); Spannung und "
+                                                            "Strom können nicht beide aus ihr "
+                                                            "stammen."),
+                                       {record.columns.front().name})));
     }
     for (std::size_t k = 0; k < record.columns.size(); ++k) {
         const SignalColumn& column = record.columns[k];
         if (k != voltage && k != current && !column.unit.empty() && column.unit != "V" &&
             column.unit != "A") {
-            record.notes.push_back("Die Spalte „" + column.name + "“ ist in " + column.unit +
-                                   ", weder Spannung noch Strom, und bleibt außer Acht.");
+            record.notes.push_back(Sentence(ShownText("Messung", "Die Spalte „%1“ ist in %2, weder "
+                                                                 "Spannung noch Strom, und bleibt "
+                                                                 "außer Acht."),
+                                            {column.name, column.unit}));
         }
     }
     if (voltage) {
-        Scale(record, *voltage, options.voltageScale, 'V', "Spannung u");
+        Scale(record, *voltage, options.voltageScale, SignalRole::Voltage);
     }
     if (current) {
-        Scale(record, *current, options.currentScale, 'A', "Strom i");
+        Scale(record, *current, options.currentScale, SignalRole::Current);
     }
 
     HarmonicAnalysisResult harmonics =
@@ -193,14 +219,13 @@ RecordAnalysisResult AnalyzeRecord(SampledRecord& record, const RecordAnalysisOp
                                record.columns[*current].samples, options.harmonics)
             : AnalyzeSignal(record.time, record.columns[voltage ? *voltage : *current].samples,
                             voltage ? SignalRole::Voltage : SignalRole::Current, options.harmonics);
-    if (harmonics.error) {
-        result.error = std::move(harmonics.error);
-        return result;
+    if (harmonics.fault) {
+        return fail(std::move(*harmonics.fault));
     }
     RecordAnalysis analysis;
     analysis.voltageColumn = voltage;
     analysis.currentColumn = current;
-    analysis.harmonics = std::move(*harmonics.analysis);
+    analysis.harmonics = std::move(*harmonics.value);
     if (analysis.HasBoth()) {
         analysis.power = ComputeHarmonicPowerDecomposition(analysis.harmonics.voltage.spectrum,
                                                            analysis.harmonics.current.spectrum);
@@ -211,8 +236,7 @@ RecordAnalysisResult AnalyzeRecord(SampledRecord& record, const RecordAnalysisOp
                                             analysis.harmonics.current.spectrum),
             analysis.harmonics.voltage.rms, analysis.harmonics.current.rms);
     }
-    result.analysis = std::move(analysis);
-    return result;
+    return RecordAnalysisResult::Of(std::move(analysis));
 }
 
 } // namespace measurement

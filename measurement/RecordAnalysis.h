@@ -41,10 +41,7 @@ struct RecordAnalysis {
     bool HasBoth() const { return voltageColumn.has_value() && currentColumn.has_value(); }
 };
 
-struct RecordAnalysisResult {
-    std::optional<RecordAnalysis> analysis;
-    std::optional<AnalysisError> error; // exactly one of the two is set
-};
+using RecordAnalysisResult = Result<RecordAnalysis>;
 
 // The column that `wanted` names: a number counting from 1 first, then a header's name as
 // written, then one that differs only in the case of its letters.

@@ -30,42 +30,28 @@ constexpr std::size_t kSquareBlock = 2048;
 
 const std::array<const char*, 3> kPhaseNames = {"L1", "L2", "L3"};
 
-ThreePhaseError Fault(ThreePhaseFault fault, std::string message) {
-    return ThreePhaseError{fault, std::move(message)};
-}
-
-std::string Decimal(long double value, int digits) {
-    std::array<char, 64> buffer{};
-    const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), static_cast<double>(value),
-                      std::chars_format::general, digits);
-    std::string text(buffer.data(), result.ptr);
-    std::replace(text.begin(), text.end(), '.', ',');
-    return text;
-}
-
-std::string ShortestText(double value) {
-    std::array<char, 64> buffer{};
-    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return std::string(buffer.data(), written.ptr);
+TextArgument Decimal(long double value, int digits) {
+    return Number(static_cast<double>(value), digits);
 }
 
 std::string Quoted(const std::string& text) {
-    return "„" + text + "“";
+    return Sentence(ShownText("Messung", "„%1“"), {text});
 }
 
 std::string ColumnList(const SampledRecord& record) {
     std::string list;
     for (std::size_t k = 0; k < record.columns.size(); ++k) {
-        list += (k == 0 ? "" : ", ") + std::to_string(k + 1) + " " + Quoted(record.columns[k].name);
+        if (k != 0) {
+            list += ", ";
+        }
+        list += Sentence(ShownText("Messung", "%1 „%2“"), {k + 1, record.columns[k].name});
     }
     return list;
 }
 
-const char* kColumnOptions =
-    "--voltages U1,U2,U3 --currents I1,I2,I3 [--neutral-current IN] (Vierleiter), "
-    "--line-voltages U12,U23[,U31] --currents I1,I2[,I3] (Dreileiter), "
-    "--aron U13,U23,I1,I2 (Zwei-Wattmeter-Schaltung) oder --voltages … --three-wire";
+Fault WrongOptions(std::string detail) {
+    return Fault::Of(FaultKind::WrongOptions, std::move(detail));
+}
 
 // ---------------------------------------------------------------------------------------
 // Which columns
@@ -126,24 +112,23 @@ std::optional<SignalName> ReadSignalName(std::string_view name) {
     return SignalName{current, *conductor};
 }
 
-std::optional<ThreePhaseError> FindAll(const SampledRecord& record,
-                                       const std::vector<std::string>& wanted,
-                                       std::vector<std::size_t>& into) {
+std::optional<Fault> FindAll(const SampledRecord& record, const std::vector<std::string>& wanted,
+                             std::vector<std::size_t>& into) {
     for (const std::string& name : wanted) {
         const std::optional<std::size_t> found = FindColumn(record, name);
         if (!found) {
-            return Fault(ThreePhaseFault::MissingColumn,
-                         "Die Spalte " + Quoted(name) + " gibt es nicht; die Signalspalten sind " +
-                             ColumnList(record) + ".");
+            return Fault::Of(FaultKind::MissingColumn,
+                             Sentence(ShownText("Messung", "Die Spalte „%1“ gibt es nicht; die "
+                                                           "Signalspalten sind %2."),
+                                      {name, ColumnList(record)}));
         }
         into.push_back(*found);
     }
     return std::nullopt;
 }
 
-std::optional<ThreePhaseError> FromHeaders(const SampledRecord& record,
-                                           const ThreePhaseOptions& options,
-                                           ThreePhaseColumns& columns) {
+std::optional<Fault> FromHeaders(const SampledRecord& record, const ThreePhaseOptions& options,
+                                 ThreePhaseColumns& columns) {
     // [current][conductor]: the columns whose names say so.
     std::array<std::array<std::vector<std::size_t>, 4>, 2> found;
     for (std::size_t k = 0; k < record.columns.size(); ++k) {
@@ -155,26 +140,43 @@ std::optional<ThreePhaseError> FromHeaders(const SampledRecord& record,
     for (std::size_t role = 0; role < 2; ++role) {
         for (std::size_t conductor = 0; conductor < (role == 0 ? 3U : 4U); ++conductor) {
             const std::vector<std::size_t>& list = found[role][conductor];
-            const std::string what = std::string(role == 0 ? "die Spannung" : "den Strom") +
-                                     (conductor == 3 ? " von N" : " von ") +
-                                     (conductor == 3 ? "" : kPhaseNames[conductor]);
+            const std::string conductorName = conductor == 3 ? "N" : kPhaseNames[conductor];
             if (list.size() > 1) {
-                std::string names;
-                for (std::size_t j = 0; j < list.size(); ++j) {
-                    names += (j == 0 ? "" : " und ") + Quoted(record.columns[list[j]].name);
+                std::string names = Quoted(record.columns[list[0]].name);
+                for (std::size_t j = 1; j < list.size(); ++j) {
+                    names = Sentence(ShownText("Messung", "%1 und %2"),
+                                     {names, Quoted(record.columns[list[j]].name)});
                 }
-                problem += (problem.empty() ? "" : "; ") + names + " nennen beide " + what;
+                if (!problem.empty()) {
+                    problem += "; ";
+                }
+                problem += Sentence(role == 0 ? ShownText("Messung", "%1 nennen beide die "
+                                                                     "Spannung von %2")
+                                              : ShownText("Messung", "%1 nennen beide den Strom "
+                                                                     "von %2"),
+                                    {names, conductorName});
             } else if (list.empty() && conductor < 3) {
-                problem += (problem.empty() ? "keine Spalte für " : "; keine Spalte für ") + what;
+                if (!problem.empty()) {
+                    problem += "; ";
+                }
+                problem += Sentence(role == 0 ? ShownText("Messung", "keine Spalte für die "
+                                                                     "Spannung von %1")
+                                              : ShownText("Messung", "keine Spalte für den Strom "
+                                                                     "von %1"),
+                                    {conductorName});
             }
         }
     }
     if (!problem.empty()) {
-        return Fault(ThreePhaseFault::WrongColumns,
-                     "Die drei Spannungen und Ströme sind aus den Namen der Spalten nicht "
-                     "eindeutig zu erkennen (" +
-                         problem + "; die Signalspalten sind " + ColumnList(record) +
-                         "). Bitte die Spalten angeben: " + kColumnOptions + ".");
+        return WrongOptions(Sentence(
+            ShownText("Messung",
+                      "Die drei Spannungen und Ströme sind aus den Namen der Spalten nicht "
+                      "eindeutig zu erkennen (%1; die Signalspalten sind %2). Bitte die Spalten "
+                      "angeben: --voltages U1,U2,U3 --currents I1,I2,I3 [--neutral-current IN] "
+                      "(Vierleiter), --line-voltages U12,U23[,U31] --currents I1,I2[,I3] "
+                      "(Dreileiter), --aron U13,U23,I1,I2 (Zwei-Wattmeter-Schaltung) oder "
+                      "--voltages … --three-wire."),
+            {problem, ColumnList(record)}));
     }
     columns.source = ThreePhaseSource::PhaseVoltages;
     columns.fourWire = !options.threeWire;
@@ -378,9 +380,9 @@ struct MeasuredFit {
     std::vector<FittedSignal> signals; // one per measured signal
 };
 
-std::optional<ThreePhaseError> FitMeasured(const SampledRecord& record, const Quantities& q,
-                                           const HarmonicAnalysis& timing, unsigned threads,
-                                           const TimeBase& time, MeasuredFit& into) {
+std::optional<Fault> FitMeasured(const SampledRecord& record, const Quantities& q,
+                                 const HarmonicAnalysis& timing, unsigned threads,
+                                 const TimeBase& time, MeasuredFit& into) {
     const std::array<SampleStretch, 1> stretch = {
         SampleStretch{timing.firstSample, timing.sampleCount}};
     const std::size_t harmonics = timing.harmonics;
@@ -398,9 +400,11 @@ std::optional<ThreePhaseError> FitMeasured(const SampledRecord& record, const Qu
         HarmonicFitResult fit = FitHarmonics(time, signals, stretch, timing.fundamentalHz,
                                              harmonics, {false, threads, &moments});
         if (!fit.solvable || fit.stretches.empty()) {
-            return Fault(ThreePhaseFault::Analysis, "Die Abtastwerte reichen nicht aus, um " +
-                                                        std::to_string(harmonics) +
-                                                        " Harmonische voneinander zu trennen.");
+            return Fault::Of(FaultKind::NotAnalysable,
+                             Sentence(ShownText("Messung", "Die Abtastwerte reichen nicht aus, "
+                                                           "um %1 Harmonische voneinander zu "
+                                                           "trennen."),
+                                      {harmonics}));
         }
         into.centre = fit.stretches.front().centre;
         for (FittedSignal& signal : fit.stretches.front().signals) {
@@ -615,114 +619,128 @@ EffectiveQuantities Effective(const ThreePhaseAnalysis& r) {
 }
 
 // Every sample finite and, times its role's factor, within ±kLargestSample.
-std::optional<ThreePhaseError> CheckColumn(const SignalColumn& column, double factor) {
+std::optional<Fault> CheckColumn(const SignalColumn& column, double factor) {
     const double limit = kLargestSample / factor;
     for (std::size_t k = 0; k < column.samples.size(); ++k) {
         const double x = column.samples[k];
         if (std::isfinite(x) && std::fabs(x) <= limit) {
             continue;
         }
-        const std::string where =
-            "Spalte " + Quoted(column.name) + ": Abtastwert " + std::to_string(k + 1);
         if (!std::isfinite(x)) {
-            return Fault(ThreePhaseFault::Analysis, where + " ist keine endliche Zahl.");
+            return Fault::Of(FaultKind::NotAnalysable,
+                             Sentence(ShownText("Messung", "Spalte „%1“: Abtastwert %2 ist keine "
+                                                           "endliche Zahl."),
+                                      {column.name, k + 1}));
         }
-        return Fault(ThreePhaseFault::Analysis,
-                     where + (factor == 1.0 ? std::string(" liegt außerhalb von ±1e150.")
-                                            : " liegt mit dem Faktor " + ShortestText(factor) +
-                                                  " außerhalb von ±1e150."));
+        if (factor == 1.0) {
+            return Fault::Of(FaultKind::NotAnalysable,
+                             Sentence(ShownText("Messung", "Spalte „%1“: Abtastwert %2 liegt "
+                                                           "außerhalb von ±1e150."),
+                                      {column.name, k + 1}));
+        }
+        return Fault::Of(FaultKind::NotAnalysable,
+                         Sentence(ShownText("Messung", "Spalte „%1“: Abtastwert %2 liegt mit dem "
+                                                       "Faktor %3 außerhalb von ±1e150."),
+                                  {column.name, k + 1, Number(factor)}));
     }
     return std::nullopt;
 }
 
 } // namespace
 
-std::optional<ThreePhaseError> CheckThreePhaseOptions(const ThreePhaseOptions& options) {
-    const auto wrong = [](std::string message) {
-        return Fault(ThreePhaseFault::WrongColumns, std::move(message));
-    };
+std::optional<Fault> CheckThreePhaseOptions(const ThreePhaseOptions& options) {
+    const auto wrong = [](std::string detail) { return WrongOptions(std::move(detail)); };
     for (const std::vector<std::string>* list :
          {&options.voltages, &options.lineVoltages, &options.currents, &options.aron}) {
         for (const std::string& name : *list) {
             if (name.empty()) {
-                return wrong("Eine Spalte in der Liste ist leer; die Spalten werden durch Kommas "
-                             "getrennt angegeben, z. B. --voltages 1,2,3.");
+                return wrong(ShownText("Messung", "Eine Spalte in der Liste ist leer; die Spalten "
+                                                  "werden durch Kommas getrennt angegeben, z. B. "
+                                                  "--voltages 1,2,3."));
             }
         }
     }
     if (options.neutralCurrent && options.neutralCurrent->empty()) {
-        return wrong("Der Option --neutral-current fehlt ihre Spalte.");
+        return wrong(ShownText("Messung", "Der Option --neutral-current fehlt ihre Spalte."));
     }
     const int sources = static_cast<int>(!options.voltages.empty()) +
                         static_cast<int>(!options.lineVoltages.empty()) +
                         static_cast<int>(!options.aron.empty());
     if (sources > 1) {
-        return wrong("Die Spannungen kommen aus genau einer der Optionen --voltages, "
-                     "--line-voltages und --aron.");
+        return wrong(ShownText("Messung", "Die Spannungen kommen aus genau einer der Optionen "
+                                          "--voltages, --line-voltages und --aron."));
     }
     if (!options.aron.empty()) {
         if (options.aron.size() != 4) {
-            return wrong("--aron nimmt vier Spalten: U13,U23,I1,I2 (" +
-                         std::to_string(options.aron.size()) + " angegeben).");
+            return wrong(Sentence(
+                ShownText("Messung", "--aron nimmt vier Spalten: U13,U23,I1,I2 (%1 angegeben)."),
+                {options.aron.size()}));
         }
         if (!options.currents.empty() || options.neutralCurrent || options.threeWire) {
-            return wrong("--aron nennt die Ströme schon und ist ein Dreileitersystem: "
-                         "--currents, --neutral-current und --three-wire entfallen.");
+            return wrong(ShownText("Messung", "--aron nennt die Ströme schon und ist ein "
+                                              "Dreileitersystem: --currents, --neutral-current "
+                                              "und --three-wire entfallen."));
         }
         return std::nullopt;
     }
     if (options.threeWire && !options.lineVoltages.empty()) {
-        return wrong("--three-wire gilt für --voltages; mit --line-voltages ist das System "
-                     "schon ein Dreileitersystem.");
+        return wrong(ShownText("Messung", "--three-wire gilt für --voltages; mit "
+                                          "--line-voltages ist das System schon ein "
+                                          "Dreileitersystem."));
     }
     if (options.neutralCurrent && (options.threeWire || !options.lineVoltages.empty())) {
-        return wrong("Ein Dreileitersystem hat keinen Neutralleiter: --neutral-current gilt "
-                     "nur mit --voltages ohne --three-wire.");
+        return wrong(ShownText("Messung", "Ein Dreileitersystem hat keinen Neutralleiter: "
+                                          "--neutral-current gilt nur mit --voltages ohne "
+                                          "--three-wire."));
     }
     if (sources == 0) {
         if (!options.currents.empty()) {
-            return wrong("Zu --currents gehören die Spannungen: --voltages U1,U2,U3 oder "
-                         "--line-voltages U12,U23[,U31].");
+            return wrong(ShownText("Messung", "Zu --currents gehören die Spannungen: --voltages "
+                                              "U1,U2,U3 oder --line-voltages U12,U23[,U31]."));
         }
         return std::nullopt;
     }
     if (options.currents.empty()) {
-        return wrong(std::string("Zu ") +
-                     (options.voltages.empty() ? "--line-voltages" : "--voltages") +
-                     " gehört --currents mit den Spalten der Ströme.");
+        return wrong(Sentence(ShownText("Messung", "Zu %1 gehört --currents mit den Spalten der "
+                                                   "Ströme."),
+                              {options.voltages.empty() ? "--line-voltages" : "--voltages"}));
     }
     const bool fourWire = !options.voltages.empty() && !options.threeWire;
     if (!options.voltages.empty() && options.voltages.size() != 3) {
-        return wrong("--voltages nimmt drei Spalten: U1,U2,U3 (" +
-                     std::to_string(options.voltages.size()) + " angegeben).");
+        return wrong(Sentence(
+            ShownText("Messung", "--voltages nimmt drei Spalten: U1,U2,U3 (%1 angegeben)."),
+            {options.voltages.size()}));
     }
     if (!options.lineVoltages.empty() && options.lineVoltages.size() != 2 &&
         options.lineVoltages.size() != 3) {
-        return wrong("--line-voltages nimmt drei Spalten U12,U23,U31 oder zwei U12,U23 (" +
-                     std::to_string(options.lineVoltages.size()) + " angegeben).");
+        return wrong(Sentence(ShownText("Messung", "--line-voltages nimmt drei Spalten "
+                                                   "U12,U23,U31 oder zwei U12,U23 (%1 "
+                                                   "angegeben)."),
+                              {options.lineVoltages.size()}));
     }
     if (fourWire && options.currents.size() != 3) {
-        return wrong("Im Vierleitersystem nimmt --currents drei Spalten: I1,I2,I3 (" +
-                     std::to_string(options.currents.size()) +
-                     " angegeben); der Strom im Neutralleiter kommt mit --neutral-current.");
+        return wrong(Sentence(ShownText("Messung", "Im Vierleitersystem nimmt --currents drei "
+                                                   "Spalten: I1,I2,I3 (%1 angegeben); der Strom "
+                                                   "im Neutralleiter kommt mit "
+                                                   "--neutral-current."),
+                              {options.currents.size()}));
     }
     if (!fourWire && options.currents.size() != 2 && options.currents.size() != 3) {
-        return wrong("Im Dreileitersystem nimmt --currents drei Spalten I1,I2,I3 oder zwei "
-                     "I1,I2 (" +
-                     std::to_string(options.currents.size()) + " angegeben).");
+        return wrong(Sentence(ShownText("Messung", "Im Dreileitersystem nimmt --currents drei "
+                                                   "Spalten I1,I2,I3 oder zwei I1,I2 (%1 "
+                                                   "angegeben)."),
+                              {options.currents.size()}));
     }
     return std::nullopt;
 }
 
 ThreePhaseColumnsResult ChooseThreePhaseColumns(const SampledRecord& record,
                                                 const ThreePhaseOptions& options) {
-    ThreePhaseColumnsResult result;
     if (auto error = CheckThreePhaseOptions(options)) {
-        result.error = std::move(error);
-        return result;
+        return ThreePhaseColumnsResult::Failed(std::move(*error));
     }
     ThreePhaseColumns columns;
-    std::optional<ThreePhaseError> error;
+    std::optional<Fault> error;
     if (!options.aron.empty()) {
         columns.source = ThreePhaseSource::Aron;
         columns.fourWire = false;
@@ -759,39 +777,34 @@ ThreePhaseColumnsResult ChooseThreePhaseColumns(const SampledRecord& record,
         for (std::size_t a = 0; a < all.size() && !error; ++a) {
             for (std::size_t b = a + 1; b < all.size() && !error; ++b) {
                 if (all[a] == all[b]) {
-                    error = Fault(ThreePhaseFault::WrongColumns,
-                                  "Die Spalte " + Quoted(record.columns[all[a]].name) +
-                                      " ist zweimal angegeben; jede Spannung und jeder Strom "
-                                      "braucht eine eigene Spalte.");
+                    error = WrongOptions(Sentence(
+                        ShownText("Messung", "Die Spalte „%1“ ist zweimal angegeben; jede "
+                                             "Spannung und jeder Strom braucht eine eigene "
+                                             "Spalte."),
+                        {record.columns[all[a]].name}));
                 }
             }
         }
     }
     if (error) {
-        result.error = std::move(error);
-    } else {
-        result.columns = std::move(columns);
+        return ThreePhaseColumnsResult::Failed(std::move(*error));
     }
-    return result;
+    return ThreePhaseColumnsResult::Of(std::move(columns));
 }
 
 ThreePhaseResult AnalyzeThreePhase(SampledRecord& record, const ThreePhaseOptions& options) {
-    ThreePhaseResult result;
-    const auto fail = [&](ThreePhaseError error) {
-        result.error = std::move(error);
-        return result;
-    };
+    const auto fail = [](Fault fault) { return ThreePhaseResult::Failed(std::move(fault)); };
     for (const double scale : {options.voltageScale, options.currentScale}) {
         if (!std::isfinite(scale) || !(scale > 0.0)) {
-            return fail(Fault(ThreePhaseFault::WrongColumns,
-                              "Der Faktor eines Signals muss eine positive Zahl sein."));
+            return fail(WrongOptions(
+                ShownText("Messung", "Der Faktor eines Signals muss eine positive Zahl sein.")));
         }
     }
     ThreePhaseColumnsResult chosen = ChooseThreePhaseColumns(record, options);
-    if (chosen.error) {
-        return fail(std::move(*chosen.error));
+    if (chosen.fault) {
+        return fail(std::move(*chosen.fault));
     }
-    const ThreePhaseColumns& columns = *chosen.columns;
+    const ThreePhaseColumns& columns = *chosen.value;
     const Quantities q = MakeQuantities(columns);
     for (std::size_t b = 0; b < q.columns.size(); ++b) {
         if (auto error =
@@ -817,12 +830,12 @@ ThreePhaseResult AnalyzeThreePhase(SampledRecord& record, const ThreePhaseOption
     HarmonicAnalysisResult timing =
         AnalyzeHarmonics(record.time, record.columns[leading(columns.voltages)].samples,
                          record.columns[leading(columns.currents)].samples, options.harmonics);
-    if (timing.error) {
-        return fail(Fault(ThreePhaseFault::Analysis, timing.error->message));
+    if (timing.fault) {
+        return fail(std::move(*timing.fault));
     }
     ThreePhaseAnalysis analysis;
     analysis.columns = columns;
-    analysis.timing = std::move(*timing.analysis);
+    analysis.timing = std::move(*timing.value);
     HarmonicAnalysis& h = analysis.timing;
     h.voltage = {};
     h.current = {};
@@ -958,9 +971,10 @@ ThreePhaseResult AnalyzeThreePhase(SampledRecord& record, const ThreePhaseOption
 
     // Notes: a limited H, a scale applied, content beyond the harmonics.
     if (h.harmonics < h.harmonicsRequested) {
-        h.notes.push_back("Harmonische nur bis zur " + std::to_string(h.harmonics) +
-                          ". statt bis zur " + std::to_string(h.harmonicsRequested) +
-                          ".: die nächste läge nicht unter der halben Abtastrate.");
+        h.notes.push_back(Sentence(ShownText("Messung", "Harmonische nur bis zur %1. statt bis zur "
+                                                        "%2.: die nächste läge nicht unter der "
+                                                        "halben Abtastrate."),
+                                   {h.harmonics, h.harmonicsRequested}));
     }
     const auto scaleNote = [&](bool current, double factor) {
         if (factor == 1.0) {
@@ -969,12 +983,18 @@ ThreePhaseResult AnalyzeThreePhase(SampledRecord& record, const ThreePhaseOption
         std::string names;
         for (std::size_t b = 0; b < q.columns.size(); ++b) {
             if (q.isCurrent[b] == current) {
-                names += (names.empty() ? "" : ", ") + Quoted(record.columns[q.columns[b]].name);
+                if (!names.empty()) {
+                    names += ", ";
+                }
+                names += Quoted(record.columns[q.columns[b]].name);
             }
         }
-        record.notes.push_back(std::string(current ? "Ströme" : "Spannungen") +
-                               ": die Werte der Spalten " + names + " mit " + ShortestText(factor) +
-                               " multipliziert, in " + (current ? "A." : "V."));
+        record.notes.push_back(
+            Sentence(current ? ShownText("Messung", "Ströme: die Werte der Spalten %1 mit %2 "
+                                                    "multipliziert, in A.")
+                             : ShownText("Messung", "Spannungen: die Werte der Spalten %1 mit %2 "
+                                                    "multipliziert, in V."),
+                     {names, Number(factor)}));
     };
     scaleNote(false, options.voltageScale);
     scaleNote(true, options.currentScale);
@@ -982,18 +1002,25 @@ ThreePhaseResult AnalyzeThreePhase(SampledRecord& record, const ThreePhaseOption
         for (const bool current : {false, true}) {
             const long double share = UnexplainedShare(current ? phase.current : phase.voltage);
             if (share > kUnexplainedNoted) {
-                h.notes.push_back(
-                    "Die Harmonischen bis zur " + std::to_string(h.harmonics) + ". erfassen " +
-                    Decimal(100.0L * share, 3) + " % des Effektivwertquadrats " +
-                    (current ? "des Stroms " : "der Spannung ") + phase.name +
-                    " nicht. Ist die Grundfrequenz von " + Decimal(h.fundamentalHz, 7) +
-                    " Hz richtig? Sonst die Grundfrequenz vorgeben (--fundamental) oder mehr "
-                    "Harmonische wählen (--harmonics).");
+                h.notes.push_back(Sentence(
+                    current ? ShownText("Messung", "Die Harmonischen bis zur %1. erfassen %2 % "
+                                                   "des Effektivwertquadrats des Stroms %4 nicht. "
+                                                   "Ist die Grundfrequenz von %3 Hz richtig? "
+                                                   "Sonst die Grundfrequenz vorgeben "
+                                                   "(--fundamental) oder mehr Harmonische wählen "
+                                                   "(--harmonics).")
+                            : ShownText("Messung", "Die Harmonischen bis zur %1. erfassen %2 % "
+                                                   "des Effektivwertquadrats der Spannung %4 "
+                                                   "nicht. Ist die Grundfrequenz von %3 Hz "
+                                                   "richtig? Sonst die Grundfrequenz vorgeben "
+                                                   "(--fundamental) oder mehr Harmonische wählen "
+                                                   "(--harmonics)."),
+                    {h.harmonics, Decimal(100.0L * share, 3), Decimal(h.fundamentalHz, 7),
+                     phase.name}));
             }
         }
     }
-    result.analysis = std::move(analysis);
-    return result;
+    return ThreePhaseResult::Of(std::move(analysis));
 }
 
 } // namespace measurement

@@ -39,17 +39,6 @@ struct ThreePhaseOptions {
     HarmonicAnalysisOptions harmonics;
 };
 
-enum class ThreePhaseFault {
-    WrongColumns,  // options that do not fit together, a wrong count, ambiguous headers
-    MissingColumn, // a column that the record does not have
-    Analysis,      // the samples cannot be analysed
-};
-
-struct ThreePhaseError {
-    ThreePhaseFault fault = ThreePhaseFault::Analysis;
-    std::string message; // in German
-};
-
 // How the record's columns are taken.
 enum class ThreePhaseSource { PhaseVoltages, LineVoltages, Aron };
 
@@ -61,14 +50,13 @@ struct ThreePhaseColumns {
     std::optional<std::size_t> neutralCurrent;
 };
 
-struct ThreePhaseColumnsResult {
-    std::optional<ThreePhaseColumns> columns;
-    std::optional<ThreePhaseError> error; // exactly one of the two is set
-};
+// A fault of kind WrongOptions: options that do not fit together, a wrong count, ambiguous
+// headers; MissingColumn: a column that the record does not have.
+using ThreePhaseColumnsResult = Result<ThreePhaseColumns>;
 
 // The options checked against one another (a wrong count, options that do not fit
 // together) before any file is read; empty where they fit.
-std::optional<ThreePhaseError> CheckThreePhaseOptions(const ThreePhaseOptions& options);
+std::optional<Fault> CheckThreePhaseOptions(const ThreePhaseOptions& options);
 
 // The columns that the options name in this record, or that its headers name: u and i (or
 // U, V( and I, I( ) with L1/L2/L3, a/b/c, R/S/T, U/V/W or 1/2/3, e.g. "u_L1", "I(b)", "i3",
@@ -144,10 +132,7 @@ struct ThreePhaseAnalysis {
     CollectiveValues din40110;
 };
 
-struct ThreePhaseResult {
-    std::optional<ThreePhaseAnalysis> analysis;
-    std::optional<ThreePhaseError> error; // exactly one of the two is set
-};
+using ThreePhaseResult = Result<ThreePhaseAnalysis>;
 
 // Chooses the columns and analyses them. Scale factors apply to the role, as for one phase,
 // and the record's notes say so.

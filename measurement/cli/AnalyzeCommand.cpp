@@ -15,6 +15,7 @@
 
 #include "AnalysisJson.h"
 #include "AnalyzeUsage.h"
+#include "CommandOptions.h"
 #include "ThreePhaseCommand.h"
 #include "measurement/FileAnalysis.h"
 #include "measurement/RecordAnalysis.h"
@@ -26,123 +27,10 @@ namespace {
 
 using namespace json_output;
 
-constexpr int kExitOk = 0;
-constexpr int kExitWrongOption = 2;
-constexpr int kExitUnreadable = 3;
-
-struct CommandOptions {
-    std::vector<std::string> files;
-    std::optional<std::string> currentFile;
-    RecordAnalysisOptions analysis;
-    ReadOptions reading;
-    bool csv = false;
-    bool help = false;
-};
-
-struct OptionError {
-    std::string message;
-};
-
-std::optional<OptionError> ReadOptionValue(const std::string& name, const std::string& value,
-                                           CommandOptions& options) {
-    const auto wrong = [&](const std::string& what) {
-        return OptionError{"--" + name + " " + value + ": " + what};
-    };
-    if (name == "voltage") {
-        options.analysis.voltageColumn = value;
-    } else if (name == "current") {
-        options.analysis.currentColumn = value;
-    } else if (name == "current-file") {
-        options.currentFile = value;
-    } else if (name == "fundamental") {
-        const std::optional<long double> hz = ParseNumber(value);
-        if (!hz || !(*hz > 0.0L)) {
-            return wrong("Die Grundfrequenz muss eine positive Zahl in Hz sein.");
-        }
-        options.analysis.harmonics.fundamentalHz = hz;
-    } else if (name == "harmonics") {
-        const std::optional<std::size_t> count = ParseCount(value);
-        if (!count || *count < 1 || *count > kMostHarmonics) {
-            return wrong("Die Zahl der Harmonischen muss eine ganze Zahl von 1 bis " +
-                         std::to_string(kMostHarmonics) + " sein.");
-        }
-        options.analysis.harmonics.harmonics = *count;
-    } else if (name == "step") {
-        const std::optional<std::size_t> step = ParseCount(value);
-        if (!step || *step < 1) {
-            return wrong("Der Schritt muss eine ganze Zahl ab 1 sein.");
-        }
-        options.reading.step = step;
-    } else if (name == "scale-voltage" || name == "scale-current") {
-        const std::optional<long double> scale = ParseNumber(value);
-        if (!scale || !(*scale > 0.0L) || !std::isfinite(static_cast<double>(*scale))) {
-            return wrong("Der Faktor muss eine positive Zahl sein.");
-        }
-        (name == "scale-voltage" ? options.analysis.voltageScale : options.analysis.currentScale) =
-            static_cast<double>(*scale);
-    }
-    return std::nullopt;
-}
-
-std::optional<OptionError> ParseArguments(std::span<const std::string> arguments,
-                                          CommandOptions& options) {
-    static const std::vector<std::string> kWithValue = {
-        "voltage", "current",       "fundamental",   "harmonics",
-        "step",    "scale-voltage", "scale-current", "current-file"};
-    bool analyzeSeen = false;
-    bool optionsEnded = false;
-    for (std::size_t k = 0; k < arguments.size(); ++k) {
-        const std::string& argument = arguments[k];
-        if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
-            options.files.push_back(argument);
-            continue;
-        }
-        if (argument == "--") {
-            optionsEnded = true;
-            continue;
-        }
-        if (argument == "--analyze" && !analyzeSeen) {
-            analyzeSeen = true;
-            continue;
-        }
-        if (argument == "-h" || argument == "--help") {
-            options.help = true;
-            continue;
-        }
-        if (argument == "--csv") {
-            options.csv = true;
-            continue;
-        }
-        const std::size_t equals = argument.find('=');
-        const std::string name =
-            argument.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
-        if (argument.rfind("--", 0) != 0 ||
-            std::find(kWithValue.begin(), kWithValue.end(), name) == kWithValue.end()) {
-            return OptionError{"Unbekannte Option: " + argument};
-        }
-        std::string value;
-        if (equals != std::string::npos) {
-            value = argument.substr(equals + 1);
-        } else if (k + 1 < arguments.size()) {
-            value = arguments[++k];
-        } else {
-            return OptionError{"Der Option --" + name + " fehlt ihr Wert."};
-        }
-        if (auto error = ReadOptionValue(name, value, options)) {
-            return error;
-        }
-    }
-    if (options.help) {
-        return std::nullopt;
-    }
-    if (options.files.empty()) {
-        return OptionError{"Keine Datei angegeben: tervalonda --analyze DATEI…"};
-    }
-    if (options.currentFile && options.files.size() != 1) {
-        return OptionError{"Mit --current-file wird genau eine Datei der Spannung angegeben."};
-    }
-    return std::nullopt;
-}
+using cli::CommandOptions;
+using cli::kExitOk;
+using cli::kExitWrongOption;
+using cli::LocatedMessage;
 
 Json Describe(const std::string& file, const SampledRecord& record, const RecordAnalysis& result) {
     const HarmonicAnalysis& h = result.harmonics;
@@ -231,17 +119,9 @@ void WriteCsvRows(std::ostream& out, const std::string& file, const RecordAnalys
     }
 }
 
-std::string Located(const std::string& file, const ReadError& error) {
-    std::string where = "tervalonda: " + file + ": ";
-    if (error.line != 0 && error.message.rfind("Zeile ", 0) != 0) {
-        where += "Zeile " + std::to_string(error.line) + ": ";
-    }
-    return where + error.message;
-}
-
-// Reads (and joins, with --current-file) and analyses one file; false after a message.
-bool AnalyzeFile(const std::string& file, const CommandOptions& options, std::ostream& out,
-                 std::ostream& err) {
+// Reads (and joins, with --current-file) and analyses one file; its fault after a message.
+std::optional<Fault> AnalyzeFile(const std::string& file, const CommandOptions& options,
+                                 std::ostream& out, std::ostream& err) {
     FileAnalysisRequest request;
     request.file = file;
     if (options.currentFile) {
@@ -252,31 +132,33 @@ bool AnalyzeFile(const std::string& file, const CommandOptions& options, std::os
     const std::string shownName = options.currentFile ? file + " + " + *options.currentFile : file;
     FileAnalysisResult analysed = measurement::AnalyzeFile(request);
     if (analysed.fault) {
-        const FileAnalysisFault& fault = *analysed.fault;
-        switch (fault.source) {
-        case FaultSource::File:
-            err << Located(file, fault.error) << '\n';
+        const Fault& fault = *analysed.fault;
+        switch (fault.file) {
+        case FaultFile::First:
+            err << LocatedMessage(file, fault) << '\n';
             break;
-        case FaultSource::SecondFile:
-            err << Located(*options.currentFile, fault.error) << '\n';
+        case FaultFile::Second:
+            err << LocatedMessage(*options.currentFile, fault) << '\n';
             break;
-        case FaultSource::Both:
-            err << Located(shownName, fault.error) << '\n';
+        case FaultFile::Both:
+            err << LocatedMessage(shownName, fault) << '\n';
             break;
         }
-        return false;
+        return fault;
     }
-    SampledRecord& record = analysed.analysis->record;
-    const RecordAnalysis& result = analysed.analysis->analysis;
+    SampledRecord& record = analysed.value->record;
+    const RecordAnalysis& result = analysed.value->analysis;
     if (!result.HasBoth() && !options.currentFile) {
         const std::filesystem::path sibling = OtherChannelFile(file);
         record.notes.push_back(
             sibling.empty()
-                ? std::string("Die Datei enthält ein Signal; das andere aus einer zweiten "
-                              "Datei derselben Aufzeichnung nimmt --current-file DATEI.")
-                : "Die Datei enthält ein Signal; „" + sibling.filename().string() +
-                      "“ daneben stammt wohl aus derselben Aufzeichnung: --current-file " +
-                      sibling.string() + " nimmt beide.");
+                ? ShownText("Messung", "Die Datei enthält ein Signal; das andere aus einer "
+                                       "zweiten Datei derselben Aufzeichnung nimmt --current-file "
+                                       "DATEI.")
+                : Sentence(ShownText("Messung", "Die Datei enthält ein Signal; „%1“ daneben "
+                                                "stammt wohl aus derselben Aufzeichnung: "
+                                                "--current-file %2 nimmt beide."),
+                           {sibling.filename().string(), sibling.string()}));
     }
     if (options.csv) {
         WriteCsvRows(out, shownName, result);
@@ -284,49 +166,35 @@ bool AnalyzeFile(const std::string& file, const CommandOptions& options, std::os
         out << Text(Describe(shownName, record, result)) << '\n';
     }
     out.flush();
-    return true;
+    return std::nullopt;
 }
 
 } // namespace
 
 int RunAnalyzeCommand(std::span<const std::string> arguments, std::ostream& out,
                       std::ostream& err) {
-    for (const std::string& argument : arguments) {
-        if (argument == "--") {
-            break;
-        }
-        if (argument == "--three-phase") {
-            return RunThreePhaseCommand(arguments, out, err);
-        }
-    }
-    CommandOptions options;
-    if (const std::optional<OptionError> error = ParseArguments(arguments, options)) {
-        err << "tervalonda: " << error->message << "\n„tervalonda --help“ zeigt die Optionen.\n";
+    Result<CommandOptions> parsed = cli::ParseCommandOptions(arguments);
+    if (parsed.fault) {
+        err << "tervalonda: " << FaultMessage(*parsed.fault) << '\n'
+            << ShownText("Messung", "„tervalonda --help“ zeigt die Optionen.") << '\n';
         return kExitWrongOption;
     }
+    const CommandOptions& options = *parsed.value;
+    if (options.threePhase) {
+        return RunThreePhaseCommand(options, out, err);
+    }
     if (options.help) {
-        out << "Aufruf: tervalonda --analyze DATEI… [Optionen]\n\n"
-            << kAnalyzeUsage << kThreePhaseUsage;
+        out << ShownText("Messung", "Aufruf: tervalonda --analyze DATEI… [Optionen]") << "\n\n"
+            << ShownText("Messung", kAnalyzeUsage) << ShownText("Messung", kThreePhaseUsage);
         return kExitOk;
     }
     if (options.csv) {
         out << "file,n,frequency_hz,voltage_amplitude,voltage_phase_deg,current_amplitude,"
                "current_phase_deg,P,Qf\n";
     }
-    int exitCode = kExitOk;
-    for (const std::string& file : options.files) {
-        bool analysed = false;
-        try {
-            analysed = AnalyzeFile(file, options, out, err);
-        } catch (const std::bad_alloc&) {
-            err << "tervalonda: " << file
-                << ": Für diese Datei reicht der Arbeitsspeicher nicht.\n";
-        }
-        if (!analysed) {
-            exitCode = kExitUnreadable;
-        }
-    }
-    return exitCode;
+    return cli::AnalyzeEachFile(options, err, [&](const std::string& file) {
+        return AnalyzeFile(file, options, out, err);
+    });
 }
 
 } // namespace measurement

@@ -12,10 +12,10 @@
 namespace measurement {
 namespace {
 
-ReadResult Fail(std::string message) {
-    ReadResult result;
-    result.fault = Fault::Of(FaultKind::Mismatch, std::move(message));
-    return result;
+ReadResult Mismatch(std::string detail) {
+    Fault fault = Fault::Of(FaultKind::Mismatch, std::move(detail));
+    fault.file = FaultFile::Both;
+    return ReadResult::Failed(std::move(fault));
 }
 
 double TimeAt(const TimeBase& time, std::size_t k) {
@@ -103,7 +103,8 @@ std::filesystem::path OtherChannelFile(const std::filesystem::path& path) {
 
 ReadResult CombineChannelFiles(SampledRecord voltage, SampledRecord current) {
     if (voltage.columns.empty() || current.columns.empty()) {
-        return Fail("Eine der beiden Dateien enthält keine Signalspalte.");
+        return Mismatch(
+            ShownText("Messung", "Eine der beiden Dateien enthält keine Signalspalte."));
     }
     std::vector<std::string> notes;
     std::size_t u = SignalIndex(voltage.voltageColumn, voltage);
@@ -113,13 +114,15 @@ ReadResult CombineChannelFiles(SampledRecord voltage, SampledRecord current) {
     if (voltage.columns[u].unit == "A" && current.columns[i].unit == "V") {
         std::swap(voltage, current);
         std::swap(u, i);
-        notes.push_back("Die Datei des Stroms enthält Volt und die der Spannung Ampere; die "
-                        "beiden sind nach ihren Einheiten getauscht.");
+        notes.push_back(ShownText("Messung", "Die Datei des Stroms enthält Volt und die der "
+                                             "Spannung Ampere; die beiden sind nach ihren "
+                                             "Einheiten getauscht."));
     }
     const std::size_t countU = voltage.SampleCount();
     const std::size_t countI = current.SampleCount();
     if (countU < 2 || countI < 2) {
-        return Fail("Eine der beiden Dateien enthält weniger als zwei Abtastwerte.");
+        return Mismatch(
+            ShownText("Messung", "Eine der beiden Dateien enthält weniger als zwei Abtastwerte."));
     }
     const double stepU = MeanStep(voltage.time, countU);
     const double stepI = MeanStep(current.time, countI);
@@ -133,12 +136,14 @@ ReadResult CombineChannelFiles(SampledRecord voltage, SampledRecord current) {
     const bool endsAgree =
         std::fabs(TimeAt(voltage.time, countU - 1) - TimeAt(current.time, countI - 1)) <= tolerance;
     if (countU != countI && !(startsAgree && endsAgree)) {
-        return Fail("Die beiden Dateien haben verschieden viele Abtastwerte (" +
-                    std::to_string(countU) + " und " + std::to_string(countI) + ").");
+        return Mismatch(Sentence(
+            ShownText("Messung",
+                      "Die beiden Dateien haben verschieden viele Abtastwerte (%1 und %2)."),
+            {countU, countI}));
     }
     const auto otherAxes = [] {
-        return Fail("Die beiden Dateien haben verschiedene Zeitachsen; sie stammen nicht "
-                    "aus derselben Aufzeichnung.");
+        return Mismatch(ShownText("Messung", "Die beiden Dateien haben verschiedene Zeitachsen; "
+                                             "sie stammen nicht aus derselben Aufzeichnung."));
     };
     if (!startsAgree || !endsAgree) {
         return otherAxes();
@@ -177,20 +182,25 @@ ReadResult CombineChannelFiles(SampledRecord voltage, SampledRecord current) {
             iColumn.samples = Picked(current.columns[i].samples, joined.current);
             record.columns.push_back(std::move(uColumn));
             record.columns.push_back(std::move(iColumn));
-            const auto lost = [](std::size_t count, const char* which) {
-                return std::to_string(count) +
-                       (count == 1 ? " Abtastwert fehlt" : " Abtastwerte fehlen") +
-                       " in der Datei " + which;
-            };
-            std::string what;
             if (missingU != 0) {
-                what = lost(missingU, "der Spannung");
+                notes.push_back(Sentence(
+                    missingU == 1 ? ShownText("Messung", "1 Abtastwert fehlt in der Datei der "
+                                                         "Spannung.")
+                                  : ShownText("Messung", "%1 Abtastwerte fehlen in der Datei der "
+                                                         "Spannung."),
+                    {missingU}));
             }
             if (missingI != 0) {
-                what += (what.empty() ? "" : ", ") + lost(missingI, "des Stroms");
+                notes.push_back(Sentence(
+                    missingI == 1 ? ShownText("Messung", "1 Abtastwert fehlt in der Datei des "
+                                                         "Stroms.")
+                                  : ShownText("Messung", "%1 Abtastwerte fehlen in der Datei des "
+                                                         "Stroms."),
+                    {missingI}));
             }
-            notes.push_back(what + "; u und i sind an den " + std::to_string(shared) +
-                            " Zeitpunkten zusammengeführt, die beide enthalten.");
+            notes.push_back(Sentence(ShownText("Messung", "u und i sind an den %1 Zeitpunkten "
+                                                          "zusammengeführt, die beide enthalten."),
+                                     {shared}));
         }
     }
     if (record.columns[0].name == record.columns[1].name) {
@@ -199,19 +209,17 @@ ReadResult CombineChannelFiles(SampledRecord voltage, SampledRecord current) {
     }
     record.voltageColumn = 0;
     record.currentColumn = 1;
-    record.notes.push_back("u und i aus zwei Dateien zusammengeführt.");
+    record.notes.push_back(ShownText("Messung", "u und i aus zwei Dateien zusammengeführt."));
     for (std::string& note : notes) {
         record.notes.push_back(std::move(note));
     }
     for (std::string& note : voltage.notes) {
-        record.notes.push_back("u: " + std::move(note));
+        record.notes.push_back(Sentence(ShownText("Messung", "u: %1"), {note}));
     }
     for (std::string& note : current.notes) {
-        record.notes.push_back("i: " + std::move(note));
+        record.notes.push_back(Sentence(ShownText("Messung", "i: %1"), {note}));
     }
-    ReadResult result;
-    result.value = std::move(record);
-    return result;
+    return ReadResult::Of(std::move(record));
 }
 
 } // namespace measurement

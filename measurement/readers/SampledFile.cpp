@@ -59,8 +59,8 @@ struct StepChoice {
 };
 
 std::variant<StepChoice, Fault> ChooseStep(const ByteSource& source,
-                                               const detail::TableLayout& layout,
-                                               const ReadOptions& options) {
+                                           const detail::TableLayout& layout,
+                                           const ReadOptions& options) {
     detail::StepScan scan = detail::FindSteps(source, layout.dataBegin, layout.dataLine);
     if (scan.fault) {
         return std::move(*scan.fault);
@@ -68,8 +68,9 @@ std::variant<StepChoice, Fault> ChooseStep(const ByteSource& source,
     const std::vector<detail::StepLine>& steps = scan.steps;
     const std::size_t count = steps.size();
     if (count == 0) {
-        return Fault::Of(FaultKind::Malformed,
-                         ShownText("Messung", "Die Datei enthält keine Zeile „Step Information:“."));
+        return Fault::Of(
+            FaultKind::Malformed,
+            ShownText("Messung", "Die Datei enthält keine Zeile „Step Information:“."));
     }
     std::size_t chosen = 1;
     if (options.step) {
@@ -77,12 +78,11 @@ std::variant<StepChoice, Fault> ChooseStep(const ByteSource& source,
         if (chosen < 1 || chosen > count) {
             return Fault::Of(
                 FaultKind::WrongOptions,
-                Sentence(count == 1 ? ShownText("Messung",
-                                                "Schritt %1 gibt es nicht; die Datei enthält "
-                                                "einen Schritt: %3.")
-                                    : ShownText("Messung",
-                                                "Schritt %1 gibt es nicht; die Datei enthält "
-                                                "%2 Schritte: %3."),
+                Sentence(count == 1
+                             ? ShownText("Messung", "Schritt %1 gibt es nicht; die Datei enthält "
+                                                    "einen Schritt: %3.")
+                             : ShownText("Messung", "Schritt %1 gibt es nicht; die Datei enthält "
+                                                    "%2 Schritte: %3."),
                          {chosen, count, StepList(steps)}));
         }
     } else if (count > 1) {
@@ -96,8 +96,8 @@ std::variant<StepChoice, Fault> ChooseStep(const ByteSource& source,
     choice.begin = step.next;
     choice.end = chosen < count ? steps[chosen].offset : source.Size();
     choice.firstLine = step.line + 1;
-    choice.note = Sentence(ShownText("Messung", "Schritt %1 von %2: %3"),
-                           {chosen, count, step.description});
+    choice.note =
+        Sentence(ShownText("Messung", "Schritt %1 von %2: %3"), {chosen, count, step.description});
     return choice;
 }
 

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "SyntheticSignals.h"
+#include "analysis/ShownText.h"
 #include "measurement/cli/AnalyzeCommand.h"
 #include "readers/ReaderTestSupport.h"
 
@@ -224,8 +225,8 @@ TEST(AnalyzeCommand, UnreadableFilesAmongGoodOnes) {
         run.err,
         "tervalonda: " + empty.string() + ": Die Datei ist leer.\n" +
             "tervalonda: " + shortRecord.string() +
-            ": Der Datensatz umfasst weniger als eine Periode der Grundschwingung: 0,015 s bei "
-            "50 Hz (Periode 0,02 s).\n" +
+            ": Der Datensatz umfasst weniger als eine Periode der Grundschwingung: 0.015 s bei "
+            "50 Hz (Periode 0.02 s).\n" +
             "tervalonda: " + missing + ": Die Datei gibt es nicht.\n");
 
     const auto bad = dir.Write("zeile.csv", "time,u,i\n0,1,2\n0.001,1,x\n0.002,1,2\n");
@@ -237,6 +238,28 @@ TEST(AnalyzeCommand, UnreadableFilesAmongGoodOnes) {
     EXPECT_EQ(noColumn.err, "tervalonda: " + good.string() +
                                 ": Die Spalte „Strom“ gibt es nicht; die Signalspalten sind 1 "
                                 "„u“, 2 „i“.\n");
+}
+
+// The messages speak the program's language and write numbers with its decimal separator:
+// what the program sets is what the sentences show, place and all.
+TEST(AnalyzeCommand, MessagesFollowTheProgramsLanguageAndDecimalSeparator) {
+    reader_test::TempDir dir;
+    const auto shortRecord =
+        dir.Write("kurz.csv", Csv("time,u,i", {kVoltage, kCurrent}, 50.0L, 10000.0, 150));
+    const auto bad = dir.Write("zeile.csv", "time,u,i\n0,1,2\n0.001,1,x\n0.002,1,2\n");
+    analysis::SetDecimalSeparatorSource([] { return std::string(","); });
+    analysis::SetTextTranslator(
+        [](const char*, const char* source) { return std::string("[") + source + "]"; });
+    const CommandRun shortRun = Analyze({shortRecord.string(), "--fundamental", "50"});
+    const CommandRun badRun = Analyze({bad.string()});
+    analysis::SetTextTranslator(nullptr);
+    analysis::SetDecimalSeparatorSource(nullptr);
+    EXPECT_EQ(shortRun.exitCode, 3);
+    EXPECT_EQ(shortRun.err, "tervalonda: " + shortRecord.string() +
+                                ": [Der Datensatz umfasst weniger als eine Periode der "
+                                "Grundschwingung: 0,015 s bei 50 Hz (Periode 0,02 s).]\n");
+    EXPECT_EQ(badRun.err.rfind("tervalonda: " + bad.string() + ": [Zeile 3, Spalte ", 0), 0U)
+        << badRun.err;
 }
 
 TEST(AnalyzeCommand, WrongOptions) {

@@ -41,11 +41,11 @@ Record EvenRecord(const HarmonicSpectrum& u, const HarmonicSpectrum& i, long dou
 
 HarmonicAnalysis Analyze(const Record& r, const HarmonicAnalysisOptions& options) {
     auto result = AnalyzeHarmonics(r.time, r.voltage, r.current, options);
-    if (result.error) {
-        ADD_FAILURE() << result.error->message;
+    if (result.fault) {
+        ADD_FAILURE() << measurement::FaultMessage(*result.fault);
         return {};
     }
-    return *result.analysis;
+    return *result.value;
 }
 
 long double Largest(const HarmonicSpectrum& s) {
@@ -291,9 +291,10 @@ TEST(HarmonicAnalysis, PureDc) {
     const HarmonicSpectrum i{{-4.0L, 0.0L}, {0.0L, 0.0L}};
     const Record r = EvenRecord(u, i, 50.0L, 1000.0, 1000);
     const auto found = AnalyzeHarmonics(r.time, r.voltage, r.current, {});
-    ASSERT_TRUE(found.error);
-    EXPECT_EQ(found.error->message, "Spannung und Strom sind konstant: es gibt keine "
-                                    "Grundschwingung zu finden. Bitte die Grundfrequenz vorgeben.");
+    ASSERT_TRUE(found.fault);
+    EXPECT_EQ(measurement::FaultMessage(*found.fault),
+              "Spannung und Strom sind konstant: es gibt keine "
+              "Grundschwingung zu finden. Bitte die Grundfrequenz vorgeben.");
     HarmonicAnalysisOptions options;
     options.fundamentalHz = 50.0L;
     const HarmonicAnalysis a = Analyze(r, options);
@@ -329,8 +330,8 @@ TEST(HarmonicAnalysis, RecordsThatCannotBeAnalysed) {
     tooLarge.voltage[0] = -1e151;
     const std::vector<Case> cases = {
         {"fewer than one period", EvenRecord(sine, sine, 50.0L, 1000.0, 15), 50.0L,
-         "Der Datensatz umfasst weniger als eine Periode der Grundschwingung: 0,015 s bei "
-         "50 Hz (Periode 0,02 s)."},
+         "Der Datensatz umfasst weniger als eine Periode der Grundschwingung: 0.015 s bei "
+         "50 Hz (Periode 0.02 s)."},
         {"fewer than two periods to find f1",
          EvenRecord(sine, sine, 50.0L, 1000.0, 30),
          {},
@@ -353,9 +354,9 @@ TEST(HarmonicAnalysis, RecordsThatCannotBeAnalysed) {
         options.fundamentalHz = c.fundamental;
         const auto result =
             AnalyzeHarmonics(c.record.time, c.record.voltage, c.record.current, options);
-        ASSERT_TRUE(result.error);
-        EXPECT_FALSE(result.analysis);
-        EXPECT_EQ(result.error->message, c.message);
+        ASSERT_TRUE(result.fault);
+        EXPECT_FALSE(result.value);
+        EXPECT_EQ(measurement::FaultMessage(*result.fault), c.message);
     }
 }
 

@@ -215,8 +215,8 @@ TEST(HarmonicPower, SampledWindowExampleGivesTheWindowsFigures) {
             options.fundamentalHz = f1;
         }
         const auto result = measurement::AnalyzeHarmonics(time, voltage, current, options);
-        ASSERT_TRUE(result.analysis) << result.error->message;
-        const auto& a = *result.analysis;
+        ASSERT_TRUE(result.value) << measurement::FaultMessage(*result.fault);
+        const auto& a = *result.value;
         ASSERT_EQ(a.harmonics, 3U);
 
         const analysis::PowerDecomposition window = analysis::ComputePowerDecomposition(

@@ -180,11 +180,11 @@ TEST_P(NgspiceComparison, AgreesWithNgspicesFourierAndMeanPower) {
     ASSERT_NE(run.meanPower, 0.0);
 
     measurement::ReadResult read = measurement::ReadSampledFile(data);
-    ASSERT_TRUE(read.record) << read.error->message;
-    EXPECT_EQ(read.record->format, "ngspice wrdata");
-    const measurement::RecordAnalysisResult result = measurement::AnalyzeRecord(*read.record);
-    ASSERT_TRUE(result.analysis) << result.error->message;
-    const measurement::RecordAnalysis& a = *result.analysis;
+    ASSERT_TRUE(read.value) << measurement::FaultMessage(*read.fault);
+    EXPECT_EQ(read.value->format, "ngspice wrdata");
+    const measurement::RecordAnalysisResult result = measurement::AnalyzeRecord(*read.value);
+    ASSERT_TRUE(result.value) << measurement::FaultMessage(*result.fault);
+    const measurement::RecordAnalysis& a = *result.value;
     EXPECT_FALSE(a.harmonics.evenSteps);
     EXPECT_EQ(a.harmonics.harmonics, 50U);
     EXPECT_NEAR(static_cast<double>(a.harmonics.fundamentalHz), 50.0, 50.0 * 1e-6);

@@ -300,9 +300,13 @@ TEST(OneSignalFiles, ChannelFilesWithAGapAreJoined) {
     const double p = ActivePower(kVoltage, kCurrent);
     EXPECT_NEAR(j["power"]["P"].get<double>(), p, 1e-2 * p);
     const auto& notes = j["notes"];
+    EXPECT_NE(
+        std::find(notes.begin(), notes.end(), "17 Abtastwerte fehlen in der Datei des Stroms."),
+        notes.end())
+        << notes.dump();
     EXPECT_NE(std::find(notes.begin(), notes.end(),
-                        "17 Abtastwerte fehlen in der Datei des Stroms; u und i sind an den 2483 "
-                        "Zeitpunkten zusammengeführt, die beide enthalten."),
+                        "u und i sind an den 2483 Zeitpunkten zusammengeführt, die beide "
+                        "enthalten."),
               notes.end())
         << notes;
 

@@ -20,7 +20,7 @@
 
 #include "SyntheticSignals.h"
 #include "measurement/ThreePhase.h"
-#include "measurement/cli/ThreePhaseCommand.h"
+#include "measurement/cli/AnalyzeCommand.h"
 #include "measurement/readers/SampledFile.h"
 #include "readers/ReaderTestSupport.h"
 
@@ -359,11 +359,11 @@ ThreePhaseOptions Given(ThreePhaseOptions options) {
 
 ThreePhaseAnalysis Analyse(SampledRecord record, const ThreePhaseOptions& options) {
     const measurement::ThreePhaseResult result = measurement::AnalyzeThreePhase(record, options);
-    if (!result.analysis) {
-        ADD_FAILURE() << result.error->message;
+    if (!result.value) {
+        ADD_FAILURE() << measurement::FaultMessage(*result.fault);
         return {};
     }
-    return *result.analysis;
+    return *result.value;
 }
 
 // Four-wire: u1 has fundamental phase 0 at t = 0, so the phases are the generated ones.
@@ -624,14 +624,14 @@ TEST(ThreePhase, EdgeRecordsRaiseNoFloatingPointException) {
         const measurement::ThreePhaseResult result =
             measurement::AnalyzeThreePhase(record, options);
         EXPECT_EQ(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW), 0);
-        ASSERT_TRUE(result.error.has_value());
-        EXPECT_EQ(result.error->fault, measurement::ThreePhaseFault::Analysis);
-        EXPECT_NE(result.error->message.find("u_L1"), std::string::npos);
+        ASSERT_TRUE(result.fault.has_value());
+        EXPECT_EQ(result.fault->kind, measurement::FaultKind::NotAnalysable);
+        EXPECT_NE(measurement::FaultMessage(*result.fault).find("u_L1"), std::string::npos);
         // Currents of about 10 A times 1e140 stay inside.
         options.voltageScale = 1.0;
         options.currentScale = 1e140;
         std::feclearexcept(FE_ALL_EXCEPT);
-        EXPECT_TRUE(measurement::AnalyzeThreePhase(record, options).analysis.has_value());
+        EXPECT_TRUE(measurement::AnalyzeThreePhase(record, options).value.has_value());
         EXPECT_EQ(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW), 0);
     }
 }
@@ -845,7 +845,7 @@ TEST_P(ThreePhaseNgspice, RmsValuesAndPowerAgreeWithNgspicesMeasurements) {
     arguments.insert(arguments.end(), circuit.arguments.begin(), circuit.arguments.end());
     std::ostringstream out;
     std::ostringstream err;
-    ASSERT_EQ(measurement::RunThreePhaseCommand(arguments, out, err), 0) << err.str();
+    ASSERT_EQ(measurement::RunAnalyzeCommand(arguments, out, err), 0) << err.str();
     const nlohmann::json json = nlohmann::json::parse(out.str());
     EXPECT_EQ(json["periods"], 10);
     EXPECT_NEAR(json["fundamental_hz"].get<double>(), 50.0, 50.0 * 1e-6);
@@ -906,7 +906,7 @@ CommandRun Command(std::vector<std::string> arguments) {
     std::ostringstream out;
     std::ostringstream err;
     CommandRun run;
-    run.code = measurement::RunThreePhaseCommand(arguments, out, err);
+    run.code = measurement::RunAnalyzeCommand(arguments, out, err);
     run.out = out.str();
     run.err = err.str();
     return run;
