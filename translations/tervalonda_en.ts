@@ -1421,7 +1421,7 @@ the comment appears as its explanation.</translation>
 <context>
     <name>ThreePhaseFigures</name>
     <message>
-        <location filename="../figures/ThreePhaseFigures.cpp" line="+417"/>
+        <location filename="../figures/ThreePhaseFigures.cpp" line="+415"/>
         <source>Mitsystem</source>
         <translation>Positive sequence</translation>
     </message>
@@ -1865,6 +1865,247 @@ the comment appears as its explanation.</translation>
         <location line="+20"/>
         <source>ENTFÄLLT </source>
         <translation>N/A </translation>
+    </message>
+</context>
+<context>
+    <name>app::ThreePhaseChoice</name>
+    <message>
+        <location filename="../app/measurement/ThreePhaseChoice.cpp" line="+63"/>
+        <source>&amp;Drehstrom</source>
+        <translation>&amp;Three-phase</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die Datei als Drehstrom lesen: drei Spannungen und Ströme, wahlweise der Strom im Neutralleiter</source>
+        <translation>Read the file as a three-phase system: three voltages and currents, and the neutral current if there is one</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Sternspannungen u1N, u2N, u3N</source>
+        <translation>Line-to-neutral voltages u1N, u2N, u3N</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Außenleiterspannungen u12, u23, u31</source>
+        <translation>Line-to-line voltages u12, u23, u31</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zwei-Wattmeter-Schaltung u13, u23</source>
+        <translation>Two-wattmeter connection u13, u23</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Spannungen:</source>
+        <translation>&amp;Voltages:</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>keine Spalte: aus i1 + i2 + i3</source>
+        <translation>no column: from i1 + i2 + i3</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Dreileitersystem: Spannungen gegen ihren Sternpunkt</source>
+        <translation>Three-wire system: voltages against their star point</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>Jede Spannung und jeder Strom des Drehstroms braucht eine eigene Spalte.</source>
+        <translation>Each voltage and each current of the three-phase system needs a column of its own.</translation>
+    </message>
+</context>
+<context>
+    <name>app::ThreePhaseWindow</name>
+    <message>
+        <location filename="../app/measurement/ThreePhaseWindow.cpp" line="+102"/>
+        <source>Messung – %1</source>
+        <translation>Measurement – %1</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Spannungen u1, u2, u3</source>
+        <translation>Voltages u1, u2, u3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ströme i1, i2, i3 und iN</source>
+        <translation>Currents i1, i2, i3 and iN</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Spektrum des Neutralleiterstroms</source>
+        <translation>Spectrum of the neutral current</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Phasen</source>
+        <translation>Phases</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Spektrum von u%1</source>
+        <translation>Spectrum of u%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Spektrum von i%1</source>
+        <translation>Spectrum of i%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>S²-Tabelle von %1</source>
+        <translation>S² table of %1</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>In die Eingabe übernehmen</source>
+        <translation>Transfer to the input fields</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location line="+116"/>
+        <source>Auswertung</source>
+        <translation>Analysis</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;H =</source>
+        <translation>&amp;H =</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Harmonische bis H</source>
+        <translation>Harmonics up to H</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Neu auswerten</source>
+        <translation>Analyse again</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Die Datei noch einmal lesen und mit so vielen Harmonischen auswerten</source>
+        <translation>Read the file again and analyse it with this many harmonics</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Spalten, Faktoren, f1 …</source>
+        <translation>&amp;Columns, factors, f1 …</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Spalten, Faktoren der Signale und Grundfrequenz ändern und die Datei damit noch einmal lesen</source>
+        <translation>Change the columns, the signals&apos; factors and the fundamental frequency, and read the file again with them</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Zeitverläufe über die &amp;ganze Aufnahme</source>
+        <translation>Waveforms over the &amp;whole record</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sonst zeigen die Zeitverläufe die ersten %1 Perioden; Spektren und Leistungen gelten immer für alle analysierten Perioden.</source>
+        <translation>Otherwise the waveforms show the first %1 periods; the spectra and powers always cover all analysed periods.</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Übernommen wird die gewählte Phase L%1: Gleichanteil und Harmonische 1 bis 3 von u%1 und i%1.</source>
+        <translation>The chosen phase L%1 is transferred: the DC component and harmonics 1 to 3 of u%1 and i%1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Gleichanteil und Harmonische 1 bis 3 von u%1 und i%1 in die 14 Eingabefelder</source>
+        <translation>The DC component and harmonics 1 to 3 of u%1 and i%1 into the 14 input fields</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Datei: %1</source>
+        <translation>File: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Format: %1</source>
+        <translation>Format: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Vierleitersystem, Sternspannungen</source>
+        <translation>Four-wire system, line-to-neutral voltages</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dreileitersystem, Spannungen gegen den Sternpunkt</source>
+        <translation>Three-wire system, voltages against the star point</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Dreileitersystem, Außenleiterspannungen</source>
+        <translation>Three-wire system, line-to-line voltages</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Dreileitersystem, Zwei-Wattmeter-Schaltung</source>
+        <translation>Three-wire system, two-wattmeter connection</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Abtastwerte: %1, davon %2 in den ganzen Perioden</source>
+        <translation>Samples: %1, of which %2 in the whole periods</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Abtastrate: %1 Hz</source>
+        <translation>Sampling rate: %1 Hz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Abtastrate: im Mittel %1 Hz (ungleiche Zeitschritte)</source>
+        <translation>Sampling rate: %1 Hz on average (uneven time steps)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>f1 = %1 Hz (vorgegeben)</source>
+        <translation>f1 = %1 Hz (given)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>f1 = %1 Hz</source>
+        <translation>f1 = %1 Hz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ganze Perioden: %1 (%2 s bis %3 s)</source>
+        <translation>Whole periods: %1 (%2 s to %3 s)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>H = %1</source>
+        <translation>H = %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>H = %1 (%2 erbeten)</source>
+        <translation>H = %1 (%2 asked for)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Hinweise: %1</source>
+        <translation>Notes: %1</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Die Messung lässt sich nicht übernehmen:<byte value="xd"/>%1 liegt außerhalb des Bereichs der Eingabe (±1E+010).</source>
+        <translation>The measurement cannot be transferred:<byte value="xd"/>%1 lies outside the input fields&apos; range (±1E+010).</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>L%1 übernommen.</source>
+        <translation>L%1 transferred.</translation>
     </message>
 </context>
 </TS>
