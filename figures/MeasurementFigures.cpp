@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "analysis/NumberFormat.h"
+#include "analysis/ShownText.h"
 #include "diagrams/PixelRounding.h"
 #include "diagrams/PowerWaveformPlot.h"
 
@@ -16,6 +17,8 @@ namespace figures {
 
 namespace {
 
+using analysis::FillIn;
+using analysis::ShownText;
 using diagrams::Canvas;
 using diagrams::Color;
 
@@ -169,23 +172,39 @@ public:
                    names.unit + ";";
         minText_ = std::string(1, names.letter) + " min = " + Exponent(labelMin_, separator) + " " +
                    names.unit;
-        seriesText_ = "Fourier-Reihe, H = " + std::to_string(view_->facts.harmonics);
+        const std::string harmonics = std::to_string(view_->facts.harmonics);
+        seriesText_ = FillIn(ShownText("MeasurementFigures", "Fourier-Reihe, H = %1"), {harmonics});
         const std::size_t periods = view_->facts.periods;
         const std::string all = std::to_string(periods);
+        const std::string part = std::to_string(view_->partPeriods);
         if (part_) {
-            spanText_ = std::to_string(view_->partPeriods) + " von " + all + " Perioden";
+            spanText_ = FillIn(ShownText("MeasurementFigures", "%1 von %2 Perioden"), {part, all});
         } else if (view_->partPeriods > 0) {
-            spanText_ = "alle " + all + " Perioden";
+            spanText_ = FillIn(ShownText("MeasurementFigures", "alle %1 Perioden"), {all});
         } else {
-            spanText_ = all + (periods == 1 ? " Periode" : " Perioden");
+            spanText_ = FillIn(periods == 1 ? ShownText("MeasurementFigures", "%1 Periode")
+                                            : ShownText("MeasurementFigures", "%1 Perioden"),
+                               {all});
         }
-        const std::string shown =
-            part_ ? std::to_string(view_->partPeriods) + " von " + all + " ganzen Perioden ("
-                  : all + (periods == 1 ? " ganze Periode (" : " ganze Perioden (");
-        description_ = name_ + " über " + shown + Exponent(trace.duration, separator) +
-                       " s): die Abtastwerte und die Fourier-Reihe mit H = " +
-                       std::to_string(view_->facts.harmonics) + " Harmonischen; " +
-                       maxText_.substr(0, maxText_.size() - 1) + ", " + minText_;
+        const std::string duration = Exponent(trace.duration, separator);
+        const std::string extremes = maxText_.substr(0, maxText_.size() - 1) + ", " + minText_;
+        if (part_) {
+            description_ = FillIn(
+                ShownText("MeasurementFigures",
+                          "%1 über %2 von %3 ganzen Perioden (%4 s): die Abtastwerte und die "
+                          "Fourier-Reihe mit H = %5 Harmonischen; %6"),
+                {name_, part, all, duration, harmonics, extremes});
+        } else {
+            description_ =
+                FillIn(periods == 1
+                           ? ShownText("MeasurementFigures",
+                                       "%1 über %2 ganze Periode (%3 s): die Abtastwerte und die "
+                                       "Fourier-Reihe mit H = %4 Harmonischen; %5")
+                           : ShownText("MeasurementFigures",
+                                       "%1 über %2 ganze Perioden (%3 s): die Abtastwerte und die "
+                                       "Fourier-Reihe mit H = %4 Harmonischen; %5"),
+                       {name_, all, duration, harmonics, extremes});
+        }
     }
 
     // Room for the span and the legend side by side under the extremes.
@@ -257,7 +276,8 @@ public:
         Say(canvas, spots, 6, 2, name_, description_);
         Say(canvas, spots, 48, 2, maxText_, maxText_.substr(0, maxText_.size() - 1));
         Say(canvas, spots, 48 + 150, 2, minText_);
-        Say(canvas, spots, kSpanLeft, 13, spanText_, "gezeigt: " + spanText_);
+        Say(canvas, spots, kSpanLeft, 13, spanText_,
+            FillIn(ShownText("MeasurementFigures", "gezeigt: %1"), {spanText_}));
         DrawLegend(canvas, spots, width, sampleColor, color);
         return spots;
     }
@@ -274,7 +294,7 @@ private:
 
     void DrawLegend(Canvas& canvas, std::vector<FigureSpot>& spots, int width, Color sampleColor,
                     Color seriesColor) const {
-        const std::string samplesText = "Abtastwerte";
+        const std::string samplesText = ShownText("MeasurementFigures", "Abtastwerte");
         const int needed = 2 * 22 + TextWidth(samplesText) + 16 + TextWidth(seriesText_);
         int x = width - 8 - needed;
         // Beside the extremes where it has room, else on the line under them after the span,
@@ -452,14 +472,16 @@ public:
         effText_ = capital + "eff = " + Number(eff.XeffTotal, separator) + " " + names.unit;
         distortionText_ = std::string(names.distortion) + " = " +
                           (eff.DistortionFactor ? Percent(*eff.DistortionFactor, separator) + " %"
-                                                : std::string("ENTFÄLLT"));
+                                                : ShownText("MeasurementFigures", "ENTFÄLLT"));
         const std::optional<long double>& thd =
             signal_ == Signal::Voltage ? view_->definitions.THD_U : view_->definitions.THD_I;
-        thdText_ = std::string(names.thdName) + " = " +
-                   (thd ? Percent(*thd, separator) + " %" : std::string("ENTFÄLLT"));
-        description_ = "Amplitudenspektrum von " + letter +
-                       " bis n = " + std::to_string(spectrum.Harmonics()) + ": " + referenceText_ +
-                       "; " + effText_ + "; " + distortionText_ + "; " + thdText_;
+        thdText_ =
+            std::string(names.thdName) + " = " +
+            (thd ? Percent(*thd, separator) + " %" : ShownText("MeasurementFigures", "ENTFÄLLT"));
+        description_ = FillIn(
+            ShownText("MeasurementFigures", "Amplitudenspektrum von %1 bis n = %2: %3; %4; %5; %6"),
+            {letter, std::to_string(spectrum.Harmonics()), referenceText_, effText_,
+             distortionText_, thdText_});
     }
 
     int MinimumWidth() const override { return 250; }
@@ -604,60 +626,76 @@ public:
                 const std::string sn = std::to_string(n);
                 const std::string sm = std::to_string(m);
                 std::string name;
-                if (m == n) {
-                    name = "S" + sn + "² = U" + sn + "eff²·I" + sn +
-                           "eff² = " + Number(term, separator) + " V²A²; " +
-                           ShareText(share, separator) + " von S²; P" + sn + " = " +
-                           Number(power.P[n], separator) + " W";
-                    if (n > 0) {
-                        name += ", Qf" + sn + " = " + Number(power.Qf[n], separator) + " var";
-                    }
+                const std::string termText = Number(term, separator);
+                const std::string shareText = ShareText(share, separator);
+                if (m == n && n == 0) {
+                    name = FillIn(ShownText("MeasurementFigures",
+                                            "S%1² = U%1eff²·I%1eff² = %2 V²A²; %3 von S²; "
+                                            "P%1 = %4 W"),
+                                  {sn, termText, shareText, Number(power.P[n], separator)});
+                } else if (m == n) {
+                    name = FillIn(ShownText("MeasurementFigures",
+                                            "S%1² = U%1eff²·I%1eff² = %2 V²A²; %3 von S²; "
+                                            "P%1 = %4 W, Qf%1 = %5 var"),
+                                  {sn, termText, shareText, Number(power.P[n], separator),
+                                   Number(power.Qf[n], separator)});
                 } else {
-                    name = "U" + sn + "eff²·I" + sm + "eff² = " + Number(term, separator) +
-                           " var²; " + ShareText(share, separator) + " von S², Teil von Qd²";
+                    name = FillIn(ShownText("MeasurementFigures",
+                                            "U%1eff²·I%2eff² = %3 var²; %4 von S², Teil von Qd²"),
+                                  {sn, sm, termText, shareText});
                 }
                 cellNames_.push_back(std::move(name));
             }
         }
         const std::string h = std::to_string(power.harmonics);
-        titleText_ = "S² = Summe aller Uneff²·Imeff², n (Spannung) und m (Strom) von 0 bis " + h;
+        titleText_ =
+            FillIn(ShownText("MeasurementFigures", "S² = Summe aller Uneff²·Imeff², n "
+                                                   "(Spannung) und m (Strom) von 0 bis %1"),
+                   {h});
         // Each line with the name a screen reader hears for it; the figures as the
         // comparison window names them. Empty lines keep the groups apart.
         const auto named = [this](std::string text) { totals_.push_back({text, text}); };
         const auto plain = [this](std::string text) { totals_.push_back({std::move(text), ""}); };
-        plain("WIRKLEISTUNG P");
+        plain(ShownText("MeasurementFigures", "WIRKLEISTUNG P"));
         plain("P = P0 + P1 + … + P" + h);
         named("P = " + Number(power.PTotal, separator) + " W");
         plain("");
-        plain("BLINDLEISTUNG Qf");
+        plain(ShownText("MeasurementFigures", "BLINDLEISTUNG Qf"));
         plain("Qf = Qf1 + Qf2 + … + Qf" + h);
         named("Qf = " + Number(power.QfTotal, separator) + " var");
         plain("");
-        plain("BLINDLEISTUNG Qd²");
-        plain("Qd² = Summe der Terme mit m ≠ n");
+        plain(ShownText("MeasurementFigures", "BLINDLEISTUNG Qd²"));
+        plain(ShownText("MeasurementFigures", "Qd² = Summe der Terme mit m ≠ n"));
         named("Qd² = " + Number(power.Qd2Total, separator) + " var²");
         plain("");
-        plain("SCHEINLEISTUNG S²");
-        plain("S² = Summe aller Terme");
+        plain(ShownText("MeasurementFigures", "SCHEINLEISTUNG S²"));
+        plain(ShownText("MeasurementFigures", "S² = Summe aller Terme"));
         named("S² = " + Number(power.S2Total, separator) + " V²A²");
         plain("");
         if (power.BalanceValid) {
-            totals_.push_back({"S² = P² + Qf² + Qd²      gültig !", "S² = P² + Qf² + Qd² gültig"});
+            totals_.push_back({ShownText("MeasurementFigures", "S² = P² + Qf² + Qd²      gültig !"),
+                               ShownText("MeasurementFigures", "S² = P² + Qf² + Qd² gültig")});
         } else {
-            totals_.push_back({"S² = P² + Qf² + Qd²      n i c h t   gültig",
-                               "S² = P² + Qf² + Qd² nicht gültig"});
+            totals_.push_back(
+                {ShownText("MeasurementFigures", "S² = P² + Qf² + Qd²      n i c h t   gültig"),
+                 ShownText("MeasurementFigures", "S² = P² + Qf² + Qd² nicht gültig")});
         }
-        named("es gilt  S² = S0² + S1² + … + S" + h + "² + Qd²");
+        named(FillIn(ShownText("MeasurementFigures", "es gilt  S² = S0² + S1² + … + S%1² + Qd²"),
+                     {h}));
         const long double crossShare =
             power.S2Total > 0.0L ? std::fabs(power.CrossTerm) / power.S2Total : 0.0L;
         named("P² + Qf² + Qd² - S² = " + Number(power.CrossTerm, separator) + " V²A²");
-        plain("  (" + ShareText(crossShare, separator) + " von S²)");
+        plain(FillIn(ShownText("MeasurementFigures", "  (%1 von S²)"),
+                     {ShareText(crossShare, separator)}));
         plain("");
         const std::optional<long double> above = ShareAboveThird(power);
-        const std::string aboveText =
-            above ? ShareText(*above, separator) + " von S²" : std::string("ENTFÄLLT");
-        plain("Terme mit n > 3 oder m > 3:");
-        totals_.push_back({"  " + aboveText, "Terme mit n > 3 oder m > 3: " + aboveText});
+        const std::string aboveText = above ? FillIn(ShownText("MeasurementFigures", "%1 von S²"),
+                                                     {ShareText(*above, separator)})
+                                            : ShownText("MeasurementFigures", "ENTFÄLLT");
+        plain(ShownText("MeasurementFigures", "Terme mit n > 3 oder m > 3:"));
+        totals_.push_back({"  " + aboveText,
+                           FillIn(ShownText("MeasurementFigures", "Terme mit n > 3 oder m > 3: %1"),
+                                  {aboveText})});
         // Two columns part after the group of Qd²: the powers, then S² and its balance.
         std::size_t gaps = 0;
         for (std::size_t k = 0; k < totals_.size() && split_ == 0; ++k) {
@@ -665,9 +703,12 @@ public:
                 split_ = k + 1;
             }
         }
-        description_ = "S²-Tabelle: " + std::to_string(size) + " × " + std::to_string(size) +
-                       " Terme Uneff²·Imeff², jede Zelle gefärbt nach ihrem Anteil an S²; auf "
-                       "der Diagonale (m = n) P und Qf, daneben die Terme von Qd²";
+        description_ = FillIn(
+            ShownText(
+                "MeasurementFigures",
+                "S²-Tabelle: %1 × %1 Terme Uneff²·Imeff², jede Zelle gefärbt nach ihrem "
+                "Anteil an S²; auf der Diagonale (m = n) P und Qf, daneben die Terme von Qd²"),
+            {std::to_string(size)});
     }
 
     // At its least size the totals stand in two columns beside a grid of kLeastGrid pixels;
@@ -799,9 +840,10 @@ private:
 
     // The legend under the grid: its colour boxes and the longest of its texts.
     int LegendWidth() const {
-        const std::string scale = "0" + style_.decimalSeparator + "001 % … 100 % von S²";
-        return std::max(kLegendSteps * (kLegendBox + 2) + 6 + TextWidth("m = n: P und Qf"),
-                        TextWidth(scale));
+        return std::max(kLegendSteps * (kLegendBox + 2) + 6 +
+                            std::max(TextWidth(ShownText("MeasurementFigures", kDiagonalRamp)),
+                                     TextWidth(ShownText("MeasurementFigures", kCrossRamp))),
+                        TextWidth(LegendScale()));
     }
 
     // The totals' lines first to last (exclusive): their widest and their height.
@@ -826,7 +868,7 @@ private:
         constexpr int kSteps = kLegendSteps;
         constexpr int kBox = kLegendBox;
         const std::array<std::pair<Color, const char*>, 2> ramps = {
-            {{DiagonalHue(colors), "m = n: P und Qf"}, {CrossTermHue(colors), "m ≠ n: Qd²"}}};
+            {{DiagonalHue(colors), kDiagonalRamp}, {CrossTermHue(colors), kCrossRamp}}};
         int y = top;
         for (const auto& [hue, text] : ramps) {
             canvas.SetBrushStyle(diagrams::BrushStyle::Solid);
@@ -840,12 +882,25 @@ private:
             }
             canvas.SetBrushStyle(diagrams::BrushStyle::Clear);
             canvas.SetPenColor(colors.ForegroundColor);
-            Say(canvas, spots, left + kSteps * (kBox + 2) + 6, y, text);
+            Say(canvas, spots, left + kSteps * (kBox + 2) + 6, y,
+                ShownText("MeasurementFigures", text));
             y += kBox + 2;
         }
-        const std::string scale = "0" + style_.decimalSeparator + "001 % … 100 % von S²";
-        Say(canvas, spots, left, y, scale,
-            "Farbstufen von 0" + style_.decimalSeparator + "001 % bis 100 % von S²");
+        Say(canvas, spots, left, y, LegendScale(),
+            FillIn(ShownText("MeasurementFigures", "Farbstufen von %1 % bis 100 % von S²"),
+                   {"0" + style_.decimalSeparator + "001"}));
+    }
+
+    // The legend's ramps, translated where they are drawn and measured.
+    static constexpr const char* kDiagonalRamp =
+        TERVALONDA_TRANSLATE_NOOP("MeasurementFigures", "m = n: P und Qf");
+    static constexpr const char* kCrossRamp =
+        TERVALONDA_TRANSLATE_NOOP("MeasurementFigures", "m ≠ n: Qd²");
+
+    // The range of the legend's steps: "0.001 % … 100 % von S²".
+    std::string LegendScale() const {
+        return FillIn(ShownText("MeasurementFigures", "%1 % … 100 % von S²"),
+                      {"0" + style_.decimalSeparator + "001"});
     }
 
     std::shared_ptr<const MeasurementView> view_;

@@ -4,7 +4,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../app/CommandLine.cpp" line="+27"/>
+        <location filename="../app/CommandLine.cpp" line="+28"/>
         <source>Aufruf: tervalonda [Optionen] [DATEI…]
        tervalonda --analyze DATEI… [Optionen der Analyse]
 
@@ -49,7 +49,7 @@ Options:
 </translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+37"/>
         <source>TERVALONDA 8.1 (Version 08.01, Stand 06.09.15)
 Lizenz: GPL-3.0-or-later
 </source>
@@ -73,7 +73,7 @@ Licence: GPL-3.0-or-later
         <translation>[FILE…]</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+88"/>
         <source>Zeigt diese Hilfe an.</source>
         <translation>Shows this help.</translation>
     </message>
@@ -83,7 +83,7 @@ Licence: GPL-3.0-or-later
         <translation>Shows the version.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+12"/>
         <source>Unbekannte Option: %1</source>
         <translation>Unknown option: %1</translation>
     </message>
@@ -439,6 +439,335 @@ This program comes with no warranty at all.</translation>
     </message>
 </context>
 <context>
+    <name>MeasurementExport</name>
+    <message>
+        <location filename="../app/measurement/MeasurementExport.cpp" line="+45"/>
+        <source>Die Datei konnte nicht geschrieben werden: %1</source>
+        <translation>The file could not be written: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Messung – %1 (%2): f1 = %3 Hz, %4 Periode, H = %5</source>
+        <translation>Measurement – %1 (%2): f1 = %3 Hz, %4 period, H = %5</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Messung – %1 (%2): f1 = %3 Hz, %4 Perioden, H = %5</source>
+        <translation>Measurement – %1 (%2): f1 = %3 Hz, %4 periods, H = %5</translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>TERVALONDA 8.1 – %1 – Messung %2</source>
+        <translation>TERVALONDA 8.1 – %1 – measurement %2</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Das Bild konnte nicht geschrieben werden: %1</source>
+        <translation>The picture could not be written: %1</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Die SVG-Datei konnte nicht geschrieben werden: %1</source>
+        <translation>The SVG file could not be written: %1</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Die PDF-Datei konnte nicht geschrieben werden: %1</source>
+        <translation>The PDF file could not be written: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementFigures</name>
+    <message>
+        <location filename="../figures/MeasurementFigures.cpp" line="+176"/>
+        <source>Fourier-Reihe, H = %1</source>
+        <translation>Fourier series, H = %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 von %2 Perioden</source>
+        <translation>%1 of %2 periods</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>alle %1 Perioden</source>
+        <translation>all %1 periods</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 Periode</source>
+        <translation>%1 period</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 Perioden</source>
+        <translation>%1 periods</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 über %2 von %3 ganzen Perioden (%4 s): die Abtastwerte und die Fourier-Reihe mit H = %5 Harmonischen; %6</source>
+        <translation>%1 over %2 of %3 whole periods (%4 s): the samples and the Fourier series with H = %5 harmonics; %6</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 über %2 ganze Periode (%3 s): die Abtastwerte und die Fourier-Reihe mit H = %4 Harmonischen; %5</source>
+        <translation>%1 over %2 whole period (%3 s): the samples and the Fourier series with H = %4 harmonics; %5</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 über %2 ganze Perioden (%3 s): die Abtastwerte und die Fourier-Reihe mit H = %4 Harmonischen; %5</source>
+        <translation>%1 over %2 whole periods (%3 s): the samples and the Fourier series with H = %4 harmonics; %5</translation>
+    </message>
+    <message>
+        <location line="+77"/>
+        <source>gezeigt: %1</source>
+        <translation>shown: %1</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Abtastwerte</source>
+        <translation>samples</translation>
+    </message>
+    <message>
+        <location line="+178"/>
+        <location line="+5"/>
+        <location line="+214"/>
+        <source>ENTFÄLLT</source>
+        <translation>N/A</translation>
+    </message>
+    <message>
+        <location line="-212"/>
+        <source>Amplitudenspektrum von %1 bis n = %2: %3; %4; %5; %6</source>
+        <translation>Amplitude spectrum of %1 up to n = %2: %3; %4; %5; %6</translation>
+    </message>
+    <message>
+        <location line="+150"/>
+        <source>S%1² = U%1eff²·I%1eff² = %2 V²A²; %3 von S²; P%1 = %4 W</source>
+        <translation>S%1² = U%1eff²·I%1eff² = %2 V²A²; %3 of S²; P%1 = %4 W</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>S%1² = U%1eff²·I%1eff² = %2 V²A²; %3 von S²; P%1 = %4 W, Qf%1 = %5 var</source>
+        <translation>S%1² = U%1eff²·I%1eff² = %2 V²A²; %3 of S²; P%1 = %4 W, Qf%1 = %5 var</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>U%1eff²·I%2eff² = %3 var²; %4 von S², Teil von Qd²</source>
+        <translation>U%1eff²·I%2eff² = %3 var²; %4 of S², part of Qd²</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>S² = Summe aller Uneff²·Imeff², n (Spannung) und m (Strom) von 0 bis %1</source>
+        <translation>S² = sum of all Uneff²·Imeff², n (voltage) and m (current) from 0 to %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>WIRKLEISTUNG P</source>
+        <translation>ACTIVE POWER P</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>BLINDLEISTUNG Qf</source>
+        <translation>REACTIVE POWER Qf</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>BLINDLEISTUNG Qd²</source>
+        <translation>DISTORTION POWER Qd²</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Qd² = Summe der Terme mit m ≠ n</source>
+        <translation>Qd² = sum of the terms with m ≠ n</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>SCHEINLEISTUNG S²</source>
+        <translation>APPARENT POWER S²</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S² = Summe aller Terme</source>
+        <translation>S² = sum of all terms</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>S² = P² + Qf² + Qd²      gültig !</source>
+        <translation>S² = P² + Qf² + Qd²      valid !</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S² = P² + Qf² + Qd² gültig</source>
+        <translation>S² = P² + Qf² + Qd² is valid</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>S² = P² + Qf² + Qd²      n i c h t   gültig</source>
+        <translation>S² = P² + Qf² + Qd²      n o t   valid</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S² = P² + Qf² + Qd² nicht gültig</source>
+        <translation>S² = P² + Qf² + Qd² is not valid</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>es gilt  S² = S0² + S1² + … + S%1² + Qd²</source>
+        <translation>in general  S² = S0² + S1² + … + S%1² + Qd²</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>  (%1 von S²)</source>
+        <translation>  (%1 of S²)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 von S²</source>
+        <translation>%1 of S²</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Terme mit n &gt; 3 oder m &gt; 3:</source>
+        <translation>Terms with n &gt; 3 or m &gt; 3:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Terme mit n &gt; 3 oder m &gt; 3: %1</source>
+        <translation>Terms with n &gt; 3 or m &gt; 3: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>S²-Tabelle: %1 × %1 Terme Uneff²·Imeff², jede Zelle gefärbt nach ihrem Anteil an S²; auf der Diagonale (m = n) P und Qf, daneben die Terme von Qd²</source>
+        <translation>S² table: %1 × %1 terms Uneff²·Imeff², each cell coloured by its share of S²; on the diagonal (m = n) P and Qf, beside it the terms of Qd²</translation>
+    </message>
+    <message>
+        <location line="+183"/>
+        <source>Farbstufen von %1 % bis 100 % von S²</source>
+        <translation>Colour steps from %1 % to 100 % of S²</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>m = n: P und Qf</source>
+        <translation>m = n: P and Qf</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>m ≠ n: Qd²</source>
+        <translation>m ≠ n: Qd²</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 % … 100 % von S²</source>
+        <translation>%1 % … 100 % of S²</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementOpening</name>
+    <message>
+        <location filename="../app/measurement/MeasurementOpening.cpp" line="+77"/>
+        <source>Die Auswertung braucht eine Angabe: %1</source>
+        <translation>The analysis needs one more answer: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>„%1“ wird gelesen …</source>
+        <translation>Reading “%1” …</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Messung öffnen</source>
+        <translation>Open measurement</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+163"/>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="-111"/>
+        <source>Für diese Datei reicht der Arbeitsspeicher nicht.</source>
+        <translation>There is not enough memory for this file.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Interner Fehler: %1</source>
+        <translation>Internal error: %1</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>„%1“ wird ausgewertet …</source>
+        <translation>Analysing “%1” …</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>Spannung u zu „%1“</source>
+        <translation>Voltage u for “%1”</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Strom i zu „%1“</source>
+        <translation>Current i for “%1”</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Öffnen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Dateiname:</source>
+        <translation>File name:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Suchen in:</source>
+        <translation>Look in:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Dateityp:</source>
+        <translation>File type:</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>Die Datei „%1“ des zweiten Kanals: %2</source>
+        <translation>The second channel&apos;s file “%1”: %2</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Das Messfenster zeigt Spannung und Strom zusammen; die Datei enthält nur eines der beiden Signale.</source>
+        <translation>The measurement window shows voltage and current together; the file holds only one of the two signals.</translation>
+    </message>
+    <message>
+        <location line="+146"/>
+        <source>Zeile %1: </source>
+        <translation>Line %1: </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../app/measurement/ModuleEntry.cpp" line="+31"/>
+        <location filename="../app/measurement/OpenMeasurement.cpp" line="+33"/>
+        <source>Die Datei „%1“ lässt sich nicht öffnen:<byte value="xd"/>%2</source>
+        <translation>The file “%1” cannot be opened:<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die Datei „%1“ lässt sich nicht öffnen:<byte value="xd"/>Zeile %2: %3</source>
+        <translation>The file “%1” cannot be opened:<byte value="xd"/>Line %2: %3</translation>
+    </message>
+    <message>
+        <location filename="../app/measurement/ModuleEntry.cpp" line="+9"/>
+        <source>Der Arbeitsspeicher reicht nicht.</source>
+        <translation>There is not enough memory.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Interner Fehler (%1).</source>
+        <translation>Internal error (%1).</translation>
+    </message>
+</context>
+<context>
     <name>MessageDialogs</name>
     <message>
         <location filename="../app/MessageDialogs.cpp" line="+41"/>
@@ -446,7 +775,7 @@ This program comes with no warranty at all.</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+119"/>
+        <location line="+136"/>
         <source>Fehler</source>
         <translation>Error</translation>
     </message>
@@ -1090,6 +1419,24 @@ the comment appears as its explanation.</translation>
     </message>
 </context>
 <context>
+    <name>ThreePhaseFigures</name>
+    <message>
+        <location filename="../figures/ThreePhaseFigures.cpp" line="+415"/>
+        <source>Mitsystem</source>
+        <translation>Positive sequence</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gegensystem</source>
+        <translation>Negative sequence</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nullsystem</source>
+        <translation>Zero sequence</translation>
+    </message>
+</context>
+<context>
     <name>ValidityNotice</name>
     <message>
         <location filename="../diagrams/DiagramPass.cpp" line="+63"/>
@@ -1105,7 +1452,7 @@ the comment appears as its explanation.</translation>
 <context>
     <name>WindowCommands</name>
     <message>
-        <location filename="../app/WindowCommands.cpp" line="+152"/>
+        <location filename="../app/WindowCommands.cpp" line="+156"/>
         <source>Bild und Tabelle kopieren</source>
         <translation>Copy picture and table</translation>
     </message>
@@ -1141,17 +1488,17 @@ the comment appears as its explanation.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+119"/>
+        <location line="+122"/>
         <source>Über TERVALONDA</source>
         <translation>About TERVALONDA</translation>
     </message>
     <message>
-        <location line="-118"/>
+        <location line="-121"/>
         <source>Beispiele</source>
         <translation>Examples</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+36"/>
         <source>Es ist noch nichts gezeichnet, das ausgegeben werden könnte.<byte value="xd"/><byte value="xd"/>Zeichnen Sie zuerst mit „Rechnen“ oder einer der Leistungs-Schaltflächen.</source>
         <translation>Nothing has been drawn yet that could be put out.<byte value="xd"/><byte value="xd"/>Draw first with &quot;Calculate&quot; or one of the power buttons.</translation>
     </message>
@@ -1159,6 +1506,342 @@ the comment appears as its explanation.</translation>
         <location line="+27"/>
         <source>Es ist noch nichts gezeichnet.</source>
         <translation>Nothing has been drawn yet.</translation>
+    </message>
+</context>
+<context>
+    <name>app::ColumnDialog</name>
+    <message>
+        <location filename="../app/measurement/ColumnDialog.cpp" line="+85"/>
+        <source>Messung öffnen – %1</source>
+        <translation>Open measurement – %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Die Datei sagt nicht, welche Spalte die Spannung u und welche der Strom i ist.</source>
+        <translation>The file does not say which column is the voltage u and which the current i.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die Datei enthält %1 Läufe einer Simulation mit Schritten; ausgewertet wird einer davon.</source>
+        <translation>The file holds %1 runs of a stepped simulation; one of them is analysed.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Eine WAV-Datei kennt keine Volt und Ampere: geben Sie an, was die Vollaussteuerung bedeutet.</source>
+        <translation>A WAV file knows no volts or amperes: state what full scale stands for.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Format:</source>
+        <translation>Format:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Die ersten Zeilen der Datei</source>
+        <translation>The first lines of the file</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Anfang der Datei:</source>
+        <translation>Start of the file:</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Spannung &amp;u:</source>
+        <translation>Voltage &amp;u:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Strom &amp;i:</source>
+        <translation>Current &amp;i:</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>&amp;Schritt:</source>
+        <translation>&amp;Step:</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>u bei Vollaussteuerung in V:</source>
+        <translation>u at full scale in V:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>i bei Vollaussteuerung in A:</source>
+        <translation>i at full scale in A:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Faktor für u:</source>
+        <translation>&amp;Factor for u:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Werte von u aus der Datei mal diesem Faktor, z. B. 10 für einen Tastkopf 10:1, der nicht eingestellt war</source>
+        <translation>The file&apos;s values of u times this factor, e.g. 10 for a 10:1 probe that was not set on the scope</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>F&amp;aktor für i:</source>
+        <translation>F&amp;actor for i:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Werte von i aus der Datei mal diesem Faktor, z. B. die Ampere je Volt einer Stromzange oder 1/R eines Messwiderstands in Siemens</source>
+        <translation>The file&apos;s values of i times this factor, e.g. the amperes per volt of a current clamp or 1/R of a shunt resistor in siemens</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>aus der Aufnahme</source>
+        <translation>from the record</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Leer: die Grundfrequenz wird in der Aufnahme gesucht</source>
+        <translation>Empty: the fundamental frequency is found in the record</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Grundfrequenz f1 in Hz:</source>
+        <translation>Fundamental f&amp;requency f1 in Hz:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Öffnen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>u und i brauchen zwei verschiedene Spalten.</source>
+        <translation>u and i need two different columns.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Die Vollaussteuerung muss eine positive Zahl sein.</source>
+        <translation>Full scale must be a positive number.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ein Faktor muss eine positive Zahl sein.</source>
+        <translation>A factor must be a positive number.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Die Grundfrequenz muss leer bleiben oder eine positive Zahl sein.</source>
+        <translation>The fundamental frequency must be left empty or be a positive number.</translation>
+    </message>
+</context>
+<context>
+    <name>app::MeasurementWindow</name>
+    <message>
+        <location filename="../app/measurement/MeasurementWindow.cpp" line="+52"/>
+        <source>Budeanu und die Tabelle</source>
+        <translation>Budeanu and the table</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>S² ist null: die Harmonischen über der 3. tragen nichts bei.</source>
+        <translation>S² is zero: the harmonics above the 3rd contribute nothing.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die Terme mit Harmonischen über der 3. tragen %1 von S²; die Eingabe nimmt nur den Gleichanteil und die Harmonischen 1 bis 3 auf.</source>
+        <translation>The terms with harmonics above the 3rd carry %1 of S²; the input fields take only the DC component and harmonics 1 to 3.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Messung – %1</source>
+        <translation>Measurement – %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Spektrum u</source>
+        <translation>Spectrum of u</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Spektrum i</source>
+        <translation>Spectrum of i</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S²-Tabelle</source>
+        <translation>S² table</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>In die Eingabe übernehmen</source>
+        <translation>Transfer to the input fields</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Gleichanteil und Harmonische 1 bis 3 von u und i in die 14 Eingabefelder</source>
+        <translation>The DC component and harmonics 1 to 3 of u and i into the 14 input fields</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Bild und Tabelle kopieren</source>
+        <translation>Copy picture and table</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Speichern unter …</source>
+        <translation>Save as …</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Drucken …</source>
+        <translation>Print …</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location line="+83"/>
+        <source>Auswertung</source>
+        <translation>Analysis</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Harmonische bis &amp;H =</source>
+        <translation>Harmonics up to &amp;H =</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Harmonische bis H</source>
+        <translation>Harmonics up to H</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Neu auswerten</source>
+        <translation>Analyse again</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Die Datei noch einmal lesen und mit so vielen Harmonischen auswerten</source>
+        <translation>Read the file again and analyse it with this many harmonics</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Spalten, Faktoren, f1 …</source>
+        <translation>&amp;Columns, factors, f1 …</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Spalten, Faktoren der Signale und Grundfrequenz ändern und die Datei damit noch einmal lesen</source>
+        <translation>Change the columns, the signals&apos; factors and the fundamental frequency, and read the file again with them</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>u(t) und i(t) über die &amp;ganze Aufnahme</source>
+        <translation>u(t) and i(t) over the &amp;whole record</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sonst zeigen u(t) und i(t) die ersten %1 Perioden; Spektren und Leistungen gelten immer für alle analysierten Perioden.</source>
+        <translation>Otherwise u(t) and i(t) show the first %1 periods; the spectra and powers always cover all analysed periods.</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>Datei: %1</source>
+        <translation>File: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Format: %1</source>
+        <translation>Format: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Spannung u: Spalte „%1“</source>
+        <translation>Voltage u: column “%1”</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Spannung u: Spalte „%1“ in %2</source>
+        <translation>Voltage u: column “%1” in %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Strom i: Spalte „%1“</source>
+        <translation>Current i: column “%1”</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Strom i: Spalte „%1“ in %2</source>
+        <translation>Current i: column “%1” in %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Abtastwerte: %1, davon %2 in den ganzen Perioden</source>
+        <translation>Samples: %1, of which %2 in the whole periods</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Abtastrate: %1 Hz</source>
+        <translation>Sampling rate: %1 Hz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Abtastrate: im Mittel %1 Hz (ungleiche Zeitschritte)</source>
+        <translation>Sampling rate: %1 Hz on average (uneven time steps)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>f1 = %1 Hz (vorgegeben)</source>
+        <translation>f1 = %1 Hz (given)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>f1 = %1 Hz</source>
+        <translation>f1 = %1 Hz</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ganze Perioden: %1 (%2 s bis %3 s)</source>
+        <translation>Whole periods: %1 (%2 s to %3 s)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>H = %1 (%2 erbeten)</source>
+        <translation>H = %1 (%2 asked for)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Effektivwerte der Abtastwerte: U = %1 V, I = %2 A</source>
+        <translation>RMS values of the samples: U = %1 V, I = %2 A</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Hinweise: %1</source>
+        <translation>Notes: %1</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>TERVALONDA – Messung</source>
+        <translation>TERVALONDA – measurement</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Der Druck ist fehlgeschlagen.</source>
+        <translation>Printing failed.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Die Messung lässt sich nicht übernehmen:<byte value="xd"/>%1 liegt außerhalb des Bereichs der Eingabe (±1E+010).</source>
+        <translation>The measurement cannot be transferred:<byte value="xd"/>%1 lies outside the input fields&apos; range (±1E+010).</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Übernommen.</source>
+        <translation>Transferred.</translation>
     </message>
 </context>
 <context>
@@ -1182,6 +1865,247 @@ the comment appears as its explanation.</translation>
         <location line="+20"/>
         <source>ENTFÄLLT </source>
         <translation>N/A </translation>
+    </message>
+</context>
+<context>
+    <name>app::ThreePhaseChoice</name>
+    <message>
+        <location filename="../app/measurement/ThreePhaseChoice.cpp" line="+63"/>
+        <source>&amp;Drehstrom</source>
+        <translation>&amp;Three-phase</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die Datei als Drehstrom lesen: drei Spannungen und Ströme, wahlweise der Strom im Neutralleiter</source>
+        <translation>Read the file as a three-phase system: three voltages and currents, and the neutral current if there is one</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Sternspannungen u1N, u2N, u3N</source>
+        <translation>Line-to-neutral voltages u1N, u2N, u3N</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Außenleiterspannungen u12, u23, u31</source>
+        <translation>Line-to-line voltages u12, u23, u31</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zwei-Wattmeter-Schaltung u13, u23</source>
+        <translation>Two-wattmeter connection u13, u23</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Spannungen:</source>
+        <translation>&amp;Voltages:</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>keine Spalte: aus i1 + i2 + i3</source>
+        <translation>no column: from i1 + i2 + i3</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Dreileitersystem: Spannungen gegen ihren Sternpunkt</source>
+        <translation>Three-wire system: voltages against their star point</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>Jede Spannung und jeder Strom des Drehstroms braucht eine eigene Spalte.</source>
+        <translation>Each voltage and each current of the three-phase system needs a column of its own.</translation>
+    </message>
+</context>
+<context>
+    <name>app::ThreePhaseWindow</name>
+    <message>
+        <location filename="../app/measurement/ThreePhaseWindow.cpp" line="+102"/>
+        <source>Messung – %1</source>
+        <translation>Measurement – %1</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Spannungen u1, u2, u3</source>
+        <translation>Voltages u1, u2, u3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ströme i1, i2, i3 und iN</source>
+        <translation>Currents i1, i2, i3 and iN</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Spektrum des Neutralleiterstroms</source>
+        <translation>Spectrum of the neutral current</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Phasen</source>
+        <translation>Phases</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Spektrum von u%1</source>
+        <translation>Spectrum of u%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Spektrum von i%1</source>
+        <translation>Spectrum of i%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>S²-Tabelle von %1</source>
+        <translation>S² table of %1</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>In die Eingabe übernehmen</source>
+        <translation>Transfer to the input fields</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location line="+116"/>
+        <source>Auswertung</source>
+        <translation>Analysis</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;H =</source>
+        <translation>&amp;H =</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Harmonische bis H</source>
+        <translation>Harmonics up to H</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Neu auswerten</source>
+        <translation>Analyse again</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Die Datei noch einmal lesen und mit so vielen Harmonischen auswerten</source>
+        <translation>Read the file again and analyse it with this many harmonics</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Spalten, Faktoren, f1 …</source>
+        <translation>&amp;Columns, factors, f1 …</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Spalten, Faktoren der Signale und Grundfrequenz ändern und die Datei damit noch einmal lesen</source>
+        <translation>Change the columns, the signals&apos; factors and the fundamental frequency, and read the file again with them</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Zeitverläufe über die &amp;ganze Aufnahme</source>
+        <translation>Waveforms over the &amp;whole record</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sonst zeigen die Zeitverläufe die ersten %1 Perioden; Spektren und Leistungen gelten immer für alle analysierten Perioden.</source>
+        <translation>Otherwise the waveforms show the first %1 periods; the spectra and powers always cover all analysed periods.</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Übernommen wird die gewählte Phase L%1: Gleichanteil und Harmonische 1 bis 3 von u%1 und i%1.</source>
+        <translation>The chosen phase L%1 is transferred: the DC component and harmonics 1 to 3 of u%1 and i%1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Gleichanteil und Harmonische 1 bis 3 von u%1 und i%1 in die 14 Eingabefelder</source>
+        <translation>The DC component and harmonics 1 to 3 of u%1 and i%1 into the 14 input fields</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Datei: %1</source>
+        <translation>File: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Format: %1</source>
+        <translation>Format: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Vierleitersystem, Sternspannungen</source>
+        <translation>Four-wire system, line-to-neutral voltages</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dreileitersystem, Spannungen gegen den Sternpunkt</source>
+        <translation>Three-wire system, voltages against the star point</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Dreileitersystem, Außenleiterspannungen</source>
+        <translation>Three-wire system, line-to-line voltages</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Dreileitersystem, Zwei-Wattmeter-Schaltung</source>
+        <translation>Three-wire system, two-wattmeter connection</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Abtastwerte: %1, davon %2 in den ganzen Perioden</source>
+        <translation>Samples: %1, of which %2 in the whole periods</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Abtastrate: %1 Hz</source>
+        <translation>Sampling rate: %1 Hz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Abtastrate: im Mittel %1 Hz (ungleiche Zeitschritte)</source>
+        <translation>Sampling rate: %1 Hz on average (uneven time steps)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>f1 = %1 Hz (vorgegeben)</source>
+        <translation>f1 = %1 Hz (given)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>f1 = %1 Hz</source>
+        <translation>f1 = %1 Hz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ganze Perioden: %1 (%2 s bis %3 s)</source>
+        <translation>Whole periods: %1 (%2 s to %3 s)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>H = %1</source>
+        <translation>H = %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>H = %1 (%2 erbeten)</source>
+        <translation>H = %1 (%2 asked for)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Hinweise: %1</source>
+        <translation>Notes: %1</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Die Messung lässt sich nicht übernehmen:<byte value="xd"/>%1 liegt außerhalb des Bereichs der Eingabe (±1E+010).</source>
+        <translation>The measurement cannot be transferred:<byte value="xd"/>%1 lies outside the input fields&apos; range (±1E+010).</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>L%1 übernommen.</source>
+        <translation>L%1 transferred.</translation>
     </message>
 </context>
 </TS>

@@ -82,7 +82,7 @@ ColumnDialog::ColumnDialog(const measurement::FilePreview& preview, const QStrin
                            QWidget* parent, const ReadChoices& answers, const QString& reason)
     : QDialog(parent), wav_(IsWav(preview)) {
     setObjectName(QStringLiteral("ColumnDialog"));
-    setWindowTitle(QStringLiteral("Messung öffnen – ") + fileName);
+    setWindowTitle(tr("Messung öffnen – %1").arg(fileName));
     auto* outer = new QVBoxLayout(this);
 
     QStringList questions;
@@ -90,17 +90,17 @@ ColumnDialog::ColumnDialog(const measurement::FilePreview& preview, const QStrin
         questions << reason;
     }
     if (AsksColumns(preview)) {
-        questions << QStringLiteral("Die Datei sagt nicht, welche Spalte die Spannung u und "
-                                    "welche der Strom i ist.");
+        questions << tr("Die Datei sagt nicht, welche Spalte die Spannung u und "
+                        "welche der Strom i ist.");
     }
     if (AsksStep(preview)) {
-        questions << QStringLiteral("Die Datei enthält %1 Läufe einer Simulation mit Schritten; "
-                                    "ausgewertet wird einer davon.")
+        questions << tr("Die Datei enthält %1 Läufe einer Simulation mit Schritten; "
+                        "ausgewertet wird einer davon.")
                          .arg(preview.stepDescriptions.size());
     }
     if (IsWav(preview)) {
-        questions << QStringLiteral("Eine WAV-Datei kennt keine Volt und Ampere: geben Sie an, "
-                                    "was die Vollaussteuerung bedeutet.");
+        questions << tr("Eine WAV-Datei kennt keine Volt und Ampere: geben Sie an, "
+                        "was die Vollaussteuerung bedeutet.");
     }
     auto* question = new QLabel(questions.join(QChar(u'\n')), this);
     question->setObjectName(QStringLiteral("Question"));
@@ -111,7 +111,7 @@ ColumnDialog::ColumnDialog(const measurement::FilePreview& preview, const QStrin
 
     auto* form = new QFormLayout;
     outer->addLayout(form);
-    form->addRow(QStringLiteral("Format:"), new QLabel(FromUtf8(preview.format), this));
+    form->addRow(tr("Format:"), new QLabel(FromUtf8(preview.format), this));
     auto* lines = new QPlainTextEdit(this);
     lines->setObjectName(QStringLiteral("FirstLines"));
     lines->setReadOnly(true);
@@ -124,9 +124,9 @@ ColumnDialog::ColumnDialog(const measurement::FilePreview& preview, const QStrin
         firstLines << FromUtf8(line);
     }
     lines->setPlainText(firstLines.join(QChar(u'\n')));
-    lines->setAccessibleName(QStringLiteral("Die ersten Zeilen der Datei"));
+    lines->setAccessibleName(tr("Die ersten Zeilen der Datei"));
     lines->setMinimumSize(560, lines->fontMetrics().lineSpacing() * 8 + 12);
-    form->addRow(QStringLiteral("Anfang der Datei:"), lines);
+    form->addRow(tr("Anfang der Datei:"), lines);
 
     if (AsksColumns(preview)) {
         voltage_ = ColumnBox(preview, QStringLiteral("VoltageColumn"), this);
@@ -137,8 +137,8 @@ ColumnDialog::ColumnDialog(const measurement::FilePreview& preview, const QStrin
             answers.currentColumn.value_or(preview.currentColumn.value_or(u == 0 ? 1 : 0));
         voltage_->setCurrentIndex(static_cast<int>(u));
         current_->setCurrentIndex(static_cast<int>(i));
-        form->addRow(QStringLiteral("Spannung &u:"), voltage_);
-        form->addRow(QStringLiteral("Strom &i:"), current_);
+        form->addRow(tr("Spannung &u:"), voltage_);
+        form->addRow(tr("Strom &i:"), current_);
         connect(voltage_, &QComboBox::currentIndexChanged, this, &ColumnDialog::Check);
         connect(current_, &QComboBox::currentIndexChanged, this, &ColumnDialog::Check);
     }
@@ -153,7 +153,7 @@ ColumnDialog::ColumnDialog(const measurement::FilePreview& preview, const QStrin
             *answers.step <= preview.stepDescriptions.size()) {
             step_->setCurrentIndex(static_cast<int>(*answers.step - 1));
         }
-        form->addRow(QStringLiteral("&Schritt:"), step_);
+        form->addRow(tr("&Schritt:"), step_);
     }
     // A factor for each signal, whatever the format: a probe, a shunt or a current clamp
     // that writes volts is scaled here.
@@ -168,9 +168,9 @@ ColumnDialog::ColumnDialog(const measurement::FilePreview& preview, const QStrin
     };
     if (IsWav(preview)) {
         voltageScale_ = factorField(answers.voltageScale, QStringLiteral("VoltageScale"),
-                                    QStringLiteral("u bei Vollaussteuerung in V:"), {});
+                                    tr("u bei Vollaussteuerung in V:"), {});
         currentScale_ = factorField(answers.currentScale, QStringLiteral("CurrentScale"),
-                                    QStringLiteral("i bei Vollaussteuerung in A:"), {});
+                                    tr("i bei Vollaussteuerung in A:"), {});
     } else {
         voltageScale_ = factorField(
             answers.voltageScale, QStringLiteral("VoltageScale"), tr("&Faktor für u:"),
@@ -195,10 +195,9 @@ ColumnDialog::ColumnDialog(const measurement::FilePreview& preview, const QStrin
     problem_->setObjectName(QStringLiteral("Problem"));
     outer->addWidget(problem_);
     auto* buttons = new QDialogButtonBox(this);
-    open_ = buttons->addButton(QStringLiteral("Öffnen"), QDialogButtonBox::AcceptRole);
+    open_ = buttons->addButton(tr("Öffnen"), QDialogButtonBox::AcceptRole);
     open_->setObjectName(QStringLiteral("Open"));
-    QPushButton* cancel =
-        buttons->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
+    QPushButton* cancel = buttons->addButton(tr("Abbrechen"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("Cancel"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -212,10 +211,10 @@ ColumnDialog::ColumnDialog(const measurement::FilePreview& preview, const QStrin
 void ColumnDialog::Check() {
     QString problem;
     if (voltage_ && current_ && voltage_->currentIndex() == current_->currentIndex()) {
-        problem = QStringLiteral("u und i brauchen zwei verschiedene Spalten.");
+        problem = tr("u und i brauchen zwei verschiedene Spalten.");
     } else if ((voltageScale_ && !ReadPositiveNumber(voltageScale_->text())) ||
                (currentScale_ && !ReadPositiveNumber(currentScale_->text()))) {
-        problem = wav_ ? QStringLiteral("Die Vollaussteuerung muss eine positive Zahl sein.")
+        problem = wav_ ? tr("Die Vollaussteuerung muss eine positive Zahl sein.")
                        : tr("Ein Faktor muss eine positive Zahl sein.");
     } else if (!fundamental_->text().trimmed().isEmpty() &&
                !ReadPositiveNumber(fundamental_->text())) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MeasurementExport.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QMimeData>
@@ -35,19 +36,29 @@ void DrawCaption(diagrams::Canvas& canvas, const MeasurementPicture& picture) {
     canvas.TextOut(6, 4, picture.caption);
 }
 
-QString SaveFailure(const QString& kind, const QSaveFile& file) {
-    return QStringLiteral("%1 konnte nicht geschrieben werden: %2").arg(kind, file.errorString());
+// One sentence for each kind of file, `why` in it: "Das Bild konnte nicht geschrieben werden: %1".
+QString SaveFailure(const char* sentence, const QSaveFile& file) {
+    return QCoreApplication::translate("MeasurementExport", sentence).arg(file.errorString());
 }
+
+const char* const kFileFailure =
+    QT_TRANSLATE_NOOP("MeasurementExport", "Die Datei konnte nicht geschrieben werden: %1");
 
 } // namespace
 
 std::string PictureCaption(const figures::MeasurementView& view,
                            const std::string& decimalSeparator) {
     const figures::MeasurementFacts& facts = view.facts;
-    return "Messung – " + facts.fileName + " (" + facts.format +
-           "): f1 = " + analysis::FormatExponent(facts.fundamentalHz, decimalSeparator) + " Hz, " +
-           std::to_string(facts.periods) + (facts.periods == 1 ? " Periode" : " Perioden") +
-           ", H = " + std::to_string(facts.harmonics);
+    const QString fundamental =
+        FromUtf8(analysis::FormatExponent(facts.fundamentalHz, decimalSeparator));
+    return (facts.periods == 1
+                ? QCoreApplication::translate("MeasurementExport",
+                                              "Messung – %1 (%2): f1 = %3 Hz, %4 Periode, H = %5")
+                : QCoreApplication::translate("MeasurementExport",
+                                              "Messung – %1 (%2): f1 = %3 Hz, %4 Perioden, H = %5"))
+        .arg(FromUtf8(facts.fileName), FromUtf8(facts.format), fundamental,
+             QString::number(facts.periods), QString::number(facts.harmonics))
+        .toStdString();
 }
 
 void PaintMeasurement(QPainter& painter, const MeasurementPicture& picture) {
@@ -125,7 +136,7 @@ QString HarmonicTableText(const figures::MeasurementView& view, std::string_view
 }
 
 QString MeasurementFooter(const figures::MeasurementView& view, const QDate& date) {
-    return QStringLiteral("TERVALONDA 8.1 – %1 – Messung %2")
+    return QCoreApplication::translate("MeasurementExport", "TERVALONDA 8.1 – %1 – Messung %2")
         .arg(date.toString(QStringLiteral("dd.MM.yyyy")), FromUtf8(view.facts.fileName));
 }
 
@@ -163,12 +174,14 @@ QString WriteMeasurementExport(ExportFormat format, const QString& path,
                                const figures::MeasurementView& view, const QDate& date) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        return SaveFailure(QStringLiteral("Die Datei"), file);
+        return SaveFailure(kFileFailure, file);
     }
     switch (format) {
     case ExportFormat::Png:
         if (!RenderMeasurement(picture).save(&file, "PNG") || !file.commit()) {
-            return SaveFailure(QStringLiteral("Das Bild"), file);
+            return SaveFailure(QT_TRANSLATE_NOOP("MeasurementExport",
+                                                 "Das Bild konnte nicht geschrieben werden: %1"),
+                               file);
         }
         return {};
     case ExportFormat::Svg: {
@@ -185,7 +198,10 @@ QString WriteMeasurementExport(ExportFormat format, const QString& path,
             drawn = painter.end();
         }
         if (!drawn || !file.commit()) {
-            return SaveFailure(QStringLiteral("Die SVG-Datei"), file);
+            return SaveFailure(
+                QT_TRANSLATE_NOOP("MeasurementExport",
+                                  "Die SVG-Datei konnte nicht geschrieben werden: %1"),
+                file);
         }
         return {};
     }
@@ -201,7 +217,10 @@ QString WriteMeasurementExport(ExportFormat format, const QString& path,
             drawn = PaintMeasurementPage(writer, picture, MeasurementFooter(view, date));
         }
         if (!drawn || !file.commit()) {
-            return SaveFailure(QStringLiteral("Die PDF-Datei"), file);
+            return SaveFailure(
+                QT_TRANSLATE_NOOP("MeasurementExport",
+                                  "Die PDF-Datei konnte nicht geschrieben werden: %1"),
+                file);
         }
         return {};
     }
@@ -210,7 +229,7 @@ QString WriteMeasurementExport(ExportFormat format, const QString& path,
                                                    CsvSeparator(picture.style.decimalSeparator))
                                      .toUtf8();
         if (file.write(bytes) != bytes.size() || !file.commit()) {
-            return SaveFailure(QStringLiteral("Die Datei"), file);
+            return SaveFailure(kFileFailure, file);
         }
         return {};
     }

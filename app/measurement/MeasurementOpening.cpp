@@ -79,6 +79,11 @@ QString AskAgainText(const QString& found) {
         .arg(found);
 }
 
+// What the progress dialog says while the file is read.
+QString ReadingText() {
+    return QCoreApplication::translate("MeasurementOpening", "„%1“ wird gelesen …");
+}
+
 struct OpenFiles {
     QHash<QString, QPointer<MeasurementWindow>> windows;
     QHash<QString, QPointer<MeasurementLoad>> loads;
@@ -131,9 +136,11 @@ public:
     void Start() {
         dialog_ = new QProgressDialog(parentWindow_);
         dialog_->setObjectName(QStringLiteral("MeasurementProgress"));
-        dialog_->setWindowTitle(QStringLiteral("Messung öffnen"));
-        dialog_->setLabelText(QStringLiteral("„%1“ wird gelesen …").arg(fileName_));
-        dialog_->setCancelButtonText(QStringLiteral("Abbrechen"));
+        dialog_->setWindowTitle(
+            QCoreApplication::translate("MeasurementOpening", "Messung öffnen"));
+        dialog_->setLabelText(ReadingText().arg(fileName_));
+        dialog_->setCancelButtonText(
+            QCoreApplication::translate("MeasurementOpening", "Abbrechen"));
         dialog_->setWindowModality(Qt::NonModal);
         dialog_->setAutoClose(false);
         dialog_->setAutoReset(false);
@@ -185,11 +192,17 @@ private:
             } catch (const std::bad_alloc&) {
                 outcome_.view.reset();
                 outcome_.failure = measurement::ReadError{
-                    "Für diese Datei reicht der Arbeitsspeicher nicht.", 0, false};
+                    QCoreApplication::translate("MeasurementOpening",
+                                                "Für diese Datei reicht der Arbeitsspeicher nicht.")
+                        .toStdString(),
+                    0, false};
             } catch (const std::exception& e) {
                 outcome_.view.reset();
-                outcome_.failure =
-                    measurement::ReadError{std::string("Interner Fehler: ") + e.what(), 0, false};
+                outcome_.failure = measurement::ReadError{
+                    QCoreApplication::translate("MeasurementOpening", "Interner Fehler: %1")
+                        .arg(QString::fromUtf8(e.what()))
+                        .toStdString(),
+                    0, false};
             }
             QMetaObject::invokeMethod(
                 this, [this] { then_(); }, Qt::QueuedConnection);
@@ -201,7 +214,9 @@ private:
             return;
         }
         if (progress_->analysing && dialog_->maximum() != 0) {
-            dialog_->setLabelText(QStringLiteral("„%1“ wird ausgewertet …").arg(fileName_));
+            dialog_->setLabelText(
+                QCoreApplication::translate("MeasurementOpening", "„%1“ wird ausgewertet …")
+                    .arg(fileName_));
             dialog_->setRange(0, 0);
         }
         dialog_->setValue(progress_->analysing ? 0 : progress_->permille.load());
@@ -218,7 +233,7 @@ private:
     void ResumeProgress() {
         dialog_->reset();
         dialog_->setRange(0, 1000);
-        dialog_->setLabelText(QStringLiteral("„%1“ wird gelesen …").arg(fileName_));
+        dialog_->setLabelText(ReadingText().arg(fileName_));
         dialog_->setValue(0);
         progress_->analysing = false;
         timer_.start();
@@ -271,21 +286,30 @@ private:
         const measurement::FilePreview& preview = *outcome_.preview;
         const bool holdsCurrent = preview.currentColumn == std::size_t{0};
         PauseProgress();
-        auto* question = new QFileDialog(parentWindow_,
-                                         (holdsCurrent ? QStringLiteral("Spannung u zu „%1“")
-                                                       : QStringLiteral("Strom i zu „%1“"))
-                                             .arg(fileName_),
-                                         QFileInfo(path_).absolutePath());
+        auto* question = new QFileDialog(
+            parentWindow_,
+            (holdsCurrent ? QCoreApplication::translate("MeasurementOpening", "Spannung u zu „%1“")
+                          : QCoreApplication::translate("MeasurementOpening", "Strom i zu „%1“"))
+                .arg(fileName_),
+            QFileInfo(path_).absolutePath());
         question->setObjectName(QStringLiteral("SecondFileDialog"));
         question->setAttribute(Qt::WA_DeleteOnClose);
         question->setOption(QFileDialog::DontUseNativeDialog);
         question->setFileMode(QFileDialog::ExistingFile);
         question->setAcceptMode(QFileDialog::AcceptOpen);
-        question->setLabelText(QFileDialog::Accept, QStringLiteral("Öffnen"));
-        question->setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
-        question->setLabelText(QFileDialog::FileName, QStringLiteral("Dateiname:"));
-        question->setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
-        question->setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
+        const auto text = [](const char* source) {
+            return QCoreApplication::translate("MeasurementOpening", source);
+        };
+        question->setLabelText(QFileDialog::Accept,
+                               text(QT_TRANSLATE_NOOP("MeasurementOpening", "Öffnen")));
+        question->setLabelText(QFileDialog::Reject,
+                               text(QT_TRANSLATE_NOOP("MeasurementOpening", "Abbrechen")));
+        question->setLabelText(QFileDialog::FileName,
+                               text(QT_TRANSLATE_NOOP("MeasurementOpening", "Dateiname:")));
+        question->setLabelText(QFileDialog::LookIn,
+                               text(QT_TRANSLATE_NOOP("MeasurementOpening", "Suchen in:")));
+        question->setLabelText(QFileDialog::FileType,
+                               text(QT_TRANSLATE_NOOP("MeasurementOpening", "Dateityp:")));
         const QString other =
             FromFileSystemPath(measurement::OtherChannelFile(FileSystemPath(path_)));
         if (!other.isEmpty()) {
@@ -368,8 +392,11 @@ private:
                 const measurement::FileAnalysis& analysed = *result.analysis;
                 if (!analysed.analysis.HasBoth()) {
                     outcome.failure = measurement::ReadError{
-                        "Das Messfenster zeigt Spannung und Strom zusammen; die Datei enthält "
-                        "nur eines der beiden Signale.",
+                        QCoreApplication::translate(
+                            "MeasurementOpening",
+                            "Das Messfenster zeigt Spannung und Strom zusammen; die Datei enthält "
+                            "nur eines der beiden Signale.")
+                            .toStdString(),
                         0, false};
                     return;
                 }
@@ -508,12 +535,20 @@ void StartLoad(const QString& path, const QString& key, MeasurementHost& host, Q
 
 QString UnreadableFileText(const QString& quotedName, const std::string& message,
                            std::size_t line) {
-    QString where;
-    if (line != 0 && message.rfind("Zeile ", 0) != 0) {
-        where = QStringLiteral("Zeile %1: ").arg(line);
+    // A reader's message that names its line already ("Zeile 7: …", in either language)
+    // gets no second one.
+    const QString text = FromUtf8(message);
+    const QString lineWord = QCoreApplication::translate("MeasurementOpening", "Zeile %1: ")
+                                 .section(QStringLiteral("%1"), 0, 0);
+    if (line == 0 || text.startsWith(QStringLiteral("Zeile ")) ||
+        (!lineWord.isEmpty() && text.startsWith(lineWord))) {
+        return QCoreApplication::translate("MeasurementOpening",
+                                           "Die Datei „%1“ lässt sich nicht öffnen:\r%2")
+            .arg(quotedName, text);
     }
-    return QStringLiteral("Die Datei „%1“ lässt sich nicht öffnen:\r%2%3")
-        .arg(quotedName, where, FromUtf8(message));
+    return QCoreApplication::translate("MeasurementOpening",
+                                       "Die Datei „%1“ lässt sich nicht öffnen:\rZeile %2: %3")
+        .arg(quotedName, QString::number(line), text);
 }
 
 void OpenMeasurementFile(const QString& path, MeasurementHost& host, QWidget* parent) {

@@ -46,8 +46,10 @@ using Quantity = PowerQuantity;
 const std::array<Quantity, 29> kQuantities = PowerQuantities(
     {"√(1/T·∫u² dt)", "√(1/T·∫i² dt)", "√(U² − U1²)", "√(I² − I1²)", "S0² + S1² + … + SH²"});
 
-const std::array<const char*, 3> kGroupTitles = {"IEEE Std 1459-2010", "Fryze",
-                                                 "Budeanu und die Tabelle"};
+// Names stay as they are; the third title is translated.
+const std::array<const char*, 3> kGroupTitles = {
+    "IEEE Std 1459-2010", "Fryze",
+    QT_TRANSLATE_NOOP("app::MeasurementWindow", "Budeanu und die Tabelle")};
 
 QLabel* SelectableLabel(QWidget* parent) {
     auto* label = new QLabel(parent);
@@ -100,10 +102,14 @@ QString TruncationText(const measurement::HarmonicPowerDecomposition& power,
                        const std::string& decimalSeparator) {
     const std::optional<long double> share = figures::ShareAboveThird(power);
     if (!share) {
-        return QStringLiteral("S² ist null: die Harmonischen über der 3. tragen nichts bei.");
+        return QCoreApplication::translate(
+            "app::MeasurementWindow",
+            "S² ist null: die Harmonischen über der 3. tragen nichts bei.");
     }
-    return QStringLiteral("Die Terme mit Harmonischen über der 3. tragen %1 von S²; die "
-                          "Eingabe nimmt nur den Gleichanteil und die Harmonischen 1 bis 3 auf.")
+    return QCoreApplication::translate(
+               "app::MeasurementWindow",
+               "Die Terme mit Harmonischen über der 3. tragen %1 von S²; die "
+               "Eingabe nimmt nur den Gleichanteil und die Harmonischen 1 bis 3 auf.")
         .arg(FromUtf8(figures::ShareText(*share, decimalSeparator)));
 }
 
@@ -114,7 +120,7 @@ MeasurementWindow::MeasurementWindow(std::shared_ptr<const figures::MeasurementV
     : QWidget(parent, Qt::Window), view_(std::move(view)), host_(host) {
     setObjectName(QStringLiteral("MeasurementWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Messung – ") + FromUtf8(view_->facts.fileName));
+    setWindowTitle(tr("Messung – %1").arg(FromUtf8(view_->facts.fileName)));
 
     auto* outer = new QVBoxLayout(this);
     auto* factsArea = new QWidget(this);
@@ -126,9 +132,9 @@ MeasurementWindow::MeasurementWindow(std::shared_ptr<const figures::MeasurementV
     auto* grid = new QGridLayout;
     grid->setSpacing(4);
     middle->addLayout(grid, 1);
-    const std::array<QString, 5> names = {QStringLiteral("u(t)"), QStringLiteral("Spektrum u"),
-                                          QStringLiteral("i(t)"), QStringLiteral("Spektrum i"),
-                                          QStringLiteral("S²-Tabelle")};
+    const std::array<QString, 5> names = {QStringLiteral("u(t)"), tr("Spektrum u"),
+                                          QStringLiteral("i(t)"), tr("Spektrum i"),
+                                          tr("S²-Tabelle")};
     const std::array<QString, 5> objectNames = {
         QStringLiteral("VoltageWaveform"), QStringLiteral("VoltageSpectrum"),
         QStringLiteral("CurrentWaveform"), QStringLiteral("CurrentSpectrum"),
@@ -153,10 +159,10 @@ MeasurementWindow::MeasurementWindow(std::shared_ptr<const figures::MeasurementV
     // Along the bottom: the take-over, and what it leaves out, wrapped where it is long.
     auto* bottom = new QHBoxLayout;
     outer->addLayout(bottom);
-    takeOver_ = new QPushButton(QStringLiteral("In die Eingabe übernehmen"), this);
+    takeOver_ = new QPushButton(tr("In die Eingabe übernehmen"), this);
     takeOver_->setObjectName(QStringLiteral("TakeOver"));
     takeOver_->setToolTip(
-        QStringLiteral("Gleichanteil und Harmonische 1 bis 3 von u und i in die 14 Eingabefelder"));
+        tr("Gleichanteil und Harmonische 1 bis 3 von u und i in die 14 Eingabefelder"));
     connect(takeOver_, &QPushButton::clicked, this, [this] { TakeOver(); });
     bottom->addWidget(takeOver_, 0, Qt::AlignTop);
     truncation_ = SelectableLabel(this);
@@ -175,14 +181,11 @@ MeasurementWindow::MeasurementWindow(std::shared_ptr<const figures::MeasurementV
         addAction(action);
         return action;
     };
-    copy_ = makeAction(QStringLiteral("Bild und Tabelle kopieren"), QKeySequence::Copy,
-                       [this] { CopyPicture(); });
-    save_ =
-        makeAction(QStringLiteral("Speichern unter …"), QKeySequence::Save, [this] { SaveAs(); });
-    print_ =
-        makeAction(QStringLiteral("Drucken …"), QKeySequence::Print, [this] { PrintPicture(); });
-    close_ = makeAction(QStringLiteral("Schließen"), QKeySequence(Qt::CTRL | Qt::Key_W),
-                        [this] { close(); });
+    copy_ =
+        makeAction(tr("Bild und Tabelle kopieren"), QKeySequence::Copy, [this] { CopyPicture(); });
+    save_ = makeAction(tr("Speichern unter …"), QKeySequence::Save, [this] { SaveAs(); });
+    print_ = makeAction(tr("Drucken …"), QKeySequence::Print, [this] { PrintPicture(); });
+    close_ = makeAction(tr("Schließen"), QKeySequence(Qt::CTRL | Qt::Key_W), [this] { close(); });
     menu_ = new QMenu(this);
     menu_->addAction(copy_);
     menu_->addAction(save_);
@@ -265,22 +268,22 @@ QVBoxLayout* MeasurementWindow::BuildSideColumn() {
     side->addWidget(definitionsArea_, 1);
 
     // The analysis asked for again with another H: the file is read anew.
-    auto* analysis = new QGroupBox(QStringLiteral("Auswertung"), this);
+    auto* analysis = new QGroupBox(tr("Auswertung"), this);
     auto* rows = new QVBoxLayout(analysis);
     auto* row = new QHBoxLayout;
     rows->addLayout(row);
-    auto* harmonicsLabel = new QLabel(QStringLiteral("Harmonische bis &H ="), analysis);
+    auto* harmonicsLabel = new QLabel(tr("Harmonische bis &H ="), analysis);
     row->addWidget(harmonicsLabel);
     harmonics_ = new QSpinBox(analysis);
     harmonics_->setObjectName(QStringLiteral("Harmonics"));
     harmonics_->setRange(1, static_cast<int>(kMostHarmonics));
-    harmonics_->setAccessibleName(QStringLiteral("Harmonische bis H"));
+    harmonics_->setAccessibleName(tr("Harmonische bis H"));
     harmonicsLabel->setBuddy(harmonics_);
     row->addWidget(harmonics_);
-    reanalyse_ = new QPushButton(QStringLiteral("Neu auswerten"), analysis);
+    reanalyse_ = new QPushButton(tr("Neu auswerten"), analysis);
     reanalyse_->setObjectName(QStringLiteral("Reanalyse"));
     reanalyse_->setToolTip(
-        QStringLiteral("Die Datei noch einmal lesen und mit so vielen Harmonischen auswerten"));
+        tr("Die Datei noch einmal lesen und mit so vielen Harmonischen auswerten"));
     reanalyse_->setEnabled(false);
     connect(reanalyse_, &QPushButton::clicked, this, [this] {
         if (reanalysis_) {
@@ -319,7 +322,7 @@ QWidget* MeasurementWindow::BuildDefinitions() {
     column->setContentsMargins(0, 0, 0, 0);
     std::array<QGridLayout*, 3> grids{};
     for (std::size_t g = 0; g < grids.size(); ++g) {
-        auto* box = new QGroupBox(QString::fromUtf8(kGroupTitles[g]), panel);
+        auto* box = new QGroupBox(tr(kGroupTitles[g]), panel);
         grids[g] = new QGridLayout(box);
         grids[g]->setHorizontalSpacing(10);
         grids[g]->setVerticalSpacing(2);
@@ -403,45 +406,43 @@ void MeasurementWindow::WriteFacts() {
     const auto number = [&separator](long double value) {
         return FromUtf8(analysis::FormatNumber(value, separator));
     };
-    const auto column = [](const std::string& name, const std::string& unit) {
-        QString text = QStringLiteral("„") + FromUtf8(name) + QStringLiteral("“");
-        if (!unit.empty()) {
-            text += QStringLiteral(" in ") + FromUtf8(unit);
-        }
-        return text;
+    // A column and its unit: „U1“ in mV.
+    const auto column = [](const char* sentence, const std::string& name, const std::string& unit) {
+        return unit.empty() ? tr(sentence).arg(FromUtf8(name))
+                            : tr(sentence).arg(FromUtf8(name), FromUtf8(unit));
     };
-    Write(facts_[0], QStringLiteral("Datei: ") + FromUtf8(facts.fileName));
-    Write(facts_[1], QStringLiteral("Format: ") + FromUtf8(facts.format));
-    Write(facts_[2],
-          QStringLiteral("Spannung u: Spalte ") + column(facts.voltageColumn, facts.voltageUnit));
-    Write(facts_[3],
-          QStringLiteral("Strom i: Spalte ") + column(facts.currentColumn, facts.currentUnit));
-    Write(facts_[4], QStringLiteral("Abtastwerte: %1, davon %2 in den ganzen Perioden")
+    Write(facts_[0], tr("Datei: %1").arg(FromUtf8(facts.fileName)));
+    Write(facts_[1], tr("Format: %1").arg(FromUtf8(facts.format)));
+    Write(facts_[2], facts.voltageUnit.empty()
+                         ? column(QT_TR_NOOP("Spannung u: Spalte „%1“"), facts.voltageColumn, {})
+                         : column(QT_TR_NOOP("Spannung u: Spalte „%1“ in %2"), facts.voltageColumn,
+                                  facts.voltageUnit));
+    Write(facts_[3], facts.currentUnit.empty()
+                         ? column(QT_TR_NOOP("Strom i: Spalte „%1“"), facts.currentColumn, {})
+                         : column(QT_TR_NOOP("Strom i: Spalte „%1“ in %2"), facts.currentColumn,
+                                  facts.currentUnit));
+    Write(facts_[4], tr("Abtastwerte: %1, davon %2 in den ganzen Perioden")
                          .arg(facts.samples)
                          .arg(facts.analysedSamples));
-    Write(facts_[5],
-          facts.evenSteps
-              ? QStringLiteral("Abtastrate: ") + number(facts.sampleRate) + QStringLiteral(" Hz")
-              : QStringLiteral("Abtastrate: im Mittel ") + number(facts.sampleRate) +
-                    QStringLiteral(" Hz (ungleiche Zeitschritte)"));
-    Write(facts_[6], QStringLiteral("f1 = ") + number(facts.fundamentalHz) +
-                         (facts.fundamentalGiven ? QStringLiteral(" Hz (vorgegeben)")
-                                                 : QStringLiteral(" Hz")));
-    Write(facts_[7], QStringLiteral("Ganze Perioden: %1 (%2 s bis %3 s)")
+    Write(facts_[5], (facts.evenSteps ? tr("Abtastrate: %1 Hz")
+                                      : tr("Abtastrate: im Mittel %1 Hz (ungleiche Zeitschritte)"))
+                         .arg(number(facts.sampleRate)));
+    Write(facts_[6], (facts.fundamentalGiven ? tr("f1 = %1 Hz (vorgegeben)") : tr("f1 = %1 Hz"))
+                         .arg(number(facts.fundamentalHz)));
+    Write(facts_[7], tr("Ganze Perioden: %1 (%2 s bis %3 s)")
                          .arg(facts.periods)
                          .arg(number(facts.windowStart), number(facts.windowEnd)));
-    Write(facts_[8], facts.harmonics == facts.harmonicsRequested
-                         ? QStringLiteral("H = %1").arg(facts.harmonics)
-                         : QStringLiteral("H = %1 (%2 erbeten)")
-                               .arg(facts.harmonics)
-                               .arg(facts.harmonicsRequested));
-    Write(facts_[9], QStringLiteral("Effektivwerte der Abtastwerte: U = %1 V, I = %2 A")
+    Write(facts_[8],
+          facts.harmonics == facts.harmonicsRequested
+              ? QStringLiteral("H = %1").arg(facts.harmonics)
+              : tr("H = %1 (%2 erbeten)").arg(facts.harmonics).arg(facts.harmonicsRequested));
+    Write(facts_[9], tr("Effektivwerte der Abtastwerte: U = %1 V, I = %2 A")
                          .arg(number(view_->voltageSampleRms), number(view_->currentSampleRms)));
     QStringList notes;
     for (const std::string& note : facts.notes) {
         notes << FromUtf8(note);
     }
-    Write(notes_, notes.isEmpty() ? QString() : QStringLiteral("Hinweise: ") + notes.join(' '));
+    Write(notes_, notes.isEmpty() ? QString() : tr("Hinweise: %1").arg(notes.join(' ')));
     notes_->setVisible(!notes.isEmpty());
 }
 
@@ -497,12 +498,12 @@ QString MeasurementWindow::SaveTo(const QString& path) {
 
 void MeasurementWindow::PrintPicture() {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("TERVALONDA – Messung"));
+    printer.setDocName(tr("TERVALONDA – Messung"));
     printer.setPageOrientation(QPageLayout::Landscape);
     if (host_.ChoosePrinter(this, printer) &&
         !PaintMeasurementPage(printer, Picture(),
                               MeasurementFooter(*view_, QDate::currentDate()))) {
-        host_.ShowInformation(QStringLiteral("Der Druck ist fehlgeschlagen."), DialogPosition());
+        host_.ShowInformation(tr("Der Druck ist fehlgeschlagen."), DialogPosition());
     }
 }
 
@@ -525,8 +526,8 @@ bool MeasurementWindow::TakeOver() {
                     .arg(FromUtf8(analysis::FormatNumber(amplitude, style_.decimalSeparator)),
                          QString::fromLatin1(unit));
             host_.ShowError(figure, [](const QString& quoted) {
-                return QStringLiteral("Die Messung lässt sich nicht übernehmen:\r%1 liegt "
-                                      "außerhalb des Bereichs der Eingabe (±1E+010).")
+                return tr("Die Messung lässt sich nicht übernehmen:\r%1 liegt "
+                          "außerhalb des Bereichs der Eingabe (±1E+010).")
                     .arg(quoted);
             });
             return false;
@@ -535,7 +536,7 @@ bool MeasurementWindow::TakeOver() {
     if (!host_.TakeOver(voltage, current)) {
         return false;
     }
-    Write(takenOver_, QStringLiteral("Übernommen."));
+    Write(takenOver_, tr("Übernommen."));
     return true;
 }
 

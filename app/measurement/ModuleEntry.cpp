@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The measurement window module's C entry: no exception crosses it.
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <exception>
@@ -27,14 +28,18 @@ tervalonda_open_measurement(const QString* path, app::MeasurementHost* host, QWi
     (void)connected;
     const auto tell = [host, path](const QString& why) {
         host->ShowError(*path, [why](const QString& quoted) {
-            return QStringLiteral("Die Datei „%1“ lässt sich nicht öffnen:\r%2").arg(quoted, why);
+            return QCoreApplication::translate("MeasurementOpening",
+                                               "Die Datei „%1“ lässt sich nicht öffnen:\r%2")
+                .arg(quoted, why);
         });
     };
     try {
         app::OpenMeasurementFile(*path, *host, parent);
     } catch (const std::bad_alloc&) {
-        tell(QStringLiteral("Der Arbeitsspeicher reicht nicht."));
+        tell(
+            QCoreApplication::translate("MeasurementOpening", "Der Arbeitsspeicher reicht nicht."));
     } catch (const std::exception& e) {
-        tell(QStringLiteral("Interner Fehler (%1).").arg(QString::fromUtf8(e.what())));
+        tell(QCoreApplication::translate("MeasurementOpening", "Interner Fehler (%1).")
+                 .arg(QString::fromUtf8(e.what())));
     }
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "OpenMeasurement.h"
 
+#include <QCoreApplication>
+
 #include "MeasurementHost.h"
 #include "MeasurementWindowModule.h"
 #include "measurement/cli/ModuleLoader.h"
@@ -28,7 +30,9 @@ void OpenMeasurement(const QString& path, MeasurementHost& host, QWidget* parent
     if (entry.address == nullptr) {
         const QString why = QString::fromStdString(entry.error);
         host.ShowError(path, [why](const QString& quoted) {
-            return QStringLiteral("Die Datei „%1“ lässt sich nicht öffnen:\r%2").arg(quoted, why);
+            return QCoreApplication::translate("MeasurementOpening",
+                                               "Die Datei „%1“ lässt sich nicht öffnen:\r%2")
+                .arg(quoted, why);
         });
         return;
     }

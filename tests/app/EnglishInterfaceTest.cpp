@@ -2,14 +2,18 @@
 // The program in English (ctest runs this with LANG=en_US.UTF-8 and no LC_ALL): the choice of
 // language, the main window after "Rechnen" with its notice and the comparison window with no
 // German word shown or spoken and no text cut off, the switch in the menu that takes effect
-// at once and is kept, and Qt's own texts in the same language.
+// at once and is kept, and Qt's own texts in the same language. The measurement window with an
+// analysed record, its figures, its caption and its column dialog in English too.
 
 #include <QAccessible>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLocale>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -19,8 +23,13 @@
 #include <string>
 
 #include "CommandLine.h"
+#include "FigureView.h"
 #include "FormTestSupport.h"
 #include "Language.h"
+#include "MeasurementExport.h"
+#include "MeasurementOpening.h"
+#include "MeasurementTestSupport.h"
+#include "MeasurementWindow.h"
 #include "PowerComparisonWindow.h"
 #include "analysis/ShownText.h"
 #include "diagrams/DiagramPass.h"
@@ -43,7 +52,13 @@ const QRegularExpression kGermanWord(QString::fromUtf8(
     "NUR|ALLE|ENTFÄLLT|Zeichenfläche|Hinweise|Beachten|Invertieren|Beenden|Summe|keine|"
     "Tabelle|Mittelwert|Augenblicksleistung|Leistungsbegriffe|Vergleich|Fehler|Informationen|"
     "Beispiele|Hilfe|Drucken|Speichern|Öffnen|Zuletzt|Anmerkungen|Eingabe|Grad|und|der|die|"
-    "das|ist|für|nicht|bei|mit|Sie)\\b"));
+    "das|ist|für|nicht|bei|mit|Sie|"
+    // The measurement window's.
+    "Messung|Spalte|Spalten|Periode|Perioden|ganze|ganzen|Abtastwerte|Abtastrate|Datei|"
+    "Zeitverlauf|Übernehmen|übernehmen|Übernommen|Auswertung|auswerten|Faktor|Faktoren|"
+    "Spektrum|Amplitudenspektrum|Schritt|Vollaussteuerung|Grundfrequenz|Aufnahme|Zeile|über|"
+    "von|alle|gezeigt|Terme|Anteil|Abbrechen|Schließen|kopieren|Bild|Farbstufen|Teil|"
+    "erbeten|vorgegeben)\\b"));
 
 QString GermanWordIn(const QString& text) {
     const QRegularExpressionMatch match = kGermanWord.match(text);
@@ -70,13 +85,16 @@ QStringList TextsOf(const QWidget& widget) {
 }
 
 // The widget and its children in words: the first German word with where it stands, or
-// nothing.
-QString GermanIn(const QWidget& top) {
+// nothing. The widgets named in `skip` are not read.
+QString GermanIn(const QWidget& top, const QStringList& skip = {}) {
     QList<const QWidget*> widgets{&top};
     for (const QWidget* child : top.findChildren<QWidget*>()) {
         widgets << child;
     }
     for (const QWidget* widget : widgets) {
+        if (skip.contains(widget->objectName())) {
+            continue;
+        }
         for (const QString& text : TextsOf(*widget)) {
             if (const QString word = GermanWordIn(text); !word.isEmpty()) {
                 return QStringLiteral("%1 in %2: %3").arg(word, widget->objectName(), text);
@@ -95,13 +113,19 @@ QString CutOffIn(const QWidget& top) {
         const QFontMetrics metrics(widget->font());
         if (const auto* label = qobject_cast<const QLabel*>(widget);
             label && !label->wordWrap() && !label->text().isEmpty()) {
-            if (metrics.horizontalAdvance(label->text()) > label->contentsRect().width()) {
+            // A buddy's label shows its mnemonic underlined, not as "&".
+            QString shown = label->text();
+            if (label->buddy()) {
+                shown.remove(shown.indexOf(QLatin1Char('&')), 1);
+            }
+            if (metrics.horizontalAdvance(shown) > label->contentsRect().width()) {
                 return label->objectName() + QStringLiteral(": ") + label->text();
             }
         }
         if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
             // The frame and its margins take about three pixels each side.
-            if (metrics.horizontalAdvance(button->text()) + 6 > button->width()) {
+            // Its mnemonic is underlined, not shown as "&".
+            if (metrics.size(Qt::TextShowMnemonic, button->text()).width() + 6 > button->width()) {
                 return button->objectName() + QStringLiteral(": ") + button->text();
             }
         }
@@ -125,6 +149,8 @@ private slots:
     void comparisonWindow();
     void menuSwitchesAtOnceAndIsKept();
     void commandLine();
+    void measurementWindow();
+    void measurementColumnDialog();
 };
 
 void EnglishInterfaceTest::init() {
@@ -357,6 +383,175 @@ void EnglishInterfaceTest::commandLine() {
         QStringLiteral("Usage: tervalonda [options] [FILE…]\n")));
     QVERIFY(app::VersionText().startsWith(QStringLiteral("TERVALONDA 8.1")));
     QVERIFY2(GermanWordIn(app::VersionText()).isEmpty(), qPrintable(app::VersionText()));
+}
+
+namespace {
+
+constexpr int kOpenTimeout = 20000;
+
+// The measurement window for `path` once it has opened, nothing when it did not.
+app::MeasurementWindow* OpenMeasurement(const QString& path, app::MeasurementHost& host) {
+    app::OpenMeasurementFile(path, host, nullptr);
+    if (!QTest::qWaitFor(
+            [&] { return app::WindowShowing(path) != nullptr || !app::IsOpening(path); },
+            kOpenTimeout)) {
+        return nullptr;
+    }
+    app::MeasurementWindow* window = app::WindowShowing(path);
+    if (!window || !QTest::qWaitForWindowExposed(window)) {
+        return nullptr;
+    }
+    // Every layout takes its children's sizes, each on a turn of the event loop: a label's
+    // text asks its box for room, the box its scroll area, the scroll area the window.
+    for (int turn = 0; turn < 8; ++turn) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
+    return window;
+}
+
+// Every text the figure draws at `width` × `height`, each on a line of its own.
+QStringList DrawnTexts(const figures::Figure& figure, int width, int height) {
+    diagrams::RecordingCanvas canvas;
+    figure.Draw(canvas, width, height);
+    QStringList texts;
+    for (const diagrams::DrawOp& op : canvas.Ops()) {
+        if (op.kind == diagrams::DrawOp::Kind::Text) {
+            texts << QString::fromStdString(op.text);
+        }
+    }
+    return texts;
+}
+
+QString GermanWordInAny(const QStringList& texts) {
+    for (const QString& text : texts) {
+        if (const QString word = GermanWordIn(text); !word.isEmpty()) {
+            return word + QStringLiteral(": ") + text;
+        }
+    }
+    return {};
+}
+
+// The measurement window's notes hold the readers' own sentences (what the reading had to
+// guess), which the measurement engine translates with its other messages; only their
+// heading is the window's.
+const QStringList kReadersNotes{QStringLiteral("notes")};
+
+QString GermanInMeasurementWindow(const QWidget& window) {
+    const auto* notes = window.findChild<QLabel*>(QStringLiteral("notes"));
+    if (notes && !notes->text().isEmpty() && !notes->text().startsWith(QStringLiteral("Notes: "))) {
+        return QStringLiteral("notes: ") + notes->text();
+    }
+    return GermanIn(window, kReadersNotes);
+}
+
+} // namespace
+
+// A record of 149.5 periods (drawn in part, half a period left over) from a scope that names
+// its columns: the window, its figures as drawn and as a screen reader hears them, its menu,
+// its caption and the share the take-over leaves out.
+void EnglishInterfaceTest::measurementWindow() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("rectifier.csv"));
+    QVERIFY(measurement_test::WriteFile(
+        path, measurement_test::TektronixCsv(measurement_test::RectifierCurrent,
+                                             measurement_test::Sampling{29900, 149.5},
+                                             measurement_test::FlatTopMains)));
+    measurement_test::RecordingHost host;
+    const std::unique_ptr<app::MeasurementWindow> window(OpenMeasurement(path, host));
+    QVERIFY2(window, qPrintable(host.errors.join(QStringLiteral(" | "))));
+    QCOMPARE(window->windowTitle(), QString::fromUtf8("Measurement – rectifier.csv"));
+    QCOMPARE(window->findChild<QLabel*>(QStringLiteral("fact voltage"))->text(),
+             QString::fromUtf8("Voltage u: column “CH1” in V"));
+    const QString periods = window->findChild<QLabel*>(QStringLiteral("fact periods"))->text();
+    QVERIFY2(periods.startsWith(QStringLiteral("Whole periods: 149 (")) &&
+                 periods.endsWith(QStringLiteral(" s to 2.98000E+000 s)")),
+             qPrintable(periods));
+    QCOMPARE(window->findChild<QPushButton*>(QStringLiteral("TakeOver"))->text(),
+             QStringLiteral("Transfer to the input fields"));
+    QVERIFY2(GermanInMeasurementWindow(*window).isEmpty(),
+             qPrintable(GermanInMeasurementWindow(*window)));
+    QVERIFY2(CutOffIn(*window).isEmpty(), qPrintable(CutOffIn(*window)));
+
+    // What a screen reader finds: the figures' names, their descriptions and their spots.
+    QStringList spoken =
+        measurement_test::AccessibleNames(QAccessible::queryAccessibleInterface(window.get()));
+    spoken.removeIf([](const QString& name) { return name.startsWith(QStringLiteral("Notes: ")); });
+    QVERIFY2(GermanWordInAny(spoken).isEmpty(), qPrintable(GermanWordInAny(spoken)));
+    QVERIFY(spoken.contains(QStringLiteral("shown: 5 of 149 periods")));
+    QVERIFY(spoken.contains(QStringLiteral("Spectrum of u")));
+
+    // Drawn, the first periods and the whole record: the words are English, the symbols
+    // keep their letters.
+    QStringList drawn;
+    for (const app::FigureView* figure : window->Figures()) {
+        drawn << DrawnTexts(*figure->Shown(), 900, 600);
+    }
+    auto* wholeRecord = window->findChild<QCheckBox*>(QStringLiteral("WholeRecord"));
+    QVERIFY2(GermanWordIn(wholeRecord->toolTip()).isEmpty(), qPrintable(wholeRecord->toolTip()));
+    wholeRecord->setChecked(true);
+    drawn << DrawnTexts(*window->Figures()[0]->Shown(), 900, 600);
+    QVERIFY2(GermanWordInAny(drawn).isEmpty(), qPrintable(GermanWordInAny(drawn)));
+    for (const char* text : {"5 of 149 periods", "all 149 periods", "samples",
+                             "Fourier series, H = 50", "ACTIVE POWER P", "APPARENT POWER S²",
+                             "m = n: P and Qf", "Terms with n > 3 or m > 3:", "u max = "}) {
+        QVERIFY2(
+            std::any_of(drawn.begin(), drawn.end(),
+                        [&](const QString& t) { return t.startsWith(QString::fromUtf8(text)); }),
+            text);
+    }
+
+    QStringList menu;
+    for (const QAction* action : window->ContextMenu()->actions()) {
+        menu << action->text();
+    }
+    QCOMPARE(menu,
+             (QStringList{QStringLiteral("Copy picture and table"), QString::fromUtf8("Save as …"),
+                          QString::fromUtf8("Print …"), QString(), QStringLiteral("Close")}));
+    const QString caption = QString::fromStdString(app::PictureCaption(window->View(), "."));
+    QVERIFY2(caption.startsWith(QString::fromUtf8("Measurement – rectifier.csv (")),
+             qPrintable(caption));
+    QVERIFY2(caption.contains(QStringLiteral(" Hz, 149 periods, H = 50")), qPrintable(caption));
+    const QString truncation = app::TruncationText(window->View().power, ".");
+    QVERIFY2(truncation.startsWith(QStringLiteral("The terms with harmonics above the 3rd carry ")),
+             qPrintable(truncation));
+    QVERIFY(host.errors.isEmpty());
+}
+
+// A scope that writes both channels in volts: the dialog asks which is the current, in
+// English, and every text has its room.
+void EnglishInterfaceTest::measurementColumnDialog() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("plain.csv"));
+    QVERIFY(measurement_test::WriteFile(path,
+                                        measurement_test::RigolCsv(measurement_test::SineCurrent)));
+    measurement_test::RecordingHost host;
+    QString title;
+    QString german;
+    QString cutOff;
+    QString question;
+    measurement_test::DialogAnswerer answerer(QStringLiteral("ColumnDialog"), [&](QDialog& dialog) {
+        title = dialog.windowTitle();
+        german = GermanIn(dialog);
+        cutOff = CutOffIn(dialog);
+        question = dialog.findChild<QLabel*>(QStringLiteral("Question"))->text();
+        auto* u = dialog.findChild<QComboBox*>(QStringLiteral("VoltageColumn"));
+        auto* i = dialog.findChild<QComboBox*>(QStringLiteral("CurrentColumn"));
+        u->setCurrentIndex(i->currentIndex());
+        german += GermanWordIn(dialog.findChild<QLabel*>(QStringLiteral("Problem"))->text());
+        u->setCurrentIndex(i->currentIndex() == 0 ? 1 : 0);
+        dialog.findChild<QPushButton*>(QStringLiteral("Open"))->click();
+    });
+    const std::unique_ptr<app::MeasurementWindow> window(OpenMeasurement(path, host));
+    QVERIFY(answerer.answered);
+    QVERIFY2(window, qPrintable(host.errors.join(QStringLiteral(" | "))));
+    QCOMPARE(title, QString::fromUtf8("Open measurement – plain.csv"));
+    QCOMPARE(question, QStringLiteral("The file does not say which column is the voltage u "
+                                      "and which the current i."));
+    QVERIFY2(german.isEmpty(), qPrintable(german));
+    QVERIFY2(cutOff.isEmpty(), qPrintable(cutOff));
+    QVERIFY2(GermanInMeasurementWindow(*window).isEmpty(),
+             qPrintable(GermanInMeasurementWindow(*window)));
 }
 
 QTEST_MAIN(EnglishInterfaceTest)

@@ -5,6 +5,7 @@
 // into a figure (its extent on the recording canvas against the figure's size). Run at
 // QT_SCALE_FACTOR 1 and 2 on a screen of the same logical size. Texts drawn into a figure
 // are measured in the font the screen draws them in, and must not run into each other.
+// Run in English as well (LANG=en_US.UTF-8): its words are longer in some places.
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -20,6 +21,7 @@
 #include <memory>
 
 #include "FigureView.h"
+#include "Language.h"
 #include "MeasurementOpening.h"
 #include "MeasurementTestSupport.h"
 #include "MeasurementWindow.h"
@@ -145,6 +147,7 @@ class MeasurementFitTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void smallestWindowFitsALaptop_data();
@@ -158,6 +161,16 @@ private:
     std::unique_ptr<QTemporaryDir> folder_;
     std::unique_ptr<RecordingHost> host_;
 };
+
+// In the environment's language where that is English, as the program starts; otherwise no
+// translation is loaded at all, as before.
+void MeasurementFitTest::initTestCase() {
+    if (app::EnvironmentLanguage() == app::UiLanguage::English) {
+        QVERIFY(app::SetLanguage(app::UiLanguage::English));
+        QVERIFY(QCoreApplication::translate("app::MeasurementWindow", "Auswertung") ==
+                QStringLiteral("Analysis"));
+    }
+}
 
 void MeasurementFitTest::init() {
     folder_ = std::make_unique<QTemporaryDir>();
@@ -221,8 +234,9 @@ void MeasurementFitTest::smallestWindowFitsALaptop() {
     Settle();
     window->resize(window->minimumSize());
     Settle();
-    qInfo("smallest window with its frame: %d × %d; %d notes", window->frameGeometry().width(),
-          window->frameGeometry().height(), static_cast<int>(window->View().facts.notes.size()));
+    qInfo("%s, smallest with its frame: %d × %d; %d notes", qPrintable(window->windowTitle()),
+          window->frameGeometry().width(), window->frameGeometry().height(),
+          static_cast<int>(window->View().facts.notes.size()));
     QVERIFY2(window->frameGeometry().height() <= kMostFrameHeight,
              qPrintable(QStringLiteral("%1 × %2")
                             .arg(window->frameGeometry().width())

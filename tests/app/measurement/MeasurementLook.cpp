@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window with a measurement opened through the module, as the program will show
-// it, for a look on a real display (Xvfb with a window manager, screenshots).
-//   measurement_window_look make FOLDER          writes rectifier.csv, dimmer.csv, sine.csv
+// it, for a look on a real display (Xvfb with a window manager, screenshots), in the
+// language the program would choose (LANG=en_US.UTF-8 for English).
+//   measurement_window_look make FOLDER          writes rectifier.csv, dimmer.csv, sine.csv,
+//                                                long.csv (149.5 periods, drawn in part) and
+//                                                rigol.csv (asks which column is which)
 //   measurement_window_look FILE [--black]       opens FILE over the main window
 // Not a test: it runs until its windows are closed.
 
@@ -11,6 +14,7 @@
 
 #include <cstdio>
 
+#include "Language.h"
 #include "MeasurementTestSupport.h"
 #include "MessageDialogs.h"
 #include "OpenMeasurement.h"
@@ -23,12 +27,17 @@ int main(int argc, char** argv) {
     if (argc >= 3 && QByteArray(argv[1]) == "make") {
         const QDir folder(QString::fromLocal8Bit(argv[2]));
         const Sampling capture{5000, 5.0};
-        const bool written = WriteFile(folder.filePath(QStringLiteral("rectifier.csv")),
-                                       TektronixCsv(RectifierCurrent, capture, FlatTopMains)) &&
-                             WriteFile(folder.filePath(QStringLiteral("dimmer.csv")),
-                                       TektronixCsv(DimmerCurrent, capture, FlatTopMains)) &&
-                             WriteFile(folder.filePath(QStringLiteral("sine.csv")),
-                                       KeysightCsv(SineCurrent, capture));
+        const bool written =
+            WriteFile(folder.filePath(QStringLiteral("rectifier.csv")),
+                      TektronixCsv(RectifierCurrent, capture, FlatTopMains)) &&
+            WriteFile(folder.filePath(QStringLiteral("dimmer.csv")),
+                      TektronixCsv(DimmerCurrent, capture, FlatTopMains)) &&
+            WriteFile(folder.filePath(QStringLiteral("sine.csv")),
+                      KeysightCsv(SineCurrent, capture)) &&
+            WriteFile(folder.filePath(QStringLiteral("long.csv")),
+                      TektronixCsv(RectifierCurrent, Sampling{29900, 149.5}, FlatTopMains)) &&
+            WriteFile(folder.filePath(QStringLiteral("rigol.csv")),
+                      RigolCsv(DimmerCurrent, capture));
         return written ? 0 : 1;
     }
     QApplication application(argc, argv);
@@ -37,6 +46,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     QApplication::setStyle(QStringLiteral("Fusion"));
+    app::SetLanguage(app::StartLanguage());
     app::QtMessageDialogs dialogs;
     app::TForm1 form(dialogs);
     dialogs.SetParentWindow(&form);

@@ -1,0 +1,750 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "figures/ThreePhaseFigures.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <string_view>
+#include <utility>
+
+#include "analysis/NumberFormat.h"
+#include "analysis/ShownText.h"
+#include "diagrams/PixelRounding.h"
+
+namespace figures {
+
+namespace {
+
+using diagrams::Canvas;
+using diagrams::Color;
+
+constexpr const char* kContext = "ThreePhaseFigures";
+
+std::string Shown(const char* text) {
+    return analysis::ShownText(kContext, text);
+}
+
+// Characters, not bytes: "²" and "Σ" take one place each.
+int TextWidth(std::string_view utf8) {
+    const auto characters = std::count_if(utf8.begin(), utf8.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
+    });
+    return static_cast<int>(characters) * kFigureCharWidth;
+}
+
+int Pixel(long double position) {
+    return diagrams::ToPixel(diagrams::Nearest(position));
+}
+
+Color Mix(Color from, Color to, long double towards) {
+    const auto channel = [towards](std::uint8_t a, std::uint8_t b) {
+        const long double value =
+            static_cast<long double>(a) + (static_cast<long double>(b) - a) * towards;
+        return static_cast<std::uint8_t>(std::clamp(Pixel(value), 0, 255));
+    };
+    return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b)};
+}
+
+void StartFigure(Canvas& canvas, int width, int height, const diagrams::ColorScheme& colors) {
+    canvas.SetBrushColor(colors.WindowColor);
+    canvas.SetBrushStyle(diagrams::BrushStyle::Solid);
+    canvas.SetPenColor(colors.WindowColor);
+    canvas.SetPenWidth(1);
+    canvas.SetPenStyle(diagrams::PenStyle::Solid);
+    canvas.Rectangle(0, 0, width, height);
+    canvas.SetBrushStyle(diagrams::BrushStyle::Clear);
+    canvas.SetPenColor(colors.ForegroundColor);
+    canvas.SetFont(kFigureFont, kFigureFontHeight);
+    canvas.SetFontColor(colors.ForegroundColor);
+}
+
+// Writes `text` at (x, y) and names it as a spot: by `name`, or by itself.
+void Say(Canvas& canvas, std::vector<FigureSpot>& spots, int x, int y, const std::string& text,
+         std::string name = {}) {
+    canvas.TextOut(x, y, text);
+    spots.push_back(
+        {x, y, x + TextWidth(text), y + kFigureLineStep, name.empty() ? text : std::move(name)});
+}
+
+std::string Number(long double value, const std::string& separator) {
+    return analysis::FormatNumber(value, separator);
+}
+
+std::string Exponent(long double value, const std::string& separator) {
+    return analysis::FormatExponent(value, separator);
+}
+
+std::string Percent(long double fraction, const std::string& separator) {
+    const std::string text = analysis::FormatPercent(fraction, separator);
+    return text.substr(std::min(text.find_first_not_of(' '), text.size()));
+}
+
+// The conductors' short names as the formulas write them: u1, i2, iN.
+std::string ConductorIndex(std::size_t conductor) {
+    return conductor == kNeutral ? std::string("N") : std::to_string(conductor + 1);
+}
+
+std::string ConductorName(std::size_t conductor) {
+    return conductor == kNeutral ? std::string("N") : "L" + std::to_string(conductor + 1);
+}
+
+// The values' scale of a plot: the zero line always inside; `top` and `bottom` are the rows
+// of the largest and the smallest value.
+struct ValueScale {
+    long double max = 0.0L;
+    long double min = 0.0L;
+    int top = 0;
+    int bottom = 0;
+
+    int Y(long double value) const {
+        const long double fraction = (value - min) / (max - min);
+        return bottom - Pixel(fraction * static_cast<long double>(bottom - top));
+    }
+};
+
+ValueScale ScaleValues(long double least, long double greatest, int top, int bottom) {
+    long double max = greatest > 0.0L ? greatest : 0.0L;
+    long double min = least < 0.0L ? least : 0.0L;
+    if (max == min) {
+        max += 1e-10L;
+        min -= 1e-10L;
+    }
+    return {max, min, top, bottom};
+}
+
+// Multiples of 1, 2 or 5 times a power of ten: the least such step not below `least`.
+long double NiceStep(long double least) {
+    if (!(least > 0.0L)) {
+        return 1.0L;
+    }
+    const long double power = std::pow(10.0L, std::floor(std::log10(least)));
+    for (const long double factor : {1.0L, 2.0L, 5.0L, 10.0L}) {
+        if (factor * power >= least) {
+            return factor * power;
+        }
+    }
+    return 10.0L * power;
+}
+
+// Every k-th of equally spaced marks, k from 1, 2, 5, 10, …, so that marks `spacing` pixels
+// apart stand at least `room` pixels apart.
+std::size_t MarkEvery(long double spacing, int room) {
+    std::size_t every = 1;
+    for (std::size_t power = 1; power < 1'000'000; power *= 10) {
+        for (const std::size_t factor : {std::size_t{1}, std::size_t{2}, std::size_t{5}}) {
+            every = factor * power;
+            if (spacing * static_cast<long double>(every) >= static_cast<long double>(room)) {
+                return every;
+            }
+        }
+    }
+    return every;
+}
+
+// The time scale along the bottom of a plot, in the unit that writes the span with few
+// digits, the unit after its end.
+void DrawTimeScale(Canvas& canvas, long double duration, int left, int right, int y,
+                   const std::string& separator) {
+    canvas.Line(left, y, right + 1, y);
+    if (!(duration > 0.0L)) {
+        return;
+    }
+    long double factor = 1.0L;
+    std::string unit = "t / s";
+    if (duration < 2e-3L) {
+        factor = 1e6L;
+        unit = "t / µs";
+    } else if (duration < 2.0L) {
+        factor = 1e3L;
+        unit = "t / ms";
+    }
+    const long double span = duration * factor;
+    const long double perPixel = span / static_cast<long double>(right - left);
+    const long double step = NiceStep(perPixel * 80.0L);
+    const int decimals = step >= 1.0L ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9L));
+    for (long double value = 0.0L; value <= span * (1.0L + 1e-12L); value += step) {
+        const int x = left + Pixel(value / span * static_cast<long double>(right - left));
+        canvas.Line(x, y, x, y + 4);
+        const std::string label = analysis::FormatFixed(value, decimals, 0, separator);
+        const int labelLeft = x - TextWidth(label) / 2;
+        if (labelLeft + TextWidth(label) <= right + 6) {
+            canvas.TextOut(labelLeft, y + 5, label);
+        }
+    }
+    canvas.TextOut(right + 12, y + 5, unit);
+}
+
+// The rows one pixel column of a plot covers, top <= bottom; empty where it has none.
+struct ColumnSpan {
+    int top = 0;
+    int bottom = -1;
+    bool Empty() const { return bottom < top; }
+};
+
+// Per pixel column from `left` to `right` the range of the slices it covers, stretched to
+// meet the column before it, so a steep edge stays one connected stroke.
+std::vector<ColumnSpan> ColumnSpans(const Envelope& envelope, const ValueScale& scale, int left,
+                                    int right) {
+    const auto columns = static_cast<std::size_t>(right - left + 1);
+    std::vector<ColumnSpan> spans(columns);
+    const std::size_t slices = envelope.Slices();
+    if (slices == 0) {
+        return spans;
+    }
+    bool before = false;
+    int beforeTop = 0;
+    int beforeBottom = 0;
+    for (std::size_t c = 0; c < columns; ++c) {
+        const std::size_t first = c * slices / columns;
+        const std::size_t last = std::max(first + 1, (c + 1) * slices / columns);
+        double low = 0.0;
+        double high = 0.0;
+        bool any = false;
+        for (std::size_t s = first; s < last && s < slices; ++s) {
+            if (!envelope.Holds(s)) {
+                continue;
+            }
+            low = any ? std::min(low, envelope.low[s]) : envelope.low[s];
+            high = any ? std::max(high, envelope.high[s]) : envelope.high[s];
+            any = true;
+        }
+        if (!any) {
+            continue;
+        }
+        const int top = scale.Y(high);
+        const int bottom = scale.Y(low);
+        spans[c] = before ? ColumnSpan{std::min(top, beforeBottom), std::max(bottom, beforeTop)}
+                          : ColumnSpan{top, bottom};
+        before = true;
+        beforeTop = top;
+        beforeBottom = bottom;
+    }
+    return spans;
+}
+
+void DrawSpans(Canvas& canvas, const std::vector<ColumnSpan>& spans, int left) {
+    for (std::size_t c = 0; c < spans.size(); ++c) {
+        if (!spans[c].Empty()) {
+            const int x = left + static_cast<int>(c);
+            canvas.Line(x, spans[c].top, x, spans[c].bottom + 1);
+        }
+    }
+}
+
+// Kept samples joined by lines, one per pixel they move to.
+void DrawSamples(Canvas& canvas, const SignalTrace& trace, const ValueScale& scale, int left,
+                 int right) {
+    if (trace.values.empty() || !(trace.duration > 0.0L)) {
+        return;
+    }
+    const long double width = right - left;
+    const auto x = [&](std::size_t k) {
+        return left + Pixel(static_cast<long double>(trace.times[k]) / trace.duration * width);
+    };
+    diagrams::Point last{x(0), scale.Y(trace.values[0])};
+    canvas.MoveTo(last.x, last.y);
+    for (std::size_t k = 1; k < trace.values.size(); ++k) {
+        const diagrams::Point next{x(k), scale.Y(trace.values[k])};
+        if (next != last) {
+            canvas.LineTo(next.x, next.y);
+            last = next;
+        }
+    }
+    canvas.LineTo(last.x + 1, last.y);
+}
+
+// ---------------------------------------------------------------------------------------
+// u1, u2, u3 or i1, i2, i3, iN over time
+
+class ThreePhaseWaveformFigure final : public Figure {
+public:
+    ThreePhaseWaveformFigure(std::shared_ptr<const ThreePhaseView> view, Signal signal,
+                             FigureStyle style, WaveformSpan span)
+        : view_(std::move(view)), signal_(signal), style_(std::move(style)),
+          part_(span == WaveformSpan::FirstPeriods && view_->partPeriods > 0) {
+        const bool voltage = signal_ == Signal::Voltage;
+        letter_ = voltage ? "u" : "i";
+        unit_ = voltage ? "V" : "A";
+        for (std::size_t k = 0; k < 3; ++k) {
+            conductors_.push_back(k);
+        }
+        if (!voltage && view_->neutral) {
+            conductors_.push_back(kNeutral);
+        }
+        double least = 0.0;
+        double greatest = 0.0;
+        for (const std::size_t k : conductors_) {
+            least = std::min(least, Trace(k).least);
+            greatest = std::max(greatest, Trace(k).greatest);
+        }
+        least_ = least;
+        greatest_ = greatest;
+        const std::string& separator = style_.decimalSeparator;
+        name_ = letter_ + "(t)";
+        maxText_ = analysis::FillIn(Shown("max = %1 %2;"), {Exponent(greatest_, separator), unit_});
+        minText_ = analysis::FillIn(Shown("min = %1 %2"), {Exponent(least_, separator), unit_});
+        const std::size_t periods = view_->facts.periods;
+        const std::string all = std::to_string(periods);
+        if (part_) {
+            spanText_ = analysis::FillIn(Shown("%1 von %2 Perioden"),
+                                         {std::to_string(view_->partPeriods), all});
+        } else if (view_->partPeriods > 0) {
+            spanText_ = analysis::FillIn(Shown("alle %1 Perioden"), {all});
+        } else {
+            spanText_ =
+                analysis::FillIn(periods == 1 ? Shown("%1 Periode") : Shown("%1 Perioden"), {all});
+        }
+        std::string conductors;
+        for (const std::size_t k : conductors_) {
+            const std::string one = letter_ + ConductorIndex(k);
+            conductors += (conductors.empty() ? "" : ", ") +
+                          (Trace(k).KeepsSamples() && !Sampled(k)
+                               ? analysis::FillIn(Shown("%1 (nur die Fourier-Reihe)"), {one})
+                               : one);
+        }
+        description_ = analysis::FillIn(
+            Shown("%1 über %2 (%3 s): die Abtastwerte und die Fourier-Reihen mit H = %4 von "
+                  "%5; %6 %7"),
+            {name_, spanText_, Exponent(Trace(0).duration, separator),
+             std::to_string(view_->facts.harmonics), conductors,
+             maxText_.substr(0, maxText_.size() - 1), minText_});
+    }
+
+    int MinimumWidth() const override { return 360; }
+    int MinimumHeight() const override { return 130; }
+    std::string Description() const override { return description_; }
+
+    std::vector<FigureSpot> Draw(Canvas& canvas, int width, int height) const override {
+        const diagrams::ColorScheme& colors = style_.colors;
+        StartFigure(canvas, width, height, colors);
+        std::vector<FigureSpot> spots;
+
+        const int left = 40;
+        const int right = std::max(left + 10, width - 56);
+        const int top = 42;
+        const int bottom = std::max(top + 10, height - 36);
+        const ValueScale scale = ScaleValues(least_, greatest_, top, bottom);
+        const int zero = scale.Y(0.0L);
+
+        canvas.Line(left, bottom + 5, left, top - 12);
+        canvas.Line(left, top - 12, left - 6, top - 6);
+        canvas.Line(left, top - 12, left + 6, top - 6);
+        canvas.Line(left - 5, zero, right + 10, zero);
+        canvas.Line(right + 10, zero, right + 4, zero + 6);
+        canvas.Line(right + 10, zero, right + 4, zero - 6);
+        DrawTimeScale(canvas, Trace(0).duration, left, right, height - 28, style_.decimalSeparator);
+
+        // The samples of all conductors first, lighter, then every series over them.
+        for (const std::size_t k : conductors_) {
+            const SignalTrace& trace = Trace(k);
+            if (!Sampled(k)) {
+                continue;
+            }
+            canvas.SetPenColor(Mix(ConductorColor(k, colors), colors.WindowColor, 0.6L));
+            if (trace.KeepsSamples()) {
+                DrawSamples(canvas, trace, scale, left, right);
+            } else {
+                DrawSpans(canvas, ColumnSpans(trace.samples, scale, left, right), left);
+            }
+        }
+        for (const std::size_t k : conductors_) {
+            canvas.SetPenColor(ConductorColor(k, colors));
+            DrawSpans(canvas, ColumnSpans(Trace(k).series, scale, left, right), left);
+        }
+        canvas.SetPenColor(colors.ForegroundColor);
+
+        Say(canvas, spots, 6, 2, name_, description_);
+        Say(canvas, spots, 48, 2, maxText_, maxText_.substr(0, maxText_.size() - 1));
+        Say(canvas, spots, 48 + TextWidth(maxText_) + 12, 2, minText_);
+        Say(canvas, spots, 48, 16, spanText_, Shown("gezeigt: ") + spanText_);
+        int x = 48 + TextWidth(spanText_) + 18;
+        for (const std::size_t k : conductors_) {
+            const std::string text = ConductorName(k);
+            canvas.SetPenColor(ConductorColor(k, colors));
+            canvas.SetPenWidth(3);
+            canvas.Line(x, 16 + 6, x + 14, 16 + 6);
+            canvas.SetPenWidth(1);
+            canvas.SetPenColor(colors.ForegroundColor);
+            Say(canvas, spots, x + 18, 16, text,
+                analysis::FillIn(Shown("%1: %2%3"), {text, letter_, ConductorIndex(k)}));
+            x += 18 + TextWidth(text) + 12;
+        }
+        return spots;
+    }
+
+private:
+    const ConductorTrace& Conductor(std::size_t k) const {
+        if (k == kNeutral) {
+            return view_->neutral->trace;
+        }
+        return signal_ == Signal::Voltage ? view_->voltageTraces[k] : view_->currentTraces[k];
+    }
+    const SignalTrace& Trace(std::size_t k) const {
+        const ConductorTrace& conductor = Conductor(k);
+        return part_ && conductor.part ? *conductor.part : conductor.whole;
+    }
+    bool Sampled(std::size_t k) const { return Conductor(k).sampled; }
+
+    std::shared_ptr<const ThreePhaseView> view_;
+    Signal signal_;
+    FigureStyle style_;
+    bool part_ = false;
+    std::vector<std::size_t> conductors_;
+    std::string letter_;
+    std::string unit_;
+    long double least_ = 0.0L;
+    long double greatest_ = 0.0L;
+    std::string name_;
+    std::string maxText_;
+    std::string minText_;
+    std::string spanText_;
+    std::string description_;
+};
+
+// ---------------------------------------------------------------------------------------
+// A conductor's amplitudes with the sequences
+
+struct SequenceNames {
+    Sequence sequence;
+    const char* sign;
+    const char* name;
+};
+
+constexpr std::array<SequenceNames, 3> kSequences = {
+    {{Sequence::Positive, "+", TERVALONDA_TRANSLATE_NOOP("ThreePhaseFigures", "Mitsystem")},
+     {Sequence::Negative, "−", TERVALONDA_TRANSLATE_NOOP("ThreePhaseFigures", "Gegensystem")},
+     {Sequence::Zero, "0", TERVALONDA_TRANSLATE_NOOP("ThreePhaseFigures", "Nullsystem")}}};
+
+const SequenceNames& NamesOf(Sequence sequence) {
+    for (const SequenceNames& names : kSequences) {
+        if (names.sequence == sequence) {
+            return names;
+        }
+    }
+    return kSequences[0];
+}
+
+class ConductorSpectrumFigure final : public Figure {
+public:
+    ConductorSpectrumFigure(std::shared_ptr<const ThreePhaseView> view, std::size_t conductor,
+                            Signal signal, FigureStyle style)
+        : view_(std::move(view)), conductor_(conductor),
+          signal_(conductor == kNeutral ? Signal::Current : signal), style_(std::move(style)) {
+        const bool voltage = signal_ == Signal::Voltage;
+        const std::string letter = (voltage ? "u" : "i") + ConductorIndex(conductor_);
+        const std::string capital = (voltage ? "U" : "I") + ConductorIndex(conductor_);
+        const std::string unit = voltage ? "V" : "A";
+        const std::string& separator = style_.decimalSeparator;
+        const measurement::HarmonicSpectrum& spectrum = Spectrum();
+        const measurement::HarmonicEffectiveValues& eff = Eff();
+        for (const long double a : spectrum.A) {
+            reference_ = std::max(reference_, std::fabs(a));
+        }
+        if (reference_ == 0.0L) {
+            reference_ = 1e-10L;
+        }
+        titleText_ = analysis::FillIn(Shown("An von %1"), {letter});
+        referenceText_ =
+            analysis::FillIn(Shown("Amax = %1 %2"), {Exponent(reference_, separator), unit});
+        for (std::size_t n = 0; n < spectrum.A.size(); ++n) {
+            const std::string index = std::to_string(n);
+            std::string bar =
+                analysis::FillIn(Shown("A%1 von %2 = %3 %4"),
+                                 {index, letter, Number(spectrum.A[n], separator), unit});
+            if (n > 0) {
+                bar += "; " + analysis::FillIn(Shown("Ø%1 = %2°"),
+                                               {index, Number(spectrum.Phi[n], separator)});
+            }
+            if (const std::optional<Sequence> sequence = SequenceOf(n)) {
+                const measurement::SequenceComponents& s = Sequences();
+                bar += "; " +
+                       analysis::FillIn(
+                           Shown("überwiegend %1 (Mitsystem %2 %5, Gegensystem %3 %5, "
+                                 "Nullsystem %4 %5)"),
+                           {Shown(NamesOf(*sequence).name), Number(s.positive[n], separator),
+                            Number(s.negative[n], separator), Number(s.zero[n], separator), unit});
+            }
+            barNames_.push_back(std::move(bar));
+        }
+        effText_ = analysis::FillIn(Shown("%1eff = %2 %3"),
+                                    {capital, Number(eff.XeffTotal, separator), unit});
+        thdText_ = analysis::FillIn(
+            Shown("THD = %1"), {Thd() ? Percent(*Thd(), separator) + " %" : Shown("ENTFÄLLT")});
+        description_ = analysis::FillIn(
+            Shown("Amplitudenspektrum von %1 bis n = %2: %3; %4; %5"),
+            {letter, std::to_string(spectrum.Harmonics()), referenceText_, effText_, thdText_});
+        if (conductor_ != kNeutral) {
+            description_ += "; " + Shown("jeder Balken gefärbt nach dem überwiegenden "
+                                         "symmetrischen System seiner Harmonischen");
+        }
+    }
+
+    int MinimumWidth() const override {
+        return std::max(300, 4 + TextWidth(titleText_) + 12 + TextWidth(referenceText_) + 4);
+    }
+    int MinimumHeight() const override { return 150; }
+    std::string Description() const override { return description_; }
+
+    std::vector<FigureSpot> Draw(Canvas& canvas, int width, int height) const override {
+        const diagrams::ColorScheme& colors = style_.colors;
+        StartFigure(canvas, width, height, colors);
+        std::vector<FigureSpot> spots;
+        const measurement::HarmonicSpectrum& spectrum = Spectrum();
+        const bool phase = conductor_ != kNeutral;
+
+        const int left = 48;
+        const int right = std::max(left + 10, width - 64);
+        const int top = 44; // the Amax line, under the title and the legend
+        const int textRow = height - 18;
+        const std::size_t harmonics = spectrum.Harmonics();
+        const long double spacing = harmonics == 0 ? 0.0L
+                                                   : static_cast<long double>(right - left) /
+                                                         static_cast<long double>(harmonics);
+        // The sequence's sign under each bar while the bars stand far enough apart.
+        const bool signs = phase && spacing >= 10.0L;
+        const int base = std::max(top + 10, textRow - 22 - (signs ? 13 : 0));
+        const bool negativeDc =
+            !spectrum.A.empty() &&
+            -spectrum.A[0] / reference_ * static_cast<long double>(base - top) / 2.0L >= 0.5L;
+        const int zero = negativeDc ? (top + base) / 2 : base;
+
+        canvas.Line(left, base + 5, left, top - 12);
+        canvas.Line(left, top - 12, left + 6, top - 6);
+        canvas.Line(left, top - 12, left - 6, top - 6);
+        canvas.Line(left - 5, zero, right + 19, zero);
+        canvas.Line(right + 18, zero, right + 12, zero + 6);
+        canvas.Line(right + 18, zero, right + 12, zero - 6);
+        canvas.TextOut(right + 22, zero + 2, "n=f/f1");
+
+        canvas.SetPenStyle(diagrams::PenStyle::Dotted);
+        canvas.Line(left - 2, top, right + 6, top);
+        canvas.TextOut(4, top - 7, "Amax");
+        const int bottomLine = zero + (zero - top);
+        if (negativeDc) {
+            canvas.Line(left - 2, bottomLine, left + 10, bottomLine);
+            canvas.TextOut(0, bottomLine - 7, "-Amax");
+        }
+        canvas.SetPenStyle(diagrams::PenStyle::Solid);
+
+        const auto xOf = [&](std::size_t n) {
+            return left + Pixel(spacing * static_cast<long double>(n));
+        };
+        const std::size_t every = MarkEvery(spacing, 30);
+        for (std::size_t n = every; n <= harmonics; n += every) {
+            const int x = xOf(n);
+            canvas.Line(x, zero + 3, x, zero - 4);
+            const std::string number = std::to_string(n);
+            canvas.TextOut(x - TextWidth(number) / 2, zero + 4, number);
+        }
+
+        const int barWidth = spacing >= 6.0L ? 3 : 1;
+        const bool squares = spacing >= 9.0L;
+        const int signRow = base + 17;
+        for (std::size_t n = 0; n < spectrum.A.size(); ++n) {
+            const std::optional<Sequence> sequence = SequenceOf(n);
+            const Color color = !phase     ? ConductorColor(kNeutral, colors)
+                                : sequence ? SequenceColor(*sequence, colors)
+                                           : colors.ForegroundColor;
+            const int x = xOf(n);
+            const int tip =
+                zero - Pixel(spectrum.A[n] / reference_ * static_cast<long double>(zero - top));
+            canvas.SetPenWidth(barWidth);
+            canvas.SetPenColor(color);
+            canvas.Line(x, zero, x, tip);
+            if (squares) {
+                canvas.Rectangle(x - 2, tip - 2, x + 3, tip + 3);
+            }
+            canvas.SetPenWidth(1);
+            if (signs && sequence) {
+                const std::string sign = NamesOf(*sequence).sign;
+                canvas.SetFontColor(color);
+                canvas.TextOut(x - TextWidth(sign) / 2, signRow, sign);
+            }
+            const int half = std::max(2, Pixel(spacing / 2.0L));
+            spots.push_back({x - half, top - 2, x + half + 1, signRow + (signs ? 13 : 0),
+                             barNames_[n], -1, static_cast<int>(n)});
+        }
+        canvas.SetFontColor(colors.ForegroundColor);
+        canvas.SetPenColor(colors.ForegroundColor);
+
+        Say(canvas, spots, 4, 2, titleText_, description_);
+        Say(canvas, spots, 4 + TextWidth(titleText_) + 12, 2, referenceText_);
+        if (phase) {
+            DrawLegend(canvas, spots, width);
+        }
+        Say(canvas, spots, 4, textRow, effText_);
+        const int thdLeft = std::max(4 + TextWidth(effText_) + 18, 150);
+        if (thdLeft + TextWidth(thdText_) <= width - 4) {
+            Say(canvas, spots, thdLeft, textRow, thdText_);
+        }
+        return spots;
+    }
+
+private:
+    // The three systems' signs in their colours, along the second line.
+    void DrawLegend(Canvas& canvas, std::vector<FigureSpot>& spots, int width) const {
+        const diagrams::ColorScheme& colors = style_.colors;
+        int x = 4;
+        const int y = 17;
+        for (const SequenceNames& names : kSequences) {
+            const std::string text = std::string(names.sign) + " " + Shown(names.name);
+            if (x + TextWidth(text) > width - 4) {
+                break;
+            }
+            canvas.SetFontColor(SequenceColor(names.sequence, colors));
+            Say(canvas, spots, x, y, text, Shown(names.name));
+            x += TextWidth(text) + 14;
+        }
+        canvas.SetFontColor(colors.ForegroundColor);
+    }
+
+    const measurement::HarmonicSpectrum& Spectrum() const {
+        if (conductor_ == kNeutral) {
+            return view_->neutral->current.spectrum;
+        }
+        const MeasurementView& one = *view_->phases[conductor_];
+        return signal_ == Signal::Voltage ? one.voltage : one.current;
+    }
+    const measurement::HarmonicEffectiveValues& Eff() const {
+        if (conductor_ == kNeutral) {
+            return view_->neutral->eff;
+        }
+        const MeasurementView& one = *view_->phases[conductor_];
+        return signal_ == Signal::Voltage ? one.voltageEff : one.currentEff;
+    }
+    std::optional<long double> Thd() const {
+        const measurement::HarmonicSpectrum& spectrum = Spectrum();
+        if (spectrum.A.size() < 2 || !(spectrum.A[1] > 0.0L)) {
+            return std::nullopt;
+        }
+        long double above = 0.0L;
+        for (std::size_t n = 2; n < spectrum.A.size(); ++n) {
+            above += spectrum.A[n] * spectrum.A[n];
+        }
+        return std::sqrt(above) / spectrum.A[1];
+    }
+    const measurement::SequenceComponents& Sequences() const {
+        return signal_ == Signal::Voltage ? view_->voltageSequences : view_->currentSequences;
+    }
+    std::optional<Sequence> SequenceOf(std::size_t n) const {
+        return conductor_ == kNeutral ? std::nullopt : DominantSequence(Sequences(), n);
+    }
+
+    std::shared_ptr<const ThreePhaseView> view_;
+    std::size_t conductor_;
+    Signal signal_;
+    FigureStyle style_;
+    long double reference_ = 0.0L;
+    std::string titleText_;
+    std::string referenceText_;
+    std::vector<std::string> barNames_;
+    std::string effText_;
+    std::string thdText_;
+    std::string description_;
+};
+
+} // namespace
+
+diagrams::Color ConductorColor(std::size_t conductor, const diagrams::ColorScheme& colors) {
+    const bool white = colors.WindowColor == diagrams::kWhite;
+    switch (conductor) {
+    case 0:
+        return white ? Color{150, 75, 0} : Color{214, 148, 82};
+    case 1:
+        return white ? diagrams::kBlack : diagrams::kWhite;
+    case 2:
+        return white ? Color{128, 128, 128} : Color{150, 150, 150};
+    default:
+        return white ? diagrams::kBlue : Color{90, 160, 255};
+    }
+}
+
+diagrams::Color SequenceColor(Sequence sequence, const diagrams::ColorScheme& colors) {
+    const bool white = colors.WindowColor == diagrams::kWhite;
+    switch (sequence) {
+    case Sequence::Positive:
+        return white ? Color{0, 128, 0} : Color{0, 220, 0};
+    case Sequence::Negative:
+        return white ? Color{200, 0, 0} : Color{255, 90, 90};
+    case Sequence::Zero:
+    default:
+        return white ? Color{140, 0, 170} : Color{210, 130, 255};
+    }
+}
+
+std::unique_ptr<Figure> MakeThreePhaseWaveformFigure(std::shared_ptr<const ThreePhaseView> view,
+                                                     Signal signal, const FigureStyle& style,
+                                                     WaveformSpan span) {
+    return std::make_unique<ThreePhaseWaveformFigure>(std::move(view), signal, style, span);
+}
+
+std::unique_ptr<Figure> MakeConductorSpectrumFigure(std::shared_ptr<const ThreePhaseView> view,
+                                                    std::size_t conductor, Signal signal,
+                                                    const FigureStyle& style) {
+    return std::make_unique<ConductorSpectrumFigure>(std::move(view), conductor, signal, style);
+}
+
+std::vector<QuantityGroup> ThreePhaseQuantities(const ThreePhaseView& view,
+                                                const std::string& decimalSeparator) {
+    const auto line = [&decimalSeparator](const char* symbol, long double value, const char* unit,
+                                          std::string meaning) {
+        const std::string text = Number(value, decimalSeparator) + " " + unit;
+        return QuantityLine{symbol, text, std::string(symbol) + " = " + text, std::move(meaning)};
+    };
+    const auto ratio = [&decimalSeparator](const char* symbol, std::optional<long double> value,
+                                           bool percent, std::string meaning) {
+        const std::string text = !value    ? Shown("ENTFÄLLT")
+                                 : percent ? Percent(*value, decimalSeparator) + " %"
+                                           : Number(*value, decimalSeparator);
+        return QuantityLine{symbol, text, std::string(symbol) + " = " + text, std::move(meaning)};
+    };
+    const measurement::EffectiveQuantities& e = view.ieee1459;
+    QuantityGroup ieee{"IEEE Std 1459", {}};
+    ieee.lines = {
+        line("Ue", e.Ue, "V", Shown("effektive Spannung")),
+        line("Ie", e.Ie, "A", Shown("effektiver Strom")),
+        line("Ue1", e.Ue1, "V", Shown("effektive Spannung der Grundschwingung")),
+        line("Ie1", e.Ie1, "A", Shown("effektiver Strom der Grundschwingung")),
+        line("UeH", e.UeH, "V", Shown("effektive Spannung der Oberschwingungen")),
+        line("IeH", e.IeH, "A", Shown("effektiver Strom der Oberschwingungen")),
+        ratio("THDeU", e.THDeU, true, Shown("Verzerrung der effektiven Spannung")),
+        ratio("THDeI", e.THDeI, true, Shown("Verzerrung des effektiven Stroms")),
+        line("Se", e.Se, "VA", Shown("effektive Scheinleistung")),
+        line("Se1", e.Se1, "VA", Shown("effektive Scheinleistung der Grundschwingung")),
+        line("SeN", e.SeN, "VA", Shown("Scheinleistung der Verzerrung")),
+        line("SeH", e.SeH, "VA", Shown("Scheinleistung der Oberschwingungen")),
+        line("DeI", e.DeI, "var", Shown("Verzerrungsleistung des Stroms")),
+        line("DeV", e.DeV, "var", Shown("Verzerrungsleistung der Spannung")),
+        line("P", e.P, "W", Shown("Wirkleistung")),
+        line("P1", e.P1, "W", Shown("Wirkleistung der Grundschwingung")),
+        line("PH", e.PH, "W", Shown("Wirkleistung der Oberschwingungen")),
+        line("P1+", e.P1plus, "W", Shown("Wirkleistung des Mitsystems")),
+        line("Q1+", e.Q1plus, "var", Shown("Blindleistung des Mitsystems")),
+        line("S1+", e.S1plus, "VA", Shown("Scheinleistung des Mitsystems")),
+        line("SU1", e.SU1, "VA", Shown("Scheinleistung der Unsymmetrie")),
+        ratio("PF", e.PF, false, Shown("Leistungsfaktor P/Se")),
+        ratio("PF1+", e.PF1plus, false, Shown("Leistungsfaktor des Mitsystems P1+/S1+")),
+    };
+    const measurement::CollectiveValues& d = view.din40110;
+    QuantityGroup din{"DIN 40110-2", {}};
+    din.lines = {
+        line("UΣ", d.USigma, "V", Shown("Kollektivspannung")),
+        line("IΣ", d.ISigma, "A", Shown("Kollektivstrom")),
+        line("SΣ", d.SSigma, "VA", Shown("Kollektivscheinleistung")),
+        line("P", d.P, "W", Shown("Wirkleistung")),
+        line("QΣ", d.QSigma, "var", Shown("Kollektivblindleistung")),
+        ratio("λ", d.lambda, false, Shown("Leistungsfaktor P/SΣ")),
+    };
+    std::vector<QuantityGroup> groups{std::move(ieee), std::move(din)};
+    if (view.neutral) {
+        const NeutralView& n = *view.neutral;
+        groups.push_back({Shown("Neutralleiter"),
+                          {line("IN", n.current.rms, "A",
+                                n.measured ? Shown("Effektivwert, gemessen")
+                                           : Shown("Effektivwert, aus i1 + i2 + i3"))}});
+    }
+    return groups;
+}
+
+} // namespace figures

@@ -1,0 +1,182 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "figures/ThreePhaseView.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace figures {
+
+namespace {
+
+long double Instant(const measurement::TimeBase& time, std::size_t k) {
+    if (time.IsEven()) {
+        return static_cast<long double>(time.start) +
+               static_cast<long double>(k) * static_cast<long double>(time.step);
+    }
+    return static_cast<long double>(time.points[k]);
+}
+
+// The samples and times a conductor's trace is drawn from.
+struct TraceSpan {
+    const measurement::SampledRecord& record;
+    const measurement::HarmonicAnalysis& timing;
+    std::size_t partCount = 0; // analysed samples before the part's end; 0 without a part
+    long double partEnd = 0.0L;
+};
+
+// A column's samples, or none for a quantity that follows from several columns.
+ConductorTrace MakeConductorTrace(const TraceSpan& span, const measurement::AnalysedSignal& signal,
+                                  std::optional<std::size_t> column) {
+    static const std::vector<double> kNone;
+    const measurement::HarmonicAnalysis& h = span.timing;
+    const std::vector<double>& samples = column ? span.record.columns[*column].samples : kNone;
+    ConductorTrace trace;
+    trace.sampled = column.has_value();
+    trace.whole =
+        MakeSignalTrace(span.record.time, samples, h.firstSample, h.sampleCount, h.windowStart,
+                        h.windowEnd, signal.spectrum, h.fundamentalHz, h.timeOrigin);
+    if (span.partCount > 0) {
+        trace.part =
+            MakeSignalTrace(span.record.time, samples, h.firstSample, span.partCount, h.windowStart,
+                            span.partEnd, signal.spectrum, h.fundamentalHz, h.timeOrigin);
+    }
+    return trace;
+}
+
+} // namespace
+
+ThreePhaseView MakeThreePhaseView(const measurement::SampledRecord& record,
+                                  const measurement::ThreePhaseAnalysis& analysis,
+                                  std::string fileName) {
+    const measurement::HarmonicAnalysis& h = analysis.timing;
+    const measurement::ThreePhaseColumns& columns = analysis.columns;
+
+    ThreePhaseView view;
+    MeasurementFacts& facts = view.facts;
+    facts.fileName = std::move(fileName);
+    facts.format = record.format;
+    facts.samples = record.SampleCount();
+    facts.analysedSamples = h.sampleCount;
+    facts.evenSteps = h.evenSteps;
+    if (record.time.IsEven()) {
+        facts.sampleRate =
+            record.time.step > 0.0 ? 1.0L / static_cast<long double>(record.time.step) : 0.0L;
+    } else if (h.sampleCount > 1) {
+        const long double span = Instant(record.time, h.firstSample + h.sampleCount - 1) -
+                                 Instant(record.time, h.firstSample);
+        facts.sampleRate = span > 0.0L ? static_cast<long double>(h.sampleCount - 1) / span : 0.0L;
+    }
+    facts.fundamentalHz = h.fundamentalHz;
+    facts.fundamentalGiven = h.fundamentalGiven;
+    facts.periods = h.periods;
+    facts.harmonics = h.harmonics;
+    facts.harmonicsRequested = h.harmonicsRequested;
+    facts.windowStart = h.windowStart;
+    facts.windowEnd = h.windowEnd;
+    facts.notes = record.notes;
+    facts.notes.insert(facts.notes.end(), h.notes.begin(), h.notes.end());
+
+    view.source = columns.source;
+    view.fourWire = columns.fourWire;
+    view.voltageSequences = analysis.voltageSequences;
+    view.currentSequences = analysis.currentSequences;
+    view.ieee1459 = analysis.ieee1459;
+    view.din40110 = analysis.din40110;
+
+    TraceSpan span{record, h};
+    if (h.periods > kShownPeriods && h.fundamentalHz > 0.0L) {
+        span.partEnd = h.windowStart + static_cast<long double>(kShownPeriods) / h.fundamentalHz;
+        std::size_t lo = h.firstSample;
+        std::size_t hi = h.firstSample + h.sampleCount;
+        while (lo < hi) {
+            const std::size_t mid = lo + (hi - lo) / 2;
+            if (Instant(record.time, mid) < span.partEnd) {
+                lo = mid + 1;
+            } else {
+                hi = mid;
+            }
+        }
+        span.partCount = lo - h.firstSample;
+        view.partPeriods = kShownPeriods;
+    }
+
+    // Only the measured phase voltages of a four-wire line and the measured currents are
+    // columns of their own; the rest follow from them.
+    const bool voltagesMeasured =
+        columns.source == measurement::ThreePhaseSource::PhaseVoltages && columns.fourWire;
+    for (std::size_t k = 0; k < 3; ++k) {
+        const measurement::PhaseAnalysis& phase = analysis.phases[k];
+        const std::optional<std::size_t> voltageColumn =
+            voltagesMeasured && k < columns.voltages.size()
+                ? std::optional<std::size_t>(columns.voltages[k])
+                : std::nullopt;
+        const std::optional<std::size_t> currentColumn =
+            k < columns.currents.size() ? std::optional<std::size_t>(columns.currents[k])
+                                        : std::nullopt;
+        view.voltageTraces[k] = MakeConductorTrace(span, phase.voltage, voltageColumn);
+        view.currentTraces[k] = MakeConductorTrace(span, phase.current, currentColumn);
+
+        MeasurementView one;
+        one.facts = facts;
+        one.facts.voltageColumn = phase.voltageSource;
+        one.facts.currentColumn = phase.currentSource;
+        one.facts.voltageUnit = voltageColumn ? record.columns[*voltageColumn].unit : "";
+        one.facts.currentUnit = currentColumn ? record.columns[*currentColumn].unit : "";
+        one.voltage = phase.voltage.spectrum;
+        one.current = phase.current.spectrum;
+        one.voltageEff = measurement::ComputeHarmonicEffectiveValues(one.voltage);
+        one.currentEff = measurement::ComputeHarmonicEffectiveValues(one.current);
+        one.voltageSampleRms = phase.voltage.rms;
+        one.currentSampleRms = phase.current.rms;
+        one.power = phase.power;
+        one.definitions = phase.definitions;
+        one.voltageTrace = view.voltageTraces[k].whole;
+        one.currentTrace = view.currentTraces[k].whole;
+        one.voltagePart = view.voltageTraces[k].part;
+        one.currentPart = view.currentTraces[k].part;
+        one.partPeriods = view.partPeriods;
+        view.phases[k] = std::make_shared<const MeasurementView>(std::move(one));
+    }
+    if (analysis.neutral) {
+        NeutralView neutral;
+        neutral.current = *analysis.neutral;
+        neutral.eff = measurement::ComputeHarmonicEffectiveValues(neutral.current.spectrum);
+        neutral.measured = analysis.neutralMeasured && columns.neutralCurrent.has_value();
+        neutral.trace = MakeConductorTrace(span, neutral.current,
+                                           neutral.measured ? columns.neutralCurrent
+                                                            : std::optional<std::size_t>());
+        view.neutral = std::move(neutral);
+    }
+    return view;
+}
+
+std::optional<Sequence> DominantSequence(const measurement::SequenceComponents& sequences,
+                                         std::size_t n) {
+    if (n == 0 || n >= sequences.positive.size() || n >= sequences.negative.size() ||
+        n >= sequences.zero.size()) {
+        return std::nullopt;
+    }
+    const long double zero = sequences.zero[n];
+    const long double positive = sequences.positive[n];
+    const long double negative = sequences.negative[n];
+    // A harmonic no larger than the rounding of the samples belongs to no system: against
+    // the largest component of any harmonic, a billionth is what the samples' eight or nine
+    // digits leave.
+    long double largest = 0.0L;
+    for (const std::vector<long double>* system :
+         {&sequences.zero, &sequences.positive, &sequences.negative}) {
+        for (const long double magnitude : *system) {
+            largest = std::max(largest, magnitude);
+        }
+    }
+    if (!(std::max({zero, positive, negative}) > 1e-9L * largest)) {
+        return std::nullopt;
+    }
+    if (positive >= negative && positive >= zero) {
+        return Sequence::Positive;
+    }
+    return negative >= zero ? Sequence::Negative : Sequence::Zero;
+}
+
+} // namespace figures
