@@ -34,7 +34,7 @@ std::optional<Result<TableLayout>> RecognizeKeysight(const TextHead& head) {
         // The header numbers the channels: "1", "2".
         std::string name = CleanName(names[f]);
         if (!name.empty() && std::all_of(name.begin(), name.end(), IsDigit)) {
-            name = "Kanal " + name;
+            name = Sentence(ShownText("Messung", "Kanal %1"), {name});
         }
         const UnitInfo unit = f < units.size() ? UnitFromToken(Unquoted(units[f])) : UnitInfo{};
         AddSignal(layout, std::move(name), unit, layout.fields[f]);

@@ -138,9 +138,9 @@ std::optional<Result<TableLayout>> RecognizeNgspiceWrdata(const TextHead& head) 
             continue;
         }
         // Without names the vectors are numbered as wrdata was given them.
-        std::string name = header != nullptr
-                               ? CleanName(names[f])
-                               : "Vektor " + std::to_string(layout.columns.size() + 1);
+        std::string name = header != nullptr ? CleanName(names[f])
+                                             : Sentence(ShownText("Messung", "Vektor %1"),
+                                                        {layout.columns.size() + 1});
         const UnitInfo unit = header != nullptr ? UnitFromName(names[f]) : UnitInfo{};
         AddSignal(layout, std::move(name), unit, layout.fields[f]);
     }

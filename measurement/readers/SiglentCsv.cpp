@@ -75,7 +75,7 @@ std::optional<Result<TableLayout>> RecognizeSiglent(const TextHead& head) {
         } else if (scaleChannels.size() == channels) {
             name = scaleChannels[k];
         } else {
-            name = "Kanal " + std::to_string(k + 1);
+            name = Sentence(ShownText("Messung", "Kanal %1"), {k + 1});
         }
         UnitInfo unit = UnitFromToken(Unquoted(cells[1 + k]));
         if (unit.base == 0 && k < verticalUnits.size()) {

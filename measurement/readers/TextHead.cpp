@@ -128,7 +128,7 @@ std::optional<std::size_t> ContentLineAbove(const std::vector<HeadLine>& lines, 
 }
 
 std::string ColumnFallbackName(std::size_t fileColumn) {
-    return "Spalte " + std::to_string(fileColumn);
+    return Sentence(ShownText("Messung", "Spalte %1"), {fileColumn});
 }
 
 void AddSignal(TableLayout& layout, std::string name, const UnitInfo& unit, FieldPlan& plan) {
