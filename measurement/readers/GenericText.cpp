@@ -147,8 +147,11 @@ std::optional<Result<TableLayout>> RecognizeGenericText(const TextHead& head) {
         }
         return Result<TableLayout>::Failed(Fault::Of(
             FaultKind::NotOfFormat,
-            Sentence(ShownText("Messung",
-                               "In den ersten %1 Zeilen der Datei steht keine Zeile mit Zahlen."),
+            Sentence(lines.size() == 1
+                         ? ShownText("Messung", "In der ersten Zeile der Datei stehen keine "
+                                                "Zahlen.")
+                         : ShownText("Messung", "In den ersten %1 Zeilen der Datei steht keine "
+                                                "Zeile mit Zahlen."),
                      {lines.size()})));
     }
     const HeadLine& first = lines[best.start];

@@ -30,6 +30,14 @@ std::string LongLine() {
     return std::string((std::size_t{1} << 20) + 10, '7');
 }
 
+std::string Repeated(const std::string& line, std::size_t times) {
+    std::string text;
+    for (std::size_t k = 0; k < times; ++k) {
+        text += line;
+    }
+    return text;
+}
+
 std::vector<BadCase> Cases() {
     return {
         {"Empty", "", FaultKind::NotOfFormat, 0, 0, "Die Datei ist leer."},
@@ -37,6 +45,9 @@ std::vector<BadCase> Cases() {
          "Die Datei enthält nur Leerzeilen."},
         {"OnlyText", "Zeit,Spannung,Strom\nkeine Werte\n", FaultKind::NotOfFormat, 0, 0,
          "Die Datei enthält nur Text, keine Zeile mit Zahlen."},
+        // Longer than the start that the layout is recognised from: its lines are counted.
+        {"OnlyTextInALargeFile", Repeated("kein Messwert\n", 100000), FaultKind::NotOfFormat, 0, 0,
+         "In den ersten 400 Zeilen der Datei steht keine Zeile mit Zahlen."},
         {"OneColumn", "t\n0\n1\n2\n", FaultKind::Malformed, 2, 0,
          "Zeile 2: Die Tabelle hat nur eine Spalte; gebraucht werden eine Zeitspalte und "
          "mindestens eine Signalspalte."},
