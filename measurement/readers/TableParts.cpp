@@ -248,7 +248,7 @@ std::size_t ParallelParse::PlanSlots(const TableLayout& layout) {
 }
 
 std::optional<Fault> ParallelParse::ScanRows(const TableLayout& layout, double* time,
-                                                 const std::vector<double*>& signals) {
+                                             const std::vector<double*>& signals) {
     if (!Run(kCountShare, 1.0 - kCountShare,
              [&](Part& part) { ScanPart(source_, layout, part, time, signals, stop_); })) {
         return Cancelled();

@@ -48,7 +48,7 @@ public:
     // The second pass: every part's rows into the columns at its slots. `time` is null when
     // the layout lists no time.
     std::optional<Fault> ScanRows(const TableLayout& layout, double* time,
-                                      const std::vector<double*>& signals);
+                                  const std::vector<double*>& signals);
 
     const std::vector<Part>& Parts() const { return parts_; }
     bool TwoThreads() const { return parts_.size() > 1; }
