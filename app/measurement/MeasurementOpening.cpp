@@ -43,11 +43,20 @@ struct Outcome {
     std::shared_ptr<const figures::MeasurementView> view;
     figures::WindowFigures figures; // of the view, in `style`
     figures::FigureStyle style;
-    std::optional<measurement::ReadError> failure; // with cancelled set when the user stopped
+    std::optional<measurement::Fault> failure; // Cancelled where the user stopped
     // The files were read, but the analysis found no answer (no fundamental, too short):
     // the question is asked again with what it found.
     bool analysisFailed = false;
 };
+
+// A look at the file, or why it cannot be had.
+void TakePreview(measurement::Result<measurement::FilePreview> preview, Outcome& outcome) {
+    if (preview.value) {
+        outcome.preview = std::move(*preview.value);
+    } else {
+        outcome.failure = std::move(*preview.fault);
+    }
+}
 
 // How far the thread has come, read by the progress dialog.
 struct Progress {
@@ -157,14 +166,8 @@ public:
             return;
         }
         const std::filesystem::path file = FileSystemPath(path_);
-        Run(
-            [file](Outcome& outcome) {
-                measurement::ReadError error;
-                outcome.preview = measurement::PreviewSampledFile(file, &error);
-                if (!outcome.preview) {
-                    outcome.failure = std::move(error);
-                }
-            },
+        Run([file](
+                Outcome& outcome) { TakePreview(measurement::PreviewSampledFile(file), outcome); },
             [this] { Previewed(); });
     }
 
@@ -191,18 +194,18 @@ private:
                 work(outcome_);
             } catch (const std::bad_alloc&) {
                 outcome_.view.reset();
-                outcome_.failure = measurement::ReadError{
+                outcome_.failure = measurement::Fault::Of(
+                    measurement::FaultKind::OutOfMemory,
                     QCoreApplication::translate("MeasurementOpening",
                                                 "Für diese Datei reicht der Arbeitsspeicher nicht.")
-                        .toStdString(),
-                    0, false};
+                        .toStdString());
             } catch (const std::exception& e) {
                 outcome_.view.reset();
-                outcome_.failure = measurement::ReadError{
+                outcome_.failure = measurement::Fault::Of(
+                    measurement::FaultKind::Internal,
                     QCoreApplication::translate("MeasurementOpening", "Interner Fehler: %1")
                         .arg(QString::fromUtf8(e.what()))
-                        .toStdString(),
-                    0, false};
+                        .toStdString());
             }
             QMetaObject::invokeMethod(
                 this, [this] { then_(); }, Qt::QueuedConnection);
@@ -374,35 +377,36 @@ private:
             [request = std::move(request), name, secondName, progress, style](Outcome& outcome) {
                 measurement::FileAnalysisResult result = measurement::AnalyzeFile(request);
                 if (result.fault) {
-                    measurement::ReadError error = std::move(result.fault->error);
-                    if (result.fault->source == measurement::FaultSource::SecondFile &&
-                        !error.cancelled) {
-                        error.message =
+                    measurement::Fault error = std::move(*result.fault);
+                    if (error.file == measurement::FaultFile::Second && !error.Cancelled()) {
+                        error.detail =
                             QCoreApplication::translate("MeasurementOpening",
                                                         "Die Datei „%1“ des zweiten Kanals: %2")
-                                .arg(FromUtf8(secondName), FromUtf8(error.message))
+                                .arg(FromUtf8(secondName),
+                                     FromUtf8(measurement::FaultMessage(error)))
                                 .toStdString();
                         error.line = 0;
+                        error.column = 0;
                     }
                     // Read and joined, the files gave the analysis no answer.
-                    outcome.analysisFailed = progress->analysing && !error.cancelled;
+                    outcome.analysisFailed = progress->analysing && !error.Cancelled();
                     outcome.failure = std::move(error);
                     return;
                 }
-                const measurement::FileAnalysis& analysed = *result.analysis;
+                const measurement::FileAnalysis& analysed = *result.value;
                 if (!analysed.analysis.HasBoth()) {
-                    outcome.failure = measurement::ReadError{
+                    outcome.failure = measurement::Fault::Of(
+                        measurement::FaultKind::NotAnalysable,
                         QCoreApplication::translate(
                             "MeasurementOpening",
                             "Das Messfenster zeigt Spannung und Strom zusammen; die Datei enthält "
                             "nur eines der beiden Signale.")
-                            .toStdString(),
-                        0, false};
+                            .toStdString());
                     return;
                 }
                 outcome.view = std::make_shared<const figures::MeasurementView>(
                     figures::MakeMeasurementView(analysed.record, analysed.analysis, name));
-                result.analysis.reset();
+                result.value.reset();
                 outcome.figures = figures::MakeWindowFigures(outcome.view, style);
                 outcome.style = style;
             },
@@ -413,20 +417,16 @@ private:
     // what it found, where the file could be looked at; the user may give f1 or cancel.
     void Analysed() {
         if (outcome_.analysisFailed && !progress_->cancelled && outcome_.preview) {
-            Ask(AskAgainText(FromUtf8(outcome_.failure->message)));
+            Ask(AskAgainText(FromUtf8(measurement::FaultMessage(*outcome_.failure))));
             return;
         }
         if (outcome_.analysisFailed && !progress_->cancelled && !outcome_.preview) {
             // Read again without a look at the file: the look first, then the question.
-            const QString reason = FromUtf8(outcome_.failure->message);
+            const QString reason = FromUtf8(measurement::FaultMessage(*outcome_.failure));
             const std::filesystem::path file = FileSystemPath(path_);
             Run(
                 [file](Outcome& outcome) {
-                    measurement::ReadError error;
-                    outcome.preview = measurement::PreviewSampledFile(file, &error);
-                    if (!outcome.preview) {
-                        outcome.failure = std::move(error);
-                    }
+                    TakePreview(measurement::PreviewSampledFile(file), outcome);
                 },
                 [this, reason] {
                     if (!outcome_.preview || progress_->cancelled) {
@@ -452,13 +452,13 @@ private:
         // Gone once the loop that runs now has its turn again; the error dialog below runs
         // a loop of its own, so nothing of this object is used after it.
         deleteLater();
-        if (progress_->cancelled || (outcome_.failure && outcome_.failure->cancelled)) {
+        if (progress_->cancelled || (outcome_.failure && outcome_.failure->Cancelled())) {
             return; // stopped by the user: nothing to say, nothing changed
         }
         if (outcome_.failure) {
-            const measurement::ReadError failure = *outcome_.failure;
+            const measurement::Fault failure = *outcome_.failure;
             host_.ShowError(fileName_, [failure](const QString& quoted) {
-                return UnreadableFileText(quoted, failure.message, failure.line);
+                return UnreadableFileText(quoted, failure);
             });
             return;
         }
@@ -533,22 +533,12 @@ void StartLoad(const QString& path, const QString& key, MeasurementHost& host, Q
 
 } // namespace
 
-QString UnreadableFileText(const QString& quotedName, const std::string& message,
-                           std::size_t line) {
-    // A reader's message that names its line already ("Zeile 7: …", in either language)
-    // gets no second one.
-    const QString text = FromUtf8(message);
-    const QString lineWord = QCoreApplication::translate("MeasurementOpening", "Zeile %1: ")
-                                 .section(QStringLiteral("%1"), 0, 0);
-    if (line == 0 || text.startsWith(QStringLiteral("Zeile ")) ||
-        (!lineWord.isEmpty() && text.startsWith(lineWord))) {
-        return QCoreApplication::translate("MeasurementOpening",
-                                           "Die Datei „%1“ lässt sich nicht öffnen:\r%2")
-            .arg(quotedName, text);
-    }
+QString UnreadableFileText(const QString& quotedName, const measurement::Fault& fault) {
+    // The place ("Zeile 7, Spalte 2: …") stands in the fault's message, in the program's
+    // language.
     return QCoreApplication::translate("MeasurementOpening",
-                                       "Die Datei „%1“ lässt sich nicht öffnen:\rZeile %2: %3")
-        .arg(quotedName, QString::number(line), text);
+                                       "Die Datei „%1“ lässt sich nicht öffnen:\r%2")
+        .arg(quotedName, FromUtf8(measurement::FaultMessage(fault)));
 }
 
 void OpenMeasurementFile(const QString& path, MeasurementHost& host, QWidget* parent) {

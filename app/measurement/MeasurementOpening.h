@@ -13,6 +13,8 @@
 
 class QWidget;
 
+#include "measurement/Fault.h"
+
 namespace app {
 
 class MeasurementHost;
@@ -29,7 +31,7 @@ MeasurementWindow* WindowShowing(const QString& path);
 bool IsOpening(const QString& path);
 
 // The error text for a file that cannot be read: its name (as quoted by the dialog) and the
-// reader's message, with the line where it applies.
-QString UnreadableFileText(const QString& quotedName, const std::string& message, std::size_t line);
+// fault's message, with its place in the file where it has one.
+QString UnreadableFileText(const QString& quotedName, const measurement::Fault& fault);
 
 } // namespace app

@@ -20,8 +20,9 @@ std::optional<Result<TableLayout>> RecognizeTektronixTds(const TextHead& head); 
 std::optional<Result<TableLayout>> RecognizeTektronixDpo(const TextHead& head);  // TektronixCsv.cpp
 std::optional<Result<TableLayout>> RecognizeDigilent(const TextHead& head);      // DigilentCsv.cpp
 std::optional<Result<TableLayout>> RecognizePicoScope(const TextHead& head);     // PicoScopeCsv.cpp
-std::optional<Result<TableLayout>> RecognizeNgspiceWrdata(const TextHead& head); // NgspiceWrdata.cpp
-std::optional<Result<TableLayout>> RecognizeGenericText(const TextHead& head);   // GenericText.cpp
+std::optional<Result<TableLayout>>
+RecognizeNgspiceWrdata(const TextHead& head);                                  // NgspiceWrdata.cpp
+std::optional<Result<TableLayout>> RecognizeGenericText(const TextHead& head); // GenericText.cpp
 
 namespace {
 
@@ -83,10 +84,10 @@ const FileFormat* FileFormatOf(SampledFileKind kind) {
 }
 
 Fault NotOfFormat(const FileFormat& format) {
-    return Fault::Of(FaultKind::NotOfFormat,
-                     Sentence(ShownText("Messung",
-                                        "Die Datei hat nicht den Aufbau einer Datei im Format %1."),
-                              {Quoted(format.name)}));
+    return Fault::Of(
+        FaultKind::NotOfFormat,
+        Sentence(ShownText("Messung", "Die Datei hat nicht den Aufbau einer Datei im Format %1."),
+                 {Quoted(format.name)}));
 }
 
 Fault NoReaderFor() {

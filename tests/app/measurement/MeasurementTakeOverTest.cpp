@@ -144,15 +144,18 @@ void MeasurementTakeOverTest::valuesBeyondTheEntrysRangeAreRefused() {
 void MeasurementTakeOverTest::unreadableFileIsNamedInTheRealDialog() {
     app::QtMessageDialogs dialogs;
     MessageBoxCloser closer;
-    const std::string message =
-        "Zeile 3, Spalte 2: „0,5e-3x“ ist keine Zahl; erwartet werden Zahlen mit Punkt oder "
-        "Komma als Dezimalzeichen, getrennt durch Komma, Semikolon, Tabulator oder Leerzeichen, "
-        "in jeder Zeile gleich viele.";
+    const measurement::Fault fault = measurement::Fault::At(
+        measurement::FaultKind::Malformed, 3, 2,
+        "„0,5e-3x“ ist keine Zahl; erwartet werden Zahlen mit Punkt oder Komma als "
+        "Dezimalzeichen, getrennt durch Komma, Semikolon, Tabulator oder Leerzeichen, in jeder "
+        "Zeile gleich viele.");
     dialogs.ShowError(QStringLiteral("gleichrichter.csv"), [&](const QString& quoted) {
-        return app::UnreadableFileText(quoted, message, 3);
+        return app::UnreadableFileText(quoted, fault);
     });
     QCOMPARE(closer.seen.size(), std::size_t{1});
     QVERIFY2(closer.seen[0].text.contains(QStringLiteral("„gleichrichter.csv“")),
+             qPrintable(closer.seen[0].text));
+    QVERIFY2(closer.seen[0].text.contains(QStringLiteral("Zeile 3, Spalte 2: „0,5e-3x“")),
              qPrintable(closer.seen[0].text));
 }
 
