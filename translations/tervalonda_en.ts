@@ -664,7 +664,7 @@ This program comes with no warranty at all.</translation>
 <context>
     <name>MeasurementOpening</name>
     <message>
-        <location filename="../app/measurement/MeasurementOpening.cpp" line="+77"/>
+        <location filename="../app/measurement/MeasurementOpening.cpp" line="+86"/>
         <source>Die Auswertung braucht eine Angabe: %1</source>
         <translation>The analysis needs one more answer: %1</translation>
     </message>
@@ -680,12 +680,12 @@ This program comes with no warranty at all.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+163"/>
+        <location line="+157"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="-111"/>
+        <location line="-110"/>
         <source>Für diese Datei reicht der Arbeitsspeicher nicht.</source>
         <translation>There is not enough memory for this file.</translation>
     </message>
@@ -695,7 +695,7 @@ This program comes with no warranty at all.</translation>
         <translation>Internal error: %1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>„%1“ wird ausgewertet …</source>
         <translation>Analysing “%1” …</translation>
     </message>
@@ -730,31 +730,21 @@ This program comes with no warranty at all.</translation>
         <translation>File type:</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+68"/>
         <source>Die Datei „%1“ des zweiten Kanals: %2</source>
         <translation>The second channel&apos;s file “%1”: %2</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+17"/>
         <source>Das Messfenster zeigt Spannung und Strom zusammen; die Datei enthält nur eines der beiden Signale.</source>
         <translation>The measurement window shows voltage and current together; the file holds only one of the two signals.</translation>
     </message>
     <message>
-        <location line="+146"/>
-        <source>Zeile %1: </source>
-        <translation>Line %1: </translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+139"/>
         <location filename="../app/measurement/ModuleEntry.cpp" line="+31"/>
         <location filename="../app/measurement/OpenMeasurement.cpp" line="+33"/>
         <source>Die Datei „%1“ lässt sich nicht öffnen:<byte value="xd"/>%2</source>
         <translation>The file “%1” cannot be opened:<byte value="xd"/>%2</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Die Datei „%1“ lässt sich nicht öffnen:<byte value="xd"/>Zeile %2: %3</source>
-        <translation>The file “%1” cannot be opened:<byte value="xd"/>Line %2: %3</translation>
     </message>
     <message>
         <location filename="../app/measurement/ModuleEntry.cpp" line="+9"/>
@@ -783,6 +773,1496 @@ This program comes with no warranty at all.</translation>
         <location line="+8"/>
         <source>Informationen</source>
         <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>Messung</name>
+    <message>
+        <location filename="../measurement/Fault.cpp" line="+50"/>
+        <source>Zeile %1, Spalte %2: %3</source>
+        <translation>Line %1, column %2: %3</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Zeile %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../measurement/HarmonicAnalysis.cpp" line="+118"/>
+        <source>Spannung: Abtastwert %1 ist keine endliche Zahl.</source>
+        <translation>Voltage: sample %1 is not a finite number.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Strom: Abtastwert %1 ist keine endliche Zahl.</source>
+        <translation>Current: sample %1 is not a finite number.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Spannung: Abtastwert %1 liegt außerhalb von ±1e150.</source>
+        <translation>Voltage: sample %1 lies outside ±1e150.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Strom: Abtastwert %1 liegt außerhalb von ±1e150.</source>
+        <translation>Current: sample %1 lies outside ±1e150.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Der Zeitschritt ist keine positive endliche Zahl.</source>
+        <translation>The time step is not a positive finite number.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Die Zeitspalte und die Signalspalten sind verschieden lang.</source>
+        <translation>The time column and the signal columns differ in length.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Zeitwert %1 ist keine endliche Zahl.</source>
+        <translation>Time value %1 is not a finite number.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die Zeit steigt bei Abtastwert %1 nicht an.</source>
+        <translation>The time does not increase at sample %1.</translation>
+    </message>
+    <message>
+        <location line="+176"/>
+        <source>Die Abtastung ist zu grob für die Grundschwingung: %1 Hz liegen nicht unter der halben Abtastrate (%2 Hz).</source>
+        <translation>The sampling is too coarse for the fundamental: %1 Hz does not lie below half the sampling rate (%2 Hz).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Abtastung ist zu grob für die Grundschwingung: %1 Hz liegen nicht unter der halben Abtastrate (%2 Hz beim größten Zeitschritt).</source>
+        <translation>The sampling is too coarse for the fundamental: %1 Hz does not lie below half the sampling rate (%2 Hz at the largest time step).</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Der Datensatz umfasst weniger als eine Periode der Grundschwingung: %1 s bei %2 Hz (Periode %3 s).</source>
+        <translation>The record spans less than one period of the fundamental: %1 s at %2 Hz (period %3 s).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Der Datensatz umfasst nur %1 Perioden; um die Grundfrequenz zu bestimmen, braucht es mindestens zwei. Bitte die Grundfrequenz vorgeben.</source>
+        <translation>The record spans only %1 periods; finding the fundamental frequency takes at least two. Please give the fundamental frequency.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location filename="../measurement/ThreePhase.cpp" line="+404"/>
+        <source>Die Abtastwerte reichen nicht aus, um %1 Harmonische voneinander zu trennen.</source>
+        <translation>There are too few samples to separate %1 harmonics from each other.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Spannung und Strom haben verschieden viele Abtastwerte.</source>
+        <translation>Voltage and current have different numbers of samples.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Der Datensatz enthält keine Abtastwerte.</source>
+        <translation>The record contains no samples.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Der Datensatz enthält nur einen Abtastwert.</source>
+        <translation>The record contains only one sample.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Die Zahl der Harmonischen muss zwischen 1 und %1 liegen.</source>
+        <translation>The number of harmonics must lie between 1 and %1.</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>Die Grundfrequenz muss eine positive Zahl sein.</source>
+        <translation>The fundamental frequency must be a positive number.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Das Signal ist konstant: es gibt keine Grundschwingung zu finden. Bitte die Grundfrequenz vorgeben.</source>
+        <translation>The signal is constant: there is no fundamental to find. Please give the fundamental frequency.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Spannung und Strom sind konstant: es gibt keine Grundschwingung zu finden. Bitte die Grundfrequenz vorgeben.</source>
+        <translation>Voltage and current are constant: there is no fundamental to find. Please give the fundamental frequency.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Im Datensatz ist keine Grundschwingung zu finden: er umfasst weniger als zwei Perioden oder ist nicht periodisch. Bitte die Grundfrequenz vorgeben.</source>
+        <translation>No fundamental can be found in the record: it spans fewer than two periods or is not periodic. Please give the fundamental frequency.</translation>
+    </message>
+    <message>
+        <location line="+112"/>
+        <source>Harmonische nur bis zur %1. statt bis zur %2.: die %3. (%4 Hz) läge nicht unter der halben Abtastrate (%5 Hz).</source>
+        <translation>Harmonics only up to harmonic %1, not %2: harmonic %3 (%4 Hz) would not lie below half the sampling rate (%5 Hz).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Harmonische nur bis zur %1. statt bis zur %2.: die %3. (%4 Hz) läge nicht unter der halben Abtastrate (%5 Hz beim größten Zeitschritt).</source>
+        <translation>Harmonics only up to harmonic %1, not %2: harmonic %3 (%4 Hz) would not lie below half the sampling rate (%5 Hz at the largest time step).</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Die Harmonischen bis zur %1. erfassen %2 % des Effektivwertquadrats des Signals nicht (Anteile oberhalb davon oder zwischen den Harmonischen). Ist die Grundfrequenz von %3 Hz richtig? Sonst die Grundfrequenz vorgeben (--fundamental) oder mehr Harmonische wählen (--harmonics).</source>
+        <translation>The harmonics up to harmonic %1 miss %2 % of the mean square of the signal (content above them or between the harmonics). Is the fundamental frequency of %3 Hz right? If not, give the fundamental frequency (--fundamental) or choose more harmonics (--harmonics).</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Die Harmonischen bis zur %1. erfassen %2 % des Effektivwertquadrats der Spannung nicht (Anteile oberhalb davon oder zwischen den Harmonischen). Ist die Grundfrequenz von %3 Hz richtig? Sonst die Grundfrequenz vorgeben (--fundamental) oder mehr Harmonische wählen (--harmonics).</source>
+        <translation>The harmonics up to harmonic %1 miss %2 % of the mean square of the voltage (content above them or between the harmonics). Is the fundamental frequency of %3 Hz right? If not, give the fundamental frequency (--fundamental) or choose more harmonics (--harmonics).</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Die Harmonischen bis zur %1. erfassen %2 % des Effektivwertquadrats des Stroms nicht (Anteile oberhalb davon oder zwischen den Harmonischen). Ist die Grundfrequenz von %3 Hz richtig? Sonst die Grundfrequenz vorgeben (--fundamental) oder mehr Harmonische wählen (--harmonics).</source>
+        <translation>The harmonics up to harmonic %1 miss %2 % of the mean square of the current (content above them or between the harmonics). Is the fundamental frequency of %3 Hz right? If not, give the fundamental frequency (--fundamental) or choose more harmonics (--harmonics).</translation>
+    </message>
+    <message>
+        <location filename="../measurement/RecordAnalysis.cpp" line="+27"/>
+        <location filename="../measurement/ThreePhase.cpp" line="-357"/>
+        <source>%1 „%2“</source>
+        <translation>%1 “%2”</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <location filename="../measurement/ThreePhase.cpp" line="+74"/>
+        <source>Die Spalte „%1“ gibt es nicht; die Signalspalten sind %2.</source>
+        <translation>There is no column “%1”; the signal columns are %2.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Spannung und Strom brauchen zwei verschiedene Spalten; „%1“ ist schon die des anderen Signals.</source>
+        <translation>Voltage and current need two different columns; “%1” is already the other signal&apos;s.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Spannung u: die Spalte „%1“ ist in %2; ihre Werte gelten ohne Faktor als V.</source>
+        <translation>Voltage u: column “%1” is in %2; without a factor its values are taken as V.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Strom i: die Spalte „%1“ ist in %2; ihre Werte gelten ohne Faktor als A (eine Stromzange mit 100 mV/A braucht den Faktor 10).</source>
+        <translation>Current i: column “%1” is in %2; without a factor its values are taken as A (a current clamp with 100 mV/A needs the factor 10).</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Spannung u: die Werte der Spalte „%1“ mit %2 multipliziert, in V.</source>
+        <translation>Voltage u: the values of column “%1” multiplied by %2, in V.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Strom i: die Werte der Spalte „%1“ mit %2 multipliziert, in A.</source>
+        <translation>Current i: the values of column “%1” multiplied by %2, in A.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Spannung u: die Werte der Spalte „%1“ (%2) mit %3 multipliziert, in V.</source>
+        <translation>Voltage u: the values of column “%1” (%2) multiplied by %3, in V.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Strom i: die Werte der Spalte „%1“ (%2) mit %3 multipliziert, in A.</source>
+        <translation>Current i: the values of column “%1” (%2) multiplied by %3, in A.</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Die Datei enthält keine Signalspalte.</source>
+        <translation>The file contains no signal column.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location filename="../measurement/ThreePhase.cpp" line="+679"/>
+        <source>Der Faktor eines Signals muss eine positive Zahl sein.</source>
+        <translation>A signal&apos;s factor must be a positive number.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Die Datei enthält nur eine Signalspalte („%1“); Spannung und Strom können nicht beide aus ihr stammen.</source>
+        <translation>The file contains only one signal column (“%1”); voltage and current cannot both come from it.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Die Spalte „%1“ ist in %2, weder Spannung noch Strom, und bleibt außer Acht.</source>
+        <translation>Column “%1” is in %2, neither voltage nor current, and is ignored.</translation>
+    </message>
+    <message>
+        <location filename="../measurement/ThreePhase.cpp" line="-762"/>
+        <source>„%1“</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <location line="+109"/>
+        <source>%1 und %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 nennen beide die Spannung von %2</source>
+        <translation>%1 both name the voltage of %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 nennen beide den Strom von %2</source>
+        <translation>%1 both name the current in %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>keine Spalte für die Spannung von %1</source>
+        <translation>no column for the voltage of %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>keine Spalte für den Strom von %1</source>
+        <translation>no column for the current in %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Die drei Spannungen und Ströme sind aus den Namen der Spalten nicht eindeutig zu erkennen (%1; die Signalspalten sind %2). Bitte die Spalten angeben: --voltages U1,U2,U3 --currents I1,I2,I3 [--neutral-current IN] (Vierleiter), --line-voltages U12,U23[,U31] --currents I1,I2[,I3] (Dreileiter), --aron U13,U23,I1,I2 (Zwei-Wattmeter-Schaltung) oder --voltages … --three-wire.</source>
+        <translation>The column names do not tell the three voltages and currents apart unambiguously (%1; the signal columns are %2). Please give the columns: --voltages U1,U2,U3 --currents I1,I2,I3 [--neutral-current IN] (four-wire), --line-voltages U12,U23[,U31] --currents I1,I2[,I3] (three-wire), --aron U13,U23,I1,I2 (two-wattmeter connection) or --voltages … --three-wire.</translation>
+    </message>
+    <message>
+        <location line="+459"/>
+        <source>Spalte „%1“: Abtastwert %2 ist keine endliche Zahl.</source>
+        <translation>Column “%1”: sample %2 is not a finite number.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Spalte „%1“: Abtastwert %2 liegt außerhalb von ±1e150.</source>
+        <translation>Column “%1”: sample %2 lies outside ±1e150.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Spalte „%1“: Abtastwert %2 liegt mit dem Faktor %3 außerhalb von ±1e150.</source>
+        <translation>Column “%1”: with the factor %3, sample %2 lies outside ±1e150.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Eine Spalte in der Liste ist leer; die Spalten werden durch Kommas getrennt angegeben, z. B. --voltages 1,2,3.</source>
+        <translation>A column in the list is empty; give the columns separated by commas, e.g. --voltages 1,2,3.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Der Option --neutral-current fehlt ihre Spalte.</source>
+        <translation>The option --neutral-current lacks its column.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Die Spannungen kommen aus genau einer der Optionen --voltages, --line-voltages und --aron.</source>
+        <translation>The voltages come from exactly one of the options --voltages, --line-voltages and --aron.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>--aron nimmt vier Spalten: U13,U23,I1,I2 (%1 angegeben).</source>
+        <translation>--aron takes four columns: U13,U23,I1,I2 (%1 given).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>--aron nennt die Ströme schon und ist ein Dreileitersystem: --currents, --neutral-current und --three-wire entfallen.</source>
+        <translation>--aron already names the currents and is a three-wire system: leave out --currents, --neutral-current and --three-wire.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>--three-wire gilt für --voltages; mit --line-voltages ist das System schon ein Dreileitersystem.</source>
+        <translation>--three-wire applies to --voltages; with --line-voltages the system is already a three-wire system.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Ein Dreileitersystem hat keinen Neutralleiter: --neutral-current gilt nur mit --voltages ohne --three-wire.</source>
+        <translation>A three-wire system has no neutral conductor: --neutral-current applies only with --voltages without --three-wire.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Zu --currents gehören die Spannungen: --voltages U1,U2,U3 oder --line-voltages U12,U23[,U31].</source>
+        <translation>--currents needs the voltages: --voltages U1,U2,U3 or --line-voltages U12,U23[,U31].</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Zu %1 gehört --currents mit den Spalten der Ströme.</source>
+        <translation>%1 needs --currents with the columns of the currents.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>--voltages nimmt drei Spalten: U1,U2,U3 (%1 angegeben).</source>
+        <translation>--voltages takes three columns: U1,U2,U3 (%1 given).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>--line-voltages nimmt drei Spalten U12,U23,U31 oder zwei U12,U23 (%1 angegeben).</source>
+        <translation>--line-voltages takes three columns U12,U23,U31 or two U12,U23 (%1 given).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Im Vierleitersystem nimmt --currents drei Spalten: I1,I2,I3 (%1 angegeben); der Strom im Neutralleiter kommt mit --neutral-current.</source>
+        <translation>In a four-wire system --currents takes three columns: I1,I2,I3 (%1 given); the current in the neutral conductor comes with --neutral-current.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Im Dreileitersystem nimmt --currents drei Spalten I1,I2,I3 oder zwei I1,I2 (%1 angegeben).</source>
+        <translation>In a three-wire system --currents takes three columns I1,I2,I3 or two I1,I2 (%1 given).</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Die Spalte „%1“ ist zweimal angegeben; jede Spannung und jeder Strom braucht eine eigene Spalte.</source>
+        <translation>Column “%1” is given twice; each voltage and each current needs a column of its own.</translation>
+    </message>
+    <message>
+        <location line="+193"/>
+        <source>Harmonische nur bis zur %1. statt bis zur %2.: die nächste läge nicht unter der halben Abtastrate.</source>
+        <translation>Harmonics only up to harmonic %1, not %2: the next one would not lie below half the sampling rate.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Ströme: die Werte der Spalten %1 mit %2 multipliziert, in A.</source>
+        <translation>Currents: the values of columns %1 multiplied by %2, in A.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Spannungen: die Werte der Spalten %1 mit %2 multipliziert, in V.</source>
+        <translation>Voltages: the values of columns %1 multiplied by %2, in V.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Die Harmonischen bis zur %1. erfassen %2 % des Effektivwertquadrats des Stroms %4 nicht. Ist die Grundfrequenz von %3 Hz richtig? Sonst die Grundfrequenz vorgeben (--fundamental) oder mehr Harmonische wählen (--harmonics).</source>
+        <translation>The harmonics up to harmonic %1 miss %2 % of the mean square of the current in %4. Is the fundamental frequency of %3 Hz right? If not, give the fundamental frequency (--fundamental) or choose more harmonics (--harmonics).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Die Harmonischen bis zur %1. erfassen %2 % des Effektivwertquadrats der Spannung %4 nicht. Ist die Grundfrequenz von %3 Hz richtig? Sonst die Grundfrequenz vorgeben (--fundamental) oder mehr Harmonische wählen (--harmonics).</source>
+        <translation>The harmonics up to harmonic %1 miss %2 % of the mean square of the voltage of %4. Is the fundamental frequency of %3 Hz right? If not, give the fundamental frequency (--fundamental) or choose more harmonics (--harmonics).</translation>
+    </message>
+    <message>
+        <location filename="../measurement/cli/AnalyzeCommand.cpp" line="+155"/>
+        <source>Die Datei enthält ein Signal; das andere aus einer zweiten Datei derselben Aufzeichnung nimmt --current-file DATEI.</source>
+        <translation>The file contains one signal; --current-file FILE takes the other from a second file of the same recording.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Die Datei enthält ein Signal; „%1“ daneben stammt wohl aus derselben Aufzeichnung: --current-file %2 nimmt beide.</source>
+        <translation>The file contains one signal; “%1” next to it probably comes from the same recording: --current-file %2 takes both.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>„tervalonda --help“ zeigt die Optionen.</source>
+        <translation>“tervalonda --help” shows the options.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Aufruf: tervalonda --analyze DATEI… [Optionen]</source>
+        <translation>Usage: tervalonda --analyze FILE… [options]</translation>
+    </message>
+    <message>
+        <location filename="../measurement/cli/AnalyzeUsage.h" line="+11"/>
+        <source>  --analyze DATEI…        Analysiert Messdateien ohne Fenster: Grundschwingung,
+                          Harmonische und Leistungen, eine JSON-Zeile je Datei.
+    --voltage SPALTE      Spalte der Spannung: Nummer ab 1 (ohne die Zeitspalte)
+                          oder Name aus der Kopfzeile
+    --current SPALTE      Spalte des Stroms
+    --fundamental HZ      Grundfrequenz vorgeben, statt sie zu bestimmen
+    --harmonics N         Harmonische bis zur N-ten (Vorgabe 50)
+    --step K              Schritt K eines LTspice-Laufs mit .step
+    --scale-voltage K     Die Werte der Spannung mal K (WAV: die Spannung bei
+                          Vollausschlag in V)
+    --scale-current K     Die Werte des Stroms mal K (WAV: der Strom bei
+                          Vollausschlag in A; eine Stromzange mit 100 mV/A: 10)
+    --current-file DATEI  Der Strom steht in dieser zweiten Datei.
+  Eine Datei mit einem Signal wird als dieses Signal analysiert.
+    --csv                 Die Tabelle der Harmonischen als CSV statt JSON
+  Rückgabewert: 0 alles analysiert, 3 eine Datei ließ sich nicht analysieren,
+  2 falsche Option.
+</source>
+        <translation>  --analyze FILE…         Analyses measurement files without a window:
+                          fundamental, harmonics, powers; a JSON line per file.
+    --voltage COLUMN      Column of the voltage: number from 1 (time column not
+                          counted) or name from the header line
+    --current COLUMN      Column of the current
+    --fundamental HZ      Give the fundamental frequency instead of finding it
+    --harmonics N         Harmonics up to harmonic N (default 50)
+    --step K              Step K of an LTspice run with .step
+    --scale-voltage K     The voltage&apos;s values times K (WAV: the voltage at
+                          full scale in V)
+    --scale-current K     The current&apos;s values times K (WAV: the current at
+                          full scale in A; a current clamp with 100 mV/A: 10)
+    --current-file FILE   The current is in this second file.
+  A file with one signal is analysed as that signal.
+    --csv                 The table of harmonics as CSV instead of JSON
+  Exit status: 0 everything analysed, 3 a file could not be analysed,
+  2 wrong option.
+</translation>
+    </message>
+    <message>
+        <location filename="../measurement/cli/CommandOptions.cpp" line="+48"/>
+        <source>--%1 %2: %3</source>
+        <translation>--%1 %2: %3</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Die Grundfrequenz muss eine positive Zahl in Hz sein.</source>
+        <translation>The fundamental frequency must be a positive number in Hz.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Die Zahl der Harmonischen muss eine ganze Zahl von 1 bis %1 sein.</source>
+        <translation>The number of harmonics must be a whole number from 1 to %1.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Der Schritt muss eine ganze Zahl ab 1 sein.</source>
+        <translation>The step must be a whole number from 1 up.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Der Faktor muss eine positive Zahl sein.</source>
+        <translation>The factor must be a positive number.</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>--%1 gilt für eine Phase; mit --three-phase nennen --voltages, --line-voltages, --aron, --currents und --neutral-current die Spalten.</source>
+        <translation>--%1 is for a single phase; with --three-phase the columns are named by --voltages, --line-voltages, --aron, --currents and --neutral-current.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Unbekannte Option: %1</source>
+        <translation>Unknown option: %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Der Option --%1 fehlt ihr Wert.</source>
+        <translation>The option --%1 lacks its value.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Keine Datei angegeben: tervalonda --analyze DATEI… --three-phase</source>
+        <translation>No file given: tervalonda --analyze FILE… --three-phase</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Keine Datei angegeben: tervalonda --analyze DATEI…</source>
+        <translation>No file given: tervalonda --analyze FILE…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Mit --current-file wird genau eine Datei der Spannung angegeben.</source>
+        <translation>With --current-file, give exactly one file for the voltage.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location filename="../measurement/readers/TableParts.cpp" line="+28"/>
+        <source>Für diese Datei reicht der Arbeitsspeicher nicht.</source>
+        <translation>There is not enough memory for this file.</translation>
+    </message>
+    <message>
+        <location filename="../measurement/cli/ModuleEntry.cpp" line="+28"/>
+        <source>Der Arbeitsspeicher reicht nicht.</source>
+        <translation>There is not enough memory.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Interner Fehler (%1).</source>
+        <translation>Internal error (%1).</translation>
+    </message>
+    <message>
+        <location filename="../measurement/cli/ThreePhaseCommand.cpp" line="+157"/>
+        <source>Aufruf: tervalonda --analyze DATEI… --three-phase [Optionen]</source>
+        <translation>Usage: tervalonda --analyze FILE… --three-phase [options]</translation>
+    </message>
+    <message>
+        <location filename="../measurement/cli/ThreePhaseCommand.h" line="+21"/>
+        <source>  --analyze DATEI… --three-phase  Drehstrom: drei Spannungen und Ströme (und N)
+    --voltages U1,U2,U3   Sternspannungen gegen N (Vierleiter), mit --currents
+    --currents I1,I2,I3   Leiterströme; im Dreileitersystem genügen zwei
+    --neutral-current IN  Gemessener Neutralleiterstrom (sonst −(i1 + i2 + i3))
+    --line-voltages U12,U23[,U31]  Leiterspannungen (Dreileiter)
+    --aron U13,U23,I1,I2  Zwei-Wattmeter-Schaltung (Dreileiter)
+    --three-wire          Mit --voltages: gegen ihren Mittelwert (Dreileiter)
+  Spalten als Nummer ab 1 (ohne die Zeitspalte) oder Name aus der Kopfzeile;
+  ohne diese Optionen werden Namen wie u_L1 … i_L3 (auch a/b/c, R/S/T, U/V/W,
+  1/2/3) gesucht. --fundamental, --harmonics, --step, --scale-voltage,
+  --scale-current und --csv wie für eine Phase.
+</source>
+        <translation>  --analyze FILE… --three-phase   Three-phase: three voltages, currents (and N)
+    --voltages U1,U2,U3   Line-to-neutral voltages (four-wire), with --currents
+    --currents I1,I2,I3   Line currents; two suffice in a three-wire system
+    --neutral-current IN  Measured neutral current (else −(i1 + i2 + i3))
+    --line-voltages U12,U23[,U31]  Line-to-line voltages (three-wire)
+    --aron U13,U23,I1,I2  Two-wattmeter connection (three-wire)
+    --three-wire          With --voltages: against their mean (three-wire)
+  Columns as a number from 1 (time column not counted) or a name from the
+  header line; without these options, names such as u_L1 … i_L3 (also a/b/c,
+  R/S/T, U/V/W, 1/2/3) are looked for. --fundamental, --harmonics, --step,
+  --scale-voltage, --scale-current and --csv as for one phase.
+</translation>
+    </message>
+    <message>
+        <location filename="../measurement/readers/ChannelFiles.cpp" line="+107"/>
+        <source>Eine der beiden Dateien enthält keine Signalspalte.</source>
+        <translation>One of the two files contains no signal column.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Die Datei des Stroms enthält Volt und die der Spannung Ampere; die beiden sind nach ihren Einheiten getauscht.</source>
+        <translation>The current&apos;s file holds volts and the voltage&apos;s file amperes; going by their units, the two are swapped.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Eine der beiden Dateien enthält weniger als zwei Abtastwerte.</source>
+        <translation>One of the two files contains fewer than two samples.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Die beiden Dateien haben verschieden viele Abtastwerte (%1 und %2).</source>
+        <translation>The two files have different numbers of samples (%1 and %2).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die beiden Dateien haben verschiedene Zeitachsen; sie stammen nicht aus derselben Aufzeichnung.</source>
+        <translation>The two files have different time axes; they do not come from the same recording.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>1 Abtastwert fehlt in der Datei der Spannung.</source>
+        <translation>1 sample is missing from the voltage&apos;s file.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 Abtastwerte fehlen in der Datei der Spannung.</source>
+        <translation>%1 samples are missing from the voltage&apos;s file.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>1 Abtastwert fehlt in der Datei des Stroms.</source>
+        <translation>1 sample is missing from the current&apos;s file.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 Abtastwerte fehlen in der Datei des Stroms.</source>
+        <translation>%1 samples are missing from the current&apos;s file.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>u und i sind an den %1 Zeitpunkten zusammengeführt, die beide enthalten.</source>
+        <translation>u and i are joined at the %1 instants that both contain.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>u und i aus zwei Dateien zusammengeführt.</source>
+        <translation>u and i joined from two files.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>u: %1</source>
+        <translation>u: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>i: %1</source>
+        <translation>i: %1</translation>
+    </message>
+    <message>
+        <location filename="../measurement/readers/GenericText.cpp" line="+103"/>
+        <source>CSV (Semikolon, Dezimalkomma)</source>
+        <translation>CSV (semicolon, decimal comma)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CSV (Semikolon)</source>
+        <translation>CSV (semicolon)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>TSV (Dezimalkomma)</source>
+        <translation>TSV (decimal comma)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Text (Leerzeichen)</source>
+        <translation>Text (spaces)</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Die Datei enthält nur Text, keine Zeile mit Zahlen.</source>
+        <translation>The file contains only text, no line with numbers.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>In der ersten Zeile der Datei stehen keine Zahlen.</source>
+        <translation>The first line of the file holds no numbers.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>In den ersten %1 Zeilen der Datei steht keine Zeile mit Zahlen.</source>
+        <translation>None of the first %1 lines of the file holds numbers.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Die Tabelle hat nur eine Spalte; gebraucht werden eine Zeitspalte und mindestens eine Signalspalte.</source>
+        <translation>The table has only one column; a time column and at least one signal column are needed.</translation>
+    </message>
+    <message>
+        <location filename="../measurement/readers/KeysightCsv.cpp" line="+37"/>
+        <location filename="../measurement/readers/SiglentCsv.cpp" line="+78"/>
+        <location filename="../measurement/readers/WavReader.cpp" line="+216"/>
+        <source>Kanal %1</source>
+        <translation>Channel %1</translation>
+    </message>
+    <message>
+        <location filename="../measurement/readers/NgspiceWrdata.cpp" line="+142"/>
+        <source>Vektor %1</source>
+        <translation>Vector %1</translation>
+    </message>
+    <message>
+        <location filename="../measurement/readers/ReaderRegistry.cpp" line="+89"/>
+        <source>Die Datei hat nicht den Aufbau einer Datei im Format %1.</source>
+        <translation>The file does not have the structure of a file in the format %1.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Für diese Art Datei gibt es keinen Leser.</source>
+        <translation>There is no reader for this kind of file.</translation>
+    </message>
+    <message>
+        <location filename="../measurement/readers/RigolCsv.cpp" line="+41"/>
+        <source>Die Rigol-Kopfzeile nennt keinen Kanal.</source>
+        <translation>The Rigol header line names no channel.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Die Rigol-Datei nennt den Beginn und die Schrittweite der Zeitachse (Start, Increment) nicht.</source>
+        <translation>The Rigol file does not state the start and the increment of the time axis (Start, Increment).</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Der Beginn der Zeitachse %1 ist keine Zahl.</source>
+        <translation>The start of the time axis %1 is not a number.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Die Schrittweite der Zeitachse %1 ist keine positive Zahl.</source>
+        <translation>The increment of the time axis %1 is not a positive number.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Zeitachse aus Start und Increment der Datei: t0 = %1 s, Δt = %2 s.</source>
+        <translation>Time axis from the file&apos;s Start and Increment: t0 = %1 s, Δt = %2 s.</translation>
+    </message>
+    <message>
+        <location filename="../measurement/readers/SampledFile.cpp" line="+37"/>
+        <location filename="../measurement/readers/SpiceRawReader.cpp" line="+32"/>
+        <location filename="../measurement/readers/WavReader.cpp" line="-193"/>
+        <source>Die Datei lässt sich nicht lesen (Lesefehler).</source>
+        <translation>The file cannot be read (read error).</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location filename="../measurement/readers/SpiceRawReader.cpp" line="+829"/>
+        <location line="+64"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Die Datei enthält keine Zeile „Step Information:“.</source>
+        <translation>The file contains no line “Step Information:”.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location filename="../measurement/readers/SpiceRawReader.cpp" line="-39"/>
+        <source>Schritt %1 gibt es nicht; die Datei enthält einen Schritt: %3.</source>
+        <translation>There is no step %1; the file contains one step: %3.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../measurement/readers/SpiceRawReader.cpp" line="+2"/>
+        <source>Schritt %1 gibt es nicht; die Datei enthält %2 Schritte: %3.</source>
+        <translation>There is no step %1; the file contains %2 steps: %3.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Die Datei enthält %1 Schritte (Step Information); bitte einen wählen: %2.</source>
+        <translation>The file contains %1 steps (Step Information); please choose one: %2.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Schritt %1 von %2: %3</source>
+        <translation>Step %1 of %2: %3</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <location filename="../measurement/readers/SpiceRawReader.cpp" line="+672"/>
+        <source>Die Datei ist kein Lauf mit Schritten; die Wahl von Schritt %1 gilt nicht.</source>
+        <translation>The file is not a stepped run; the choice of step %1 does not apply.</translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>Die Datei gibt es nicht.</source>
+        <translation>The file does not exist.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Die Datei darf nicht gelesen werden (keine Leseberechtigung).</source>
+        <translation>The file may not be read (no read permission).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Die Datei lässt sich nicht öffnen (Fehler %1).</source>
+        <translation>The file cannot be opened (error %1).</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Das ist ein Ordner, keine Datei.</source>
+        <translation>That is a folder, not a file.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Das ist keine gewöhnliche Datei.</source>
+        <translation>That is not a regular file.</translation>
+    </message>
+    <message>
+        <location filename="../measurement/readers/SpiceRawReader.cpp" line="-1522"/>
+        <source>Die Datei ist keine SPICE-Rohdatei: Sie beginnt nicht mit „Title:“.</source>
+        <translation>The file is not a SPICE raw file: it does not begin with “Title:”.</translation>
+    </message>
+    <message>
+        <location line="+279"/>
+        <source>ohne Plotname</source>
+        <translation>no plot name</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Die Datei ist ein Spektrum, kein Zeitverlauf: eine AC-Analyse (%1) über der Frequenz.</source>
+        <translation>The file is a spectrum, not a waveform: an AC analysis (%1) over frequency.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die Datei ist ein Spektrum, kein Zeitverlauf: eine Rauschanalyse (%1).</source>
+        <translation>The file is a spectrum, not a waveform: a noise analysis (%1).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die Datei ist ein Spektrum, kein Zeitverlauf (%1).</source>
+        <translation>The file is a spectrum, not a waveform (%1).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die Datei ist ein DC-Sweep, keine Transientenanalyse (%1): kein Zeitverlauf.</source>
+        <translation>The file is a DC sweep, not a transient analysis (%1): no waveform.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die Datei ist ein DC-Sweep, keine Transientenanalyse (%1 über %2): kein Zeitverlauf.</source>
+        <translation>The file is a DC sweep, not a transient analysis (%1 over %2): no waveform.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die Datei enthält einen Arbeitspunkt (%1): einen Wert je Größe, keinen Zeitverlauf.</source>
+        <translation>The file contains an operating point (%1): one value per variable, no waveform.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die Datei enthält eine Übertragungsfunktion (%1), keinen Zeitverlauf.</source>
+        <translation>The file contains a transfer function (%1), no waveform.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Die Datei enthält %1, keine Transientenanalyse; nur sie ist ein Zeitverlauf.</source>
+        <translation>The file contains %1, not a transient analysis; only a transient analysis is a waveform.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 (Spektrum, kein Zeitverlauf)</source>
+        <translation>%1 (spectrum, not a waveform)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 (DC-Sweep, keine Transientenanalyse)</source>
+        <translation>%1 (DC sweep, not a transient analysis)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 (ein Arbeitspunkt, kein Zeitverlauf)</source>
+        <translation>%1 (an operating point, not a waveform)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 (Übertragungsfunktion, kein Zeitverlauf)</source>
+        <translation>%1 (transfer function, not a waveform)</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Erwartet wird eine Größe (Nummer, Name, Art), es steht %1.</source>
+        <translation>Expected a variable (number, name, type), found %1.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Erwartet wird Größe Nummer %1, es steht %2.</source>
+        <translation>Expected variable number %1, found %2.</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>Die Zeile im Kopf der SPICE-Datei ist länger als 1 MB.</source>
+        <translation>The line in the SPICE file&apos;s header is longer than 1 MB.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Der Kopf der SPICE-Datei ist länger als 64 MB; ihm fehlt die Zeile „Binary:“ oder „Values:“.</source>
+        <translation>The SPICE file&apos;s header is longer than 64 MB; it lacks the line “Binary:” or “Values:”.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die SPICE-Datei endet in ihrem Kopf: Die Zeile „Binary:“ oder „Values:“ fehlt.</source>
+        <translation>The SPICE file ends within its header: the line “Binary:” or “Values:” is missing.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Der Kopf nennt %1 Größe (No. Variables), die Liste „Variables:“ enthält mehr.</source>
+        <translation>The header states %1 variable (No. Variables); the list “Variables:” contains more.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Der Kopf nennt %1 Größen (No. Variables), die Liste „Variables:“ enthält mehr.</source>
+        <translation>The header states %1 variables (No. Variables); the list “Variables:” contains more.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>%1 nennt keine Anzahl, es steht %2.</source>
+        <translation>%1 states no count but %2.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Vor „Variables:“ fehlt die Zeile „No. Variables:“.</source>
+        <translation>The line “No. Variables:” is missing before “Variables:”.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Im Kopf der SPICE-Datei fehlen die Zeilen „No. Variables:“ und „Variables:“.</source>
+        <translation>The SPICE file&apos;s header lacks the lines “No. Variables:” and “Variables:”.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Im Kopf der SPICE-Datei fehlt die Zeile „No. Points:“.</source>
+        <translation>The SPICE file&apos;s header lacks the line “No. Points:”.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Der Kopf nennt %1 Größe (No. Variables), die Liste „Variables:“ enthält %2.</source>
+        <translation>The header states %1 variable (No. Variables); the list “Variables:” contains %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Der Kopf nennt %1 Größen (No. Variables), die Liste „Variables:“ enthält %2.</source>
+        <translation>The header states %1 variables (No. Variables); the list “Variables:” contains %2.</translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <source>Die SPICE-Datei ist abgeschnitten: Ihr Kopf nennt %1 Punkte, sie enthält nur %2 vollständigen und einen angefangenen.</source>
+        <translation>The SPICE file is cut off: its header states %1 points; it contains only %2 complete point and a partial one.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Die SPICE-Datei ist abgeschnitten: Ihr Kopf nennt %1 Punkte, sie enthält nur %2 vollständigen.</source>
+        <translation>The SPICE file is cut off: its header states %1 points; it contains only %2 complete point.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die SPICE-Datei ist abgeschnitten: Ihr Kopf nennt %1 Punkt, sie enthält nur %2 vollständige und einen angefangenen.</source>
+        <translation>The SPICE file is cut off: its header states %1 point; it contains only %2 complete points and a partial one.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Die SPICE-Datei ist abgeschnitten: Ihr Kopf nennt %1 Punkt, sie enthält nur %2 vollständige.</source>
+        <translation>The SPICE file is cut off: its header states %1 point; it contains only %2 complete points.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die SPICE-Datei ist abgeschnitten: Ihr Kopf nennt %1 Punkte, sie enthält nur %2 vollständige und einen angefangenen.</source>
+        <translation>The SPICE file is cut off: its header states %1 points; it contains only %2 complete points and a partial one.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Die SPICE-Datei ist abgeschnitten: Ihr Kopf nennt %1 Punkte, sie enthält nur %2 vollständige.</source>
+        <translation>The SPICE file is cut off: its header states %1 points; it contains only %2 complete points.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Die SPICE-Datei enthält mehr als %1 Plots.</source>
+        <translation>The SPICE file contains more than %1 plots.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Der Kopf nennt %1 Punkte zu je %2 Größe; so viel kann keine Datei enthalten.</source>
+        <translation>The header states %1 points of %2 variable each; no file can hold that much.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Der Kopf nennt %1 Punkte zu je %2 Größen; so viel kann keine Datei enthalten.</source>
+        <translation>The header states %1 points of %2 variables each; no file can hold that much.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Nach dem einen Punkt, den der Kopf der SPICE-Datei nennt, stehen noch %2 Byte, die zu keinem Punkt gehören: Der Kopf passt nicht zu den Daten (No. Points, No. Variables oder Flags).</source>
+        <translation>After the one point that the SPICE file&apos;s header states there are %2 more bytes that belong to no point: the header does not match the data (No. Points, No. Variables or Flags).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Nach den %1 Punkten, die der Kopf der SPICE-Datei nennt, stehen noch %2 Byte, die zu keinem Punkt gehören: Der Kopf passt nicht zu den Daten (No. Points, No. Variables oder Flags).</source>
+        <translation>After the %1 points that the SPICE file&apos;s header states there are %2 more bytes that belong to no point: the header does not match the data (No. Points, No. Variables or Flags).</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>Plot %1 (%2 Punkt)</source>
+        <translation>Plot %1 (%2 point)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Plot %1 (%2 Punkte)</source>
+        <translation>Plot %1 (%2 points)</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Schritt %1 gibt es nicht; die Datei enthält %2 Transientenanalysen: %3.</source>
+        <translation>There is no step %1; the file contains %2 transient analyses: %3.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Die Datei enthält %1 Transientenanalysen; bitte eine als Schritt wählen: %2.</source>
+        <translation>The file contains %1 transient analyses; please choose one as the step: %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Datei enthält %1 Schritte (stepped); bitte einen wählen: %2.</source>
+        <translation>The file contains %1 steps (stepped); please choose one: %2.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Die Datei enthält %1 Plots und keine Transientenanalyse, also keinen Zeitverlauf: %2.</source>
+        <translation>The file contains %1 plots and no transient analysis, so no waveform: %2.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Die Transientenanalyse der SPICE-Datei hat komplexe Werte (Flags: %1); ein Zeitverlauf ist reell.</source>
+        <translation>The SPICE file&apos;s transient analysis has complex values (Flags: %1); a waveform is real.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Die Transientenanalyse nennt keine Größe, auch nicht die Zeit.</source>
+        <translation>The transient analysis names no variable, not even the time.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die erste Größe der Transientenanalyse ist %1, nicht die Zeit.</source>
+        <translation>The first variable of the transient analysis is %1, not the time.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Die Transientenanalyse enthält außer der Zeit keine Größe.</source>
+        <translation>The transient analysis contains no variable besides the time.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Eine Größe der Transientenanalyse hat keinen Namen.</source>
+        <translation>A variable of the transient analysis has no name.</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Für %1 Punkt zu je %2 Größen reicht der Arbeitsspeicher nicht.</source>
+        <translation>There is not enough memory for %1 point of %2 variables each.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Für %1 Punkte zu je %2 Größen reicht der Arbeitsspeicher nicht.</source>
+        <translation>There is not enough memory for %1 points of %2 variables each.</translation>
+    </message>
+    <message>
+        <location line="+162"/>
+        <source>Die Zeile ist länger als 1 MB.</source>
+        <translation>The line is longer than 1 MB.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Nach dem einen Punkt, den der Kopf nennt, folgen weitere Werte: Der Kopf passt nicht zu den Daten.</source>
+        <translation>More values follow the one point that the header states: the header does not match the data.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nach den %1 Punkten, die der Kopf nennt, folgen weitere Werte: Der Kopf passt nicht zu den Daten.</source>
+        <translation>More values follow the %1 points that the header states: the header does not match the data.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Erwartet werden die Nummer von Punkt %1 und seine Zeit, es steht %2 (stimmt „No. Variables:“?).</source>
+        <translation>Expected the number of point %1 and its time, found %2 (is “No. Variables:” right?).</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Punkt %1 hat nur %2 von %3 Werten (stimmt „No. Variables:“?).</source>
+        <translation>Point %1 has only %2 of %3 values (is “No. Variables:” right?).</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location filename="../measurement/readers/TableRowScanner.cpp" line="+276"/>
+        <source>%1 ist keine Zahl.</source>
+        <translation>%1 is not a number.</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Lauf %1/%2 (%3 Punkt)</source>
+        <translation>Run %1/%2 (%3 point)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lauf %1/%2 (%3 Punkte)</source>
+        <translation>Run %1/%2 (%3 points)</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>Punkt %1: Die Zeit ist kein endlicher Zahlenwert (NaN oder unendlich).</source>
+        <translation>Point %1: the time is not a finite number (NaN or infinite).</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Punkt %1: Der Wert von %2 ist kein endlicher Zahlenwert (NaN oder unendlich).</source>
+        <translation>Point %1: the value of %2 is not a finite number (NaN or infinite).</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Punkt %1: Die Zeit läuft rückwärts (%2 s, dann %3 s); dort beginnt ein neuer Lauf, aber die Flags der Datei nennen kein „stepped“.</source>
+        <translation>Point %1: the time runs backwards (%2 s, then %3 s); a new run begins there, but the file&apos;s Flags do not say “stepped”.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Punkt %1: Die Zeit läuft rückwärts (%2 s, dann %3 s); die Datei ist beschädigt.</source>
+        <translation>Point %1: the time runs backwards (%2 s, then %3 s); the file is damaged.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Die Transientenanalyse enthält weniger als zwei Zeitpunkte.</source>
+        <translation>The transient analysis contains fewer than two instants.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>LTspice hat %1 Zeitwert mit negativem Vorzeichen markiert; gelesen ist sein Betrag.</source>
+        <translation>LTspice marked %1 time value with a negative sign; its magnitude is read.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>LTspice hat %1 Zeitwerte mit negativem Vorzeichen markiert; gelesen ist ihr Betrag.</source>
+        <translation>LTspice marked %1 time values with a negative sign; their magnitudes are read.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 Punkt wiederholt einen Zeitpunkt; je Zeitpunkt gilt der letzte.</source>
+        <translation>%1 point repeats an instant; the last point of each instant counts.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 Punkte wiederholen einen Zeitpunkt; je Zeitpunkt gilt der letzte.</source>
+        <translation>%1 points repeat an instant; the last point of each instant counts.</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Schritt %1 von %2: %3.</source>
+        <translation>Step %1 of %2: %3.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Die Datei enthält %1 Plots; gelesen ist Plot %2, die Transientenanalyse (die übrigen: %3).</source>
+        <translation>The file contains %1 plots; plot %2, the transient analysis, is read (the others: %3).</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Die Werte stehen als %1 in der Datei, wie ihre Größe zeigt, nicht wie ihr Kopf sagt.</source>
+        <translation>The values are stored in the file as %1, as its size shows, not as its header says.</translation>
+    </message>
+    <message>
+        <location filename="../measurement/readers/TableBlocks.cpp" line="+143"/>
+        <source>Die Zeile ist länger als 1 MiB; eine Tabelle mit Messwerten hat keine so langen Zeilen.</source>
+        <translation>The line is longer than 1 MiB; a table of measured values has no lines that long.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Die Datei lässt sich nicht weiterlesen (Lesefehler).</source>
+        <translation>The file cannot be read any further (read error).</translation>
+    </message>
+    <message>
+        <location filename="../measurement/readers/TableJoin.cpp" line="+84"/>
+        <source>Die Datei enthält keine Zeile, in der alle Werte stehen.</source>
+        <translation>The file contains no line that holds all the values.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Eine Zeile ohne alle Werte am Anfang oder Ende ausgelassen.</source>
+        <translation>One incomplete line at the start or end left out.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 Zeilen ohne alle Werte am Anfang oder Ende ausgelassen.</source>
+        <translation>%1 incomplete lines at the start or end left out.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location filename="../measurement/readers/TableParser.cpp" line="+55"/>
+        <source>Die Datei enthält keine Messwerte.</source>
+        <translation>The file contains no measured values.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Die Datei enthält nur diese eine Zeile mit Messwerten; gebraucht werden mindestens zwei.</source>
+        <translation>The file contains only this one line of measured values; at least two are needed.</translation>
+    </message>
+    <message>
+        <location filename="../measurement/readers/TableLayout.cpp" line="+202"/>
+        <source>Die Datei ist leer.</source>
+        <translation>The file is empty.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die Datei ist in UTF-16 geschrieben; bitte als UTF-8- oder ANSI-Text speichern.</source>
+        <translation>The file is written in UTF-16; please save it as UTF-8 or ANSI text.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die Datei ist ein ZIP-Archiv (etwa eine Excel-Arbeitsmappe); bitte als CSV speichern.</source>
+        <translation>The file is a ZIP archive (an Excel workbook, for instance); please save it as CSV.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Die Zeile enthält das Steuerzeichen %1; die Datei ist keine Textdatei.</source>
+        <translation>The line contains the control character %1; the file is not a text file.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Die Datei enthält nur Leerzeilen.</source>
+        <translation>The file contains only empty lines.</translation>
+    </message>
+    <message>
+        <location filename="../measurement/readers/TableParser.cpp" line="+15"/>
+        <source>Für %1 Zeilen mit Messwerten reicht der Arbeitsspeicher nicht.</source>
+        <translation>There is not enough memory for %1 lines of measured values.</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>Mehr als %1 Schritte (Step Information) liest das Programm nicht.</source>
+        <translation>The program reads no more than %1 steps (Step Information).</translation>
+    </message>
+    <message>
+        <location filename="../measurement/readers/TableParts.cpp" line="+5"/>
+        <source>Beim Lesen ist ein interner Fehler aufgetreten.</source>
+        <translation>An internal error occurred while reading.</translation>
+    </message>
+    <message>
+        <location filename="../measurement/readers/TableRowScanner.cpp" line="-202"/>
+        <source>Mehr Zeilen als beim Zählen gefunden (Datei geändert?).</source>
+        <translation>More lines found than were counted (file changed?).</translation>
+    </message>
+    <message>
+        <location line="+192"/>
+        <source>Die Zeit fehlt.</source>
+        <translation>The time is missing.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Der Wert der Spalte %2 fehlt.</source>
+        <translation>The value of column %2 is missing.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Der Wert fehlt.</source>
+        <translation>The value is missing.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Die Zeit %1 ist keine Zahl.</source>
+        <translation>The time %1 is not a number.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Der Wert %1 der Spalte %2 ist keine Zahl.</source>
+        <translation>The value %1 of column %2 is not a number.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Die Zeit %1 ist keine Zahl (die Datei schreibt sonst einen Dezimalpunkt).</source>
+        <translation>The time %1 is not a number (elsewhere the file writes a decimal point).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Der Wert %1 der Spalte %2 ist keine Zahl (die Datei schreibt sonst einen Dezimalpunkt).</source>
+        <translation>The value %1 of column %2 is not a number (elsewhere the file writes a decimal point).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 ist keine Zahl (die Datei schreibt sonst einen Dezimalpunkt).</source>
+        <translation>%1 is not a number (elsewhere the file writes a decimal point).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Die Zeit %1 ist keine Zahl (die Datei schreibt sonst ein Dezimalkomma).</source>
+        <translation>The time %1 is not a number (elsewhere the file writes a decimal comma).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Der Wert %1 der Spalte %2 ist keine Zahl (die Datei schreibt sonst ein Dezimalkomma).</source>
+        <translation>The value %1 of column %2 is not a number (elsewhere the file writes a decimal comma).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 ist keine Zahl (die Datei schreibt sonst ein Dezimalkomma).</source>
+        <translation>%1 is not a number (elsewhere the file writes a decimal comma).</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Die Zeit %1 ist kein endlicher Zahlenwert (NaN oder unendlich).</source>
+        <translation>The time %1 is not a finite number (NaN or infinite).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Der Wert %1 der Spalte %2 ist kein endlicher Zahlenwert (NaN oder unendlich).</source>
+        <translation>The value %1 of column %2 is not a finite number (NaN or infinite).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 ist kein endlicher Zahlenwert (NaN oder unendlich).</source>
+        <translation>%1 is not a finite number (NaN or infinite).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die Zeit %1 liegt außerhalb des Zahlenbereichs.</source>
+        <translation>The time %1 lies outside the range of numbers.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Der Wert %1 der Spalte %2 liegt außerhalb des Zahlenbereichs.</source>
+        <translation>The value %1 of column %2 lies outside the range of numbers.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 liegt außerhalb des Zahlenbereichs.</source>
+        <translation>%1 lies outside the range of numbers.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Die Zeile hat %1 statt %2 Spalten; die Spalte %3 fehlt.</source>
+        <translation>The line has %1 columns instead of %2; column %3 is missing.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Die Zeile hat %1 statt %2 Spalten.</source>
+        <translation>The line has %1 columns instead of %2.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die Zeile lässt sich nicht lesen: %1.</source>
+        <translation>The line cannot be read: %1.</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Die Zeit läuft rückwärts (%1 s, dann %2 s).</source>
+        <translation>The time runs backwards (%1 s, then %2 s).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Werte fehlen mitten in der Aufzeichnung (leere Felder gibt es nur am Anfang und am Ende).</source>
+        <translation>Values are missing in the middle of the recording (empty fields are allowed only at the start and the end).</translation>
+    </message>
+    <message>
+        <location filename="../measurement/readers/TektronixCsv.cpp" line="+52"/>
+        <source>Die Aufzeichnung ist eine Hüllkurve (Pt Fmt ENV) mit Minimum und Maximum je Zeitpunkt, keine Abtastwerte.</source>
+        <translation>The recording is an envelope (Pt Fmt ENV) with a minimum and a maximum per instant, not samples.</translation>
+    </message>
+    <message>
+        <location filename="../measurement/readers/TextHead.cpp" line="+131"/>
+        <source>Spalte %1</source>
+        <translation>Column %1</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Spalte %1 steht in %2; sie wird in %3 gelesen.</source>
+        <translation>Column %1 is in %2; it is read in %3.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Die Zeitspalte %1 steht in %2; sie wird in s gelesen.</source>
+        <translation>The time column %1 is in %2; it is read in s.</translation>
+    </message>
+    <message>
+        <location line="+77"/>
+        <source>Die Kopfzeile nennt keine Signalspalte.</source>
+        <translation>The header line names no signal column.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Die Datei enthält ein Spektrum, kein Zeitverlauf (waagrechte Achse: %1); gelesen werden Abtastwerte über der Zeit.</source>
+        <translation>The file contains a spectrum, not a waveform (horizontal axis: %1); only samples over time can be read.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Die Datei enthält einen DC-Sweep, keine Transientenanalyse (erste Spalte: %1); gelesen wird der Zeitverlauf einer Transientenanalyse.</source>
+        <translation>The file contains a DC sweep, not a transient analysis (first column: %1); only the waveform of a transient analysis can be read.</translation>
+    </message>
+    <message>
+        <location filename="../measurement/readers/TimeAxis.cpp" line="+449"/>
+        <source>An einem Zeitpunkt steht dieselbe Zeit in mehreren Zeilen, wie ein Simulator sie an Knickstellen schreibt; je Zeitpunkt gilt die letzte Zeile, 1 Zeile ist ausgelassen.</source>
+        <translation>At one instant several lines hold the same time, as a simulator writes them at breakpoints; the last line of each instant counts, and 1 line is left out.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>An einem Zeitpunkt steht dieselbe Zeit in mehreren Zeilen, wie ein Simulator sie an Knickstellen schreibt; je Zeitpunkt gilt die letzte Zeile, %1 Zeilen sind ausgelassen.</source>
+        <translation>At one instant several lines hold the same time, as a simulator writes them at breakpoints; the last line of each instant counts, and %1 lines are left out.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>An %1 Zeitpunkten steht dieselbe Zeit in mehreren Zeilen, wie ein Simulator sie an Knickstellen schreibt; je Zeitpunkt gilt die letzte Zeile, %2 Zeilen sind ausgelassen.</source>
+        <translation>At %1 instants several lines hold the same time, as a simulator writes them at breakpoints; the last line of each instant counts, and %2 lines are left out.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Die Zeit steht still (%1 s wie in der Zeile davor).</source>
+        <translation>The time stands still (%1 s as in the line before).</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Die Zeit steht still (%1 s wie in der Zeile davor), und ein gleichmäßiges Raster, auf die geschriebenen Stellen gerundet, erklärt die Zeiten nicht: Zeile %2 liegt %3 s neben der Ausgleichsgeraden, das Runden erklärt höchstens %4 s.</source>
+        <translation>The time stands still (%1 s as in the line before), and an even grid rounded to the digits written does not explain the times: line %2 lies %3 s off the best-fit line, rounding explains at most %4 s.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Zeitachse aus dem Abtastintervall der Datei: Δt = %1 s.</source>
+        <translation>Time axis from the file&apos;s sampling interval: Δt = %1 s.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Die Zeiten der Datei liegen nicht im angegebenen Abtastintervall (Δt = %1 s); die Zeiten der Datei gelten.</source>
+        <translation>The file&apos;s times are not spaced at the stated sampling interval (Δt = %1 s); the file&apos;s times are used.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Die Zeiten der Datei sind mit zu wenigen Stellen geschrieben (bis zu %1 Zeilen nacheinander mit derselben Zeit); sie liegen auf einem gleichmäßigen Raster, gerundet auf die geschriebenen Stellen. Zeitachse aus der Ausgleichsgeraden über alle %2 Zeilen: Beginn %3 s, Δt = %4 s.</source>
+        <translation>The file&apos;s times are written with too few digits (up to %1 lines in a row with the same time); they lie on an even grid, rounded to the digits written. Time axis from the best-fit line through all %2 lines: start %3 s, Δt = %4 s.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Das angegebene Abtastintervall (Δt = %1 s) passt nicht zu den Zeiten der Datei.</source>
+        <translation>The stated sampling interval (Δt = %1 s) does not match the file&apos;s times.</translation>
+    </message>
+    <message>
+        <location filename="../measurement/readers/WavReader.cpp" line="+79"/>
+        <source>Die WAV-Datei ist abgeschnitten: Ihr Kopf ist unvollständig.</source>
+        <translation>The WAV file is cut off: its header is incomplete.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Die WAV-Datei ist abgeschnitten: Ihr Kopf nennt %1 Byte Messdaten, die Datei enthält nur %2.</source>
+        <translation>The WAV file is cut off: its header states %1 bytes of measured data; the file contains only %2.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>PCM 8 Bit</source>
+        <translation>8-bit PCM</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>PCM 16 Bit</source>
+        <translation>16-bit PCM</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>PCM 24 Bit</source>
+        <translation>24-bit PCM</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>PCM 32 Bit</source>
+        <translation>32-bit PCM</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Gleitkomma 32 Bit</source>
+        <translation>32-bit floating point</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Gleitkomma 64 Bit</source>
+        <translation>64-bit floating point</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>komprimiert</source>
+        <translation>compressed</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Die WAV-Datei lässt sich nicht lesen (libsndfile: %1).</source>
+        <translation>The WAV file cannot be read (libsndfile: %1).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Die Datei ist keine WAV-Datei.</source>
+        <translation>The file is not a WAV file.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die WAV-Datei nennt keine Kanäle oder keine Abtastrate.</source>
+        <translation>The WAV file states no channels or no sampling rate.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die WAV-Datei enthält weniger als zwei Abtastwerte je Kanal.</source>
+        <translation>The WAV file contains fewer than two samples per channel.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Die WAV-Datei nennt mehr Abtastwerte, als sie enthalten kann.</source>
+        <translation>The WAV file states more samples than it can hold.</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Für %1 Abtastwerte je Kanal reicht der Arbeitsspeicher nicht.</source>
+        <translation>There is not enough memory for %1 samples per channel.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Abtastwert %1 in %2 ist kein endlicher Zahlenwert.</source>
+        <translation>Sample %1 in %2 is not a finite number.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Die WAV-Datei endet nach %1 von %2 Abtastwerten je Kanal (abgeschnitten).</source>
+        <translation>The WAV file ends after %1 of %2 samples per channel (cut off).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>WAV: %1 Kanal, %2 Hz, %3.</source>
+        <translation>WAV: %1 channel, %2 Hz, %3.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>WAV: %1 Kanäle, %2 Hz, %3.</source>
+        <translation>WAV: %1 channels, %2 Hz, %3.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Kanal 1 ist u; die Werte sind Bruchteile der Vollaussteuerung, bis ein Faktor (der Wert bei Vollaussteuerung) sie zu Volt und Ampere macht.</source>
+        <translation>Channel 1 is u; the values are fractions of full scale until a factor (the value at full scale) makes volts and amperes of them.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Kanal 1 ist u, Kanal 2 ist i; die Werte sind Bruchteile der Vollaussteuerung, bis ein Faktor (der Wert bei Vollaussteuerung) sie zu Volt und Ampere macht.</source>
+        <translation>Channel 1 is u, channel 2 is i; the values are fractions of full scale until a factor (the value at full scale) makes volts and amperes of them.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Der Gleichanteil ist der, den die Datei enthält; eine Soundkarte trennt ihn meist ab.</source>
+        <translation>The DC component is the one the file contains; a sound card usually removes it.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1 Kanal, %2 Hz, %3, %4 Abtastwerte je Kanal</source>
+        <translation>%1 channel, %2 Hz, %3, %4 samples per channel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 Kanäle, %2 Hz, %3, %4 Abtastwerte je Kanal</source>
+        <translation>%1 channels, %2 Hz, %3, %4 samples per channel</translation>
     </message>
 </context>
 <context>
