@@ -18,8 +18,8 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 ts="${1:-$root/translations/tervalonda_en.ts}"
 lupdate="${LUPDATE:-$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)}"
 cd "$root"
-sources=$(find app analysis diagrams figures measurement \( -name '*.cpp' -o -name '*.h' \) -print |
-  LC_ALL=C sort)
+sources=$(find app analysis diagrams figures measurement \( -name '*.cpp' -o -name '*.h' \) \
+  -print | LC_ALL=C sort)
 # shellcheck disable=SC2086
 "$lupdate" -silent -no-obsolete -locations relative -source-language de -target-language en \
   -tr-function-alias translate+=ShownText,QT_TRANSLATE_NOOP+=TERVALONDA_TRANSLATE_NOOP \
