@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ReaderText.h"
 
+#include "measurement/Fault.h"
+
 #include <cstdint>
 
 namespace measurement::detail {
@@ -187,7 +189,7 @@ std::string Quoted(std::string_view text) {
         shown.resize(std::min(cut, shown.size()));
         shown += "…";
     }
-    return "„" + shown + "“";
+    return Sentence(ShownText("Messung", "„%1“"), {shown});
 }
 
 std::string_view WithoutLineEnd(std::string_view line) {

@@ -400,9 +400,9 @@ TEST(WaveformFigure, DenseSamplesShowAroundTheSeries) {
 TEST(WaveformFigure, ShowsTheFirstPeriodsOfALongRecord) {
     measurement::SampledRecord longRecord = FiftyHertzRecord(149);
     const measurement::RecordAnalysisResult result = measurement::AnalyzeRecord(longRecord);
-    ASSERT_TRUE(result.analysis);
+    ASSERT_TRUE(result.value);
     const auto view = std::make_shared<const MeasurementView>(
-        MakeMeasurementView(longRecord, *result.analysis, "x.csv"));
+        MakeMeasurementView(longRecord, *result.value, "x.csv"));
     EXPECT_EQ(view->facts.periods, std::size_t{149});
     EXPECT_EQ(view->partPeriods, std::size_t{5});
     ASSERT_TRUE(view->voltagePart && view->currentPart);
@@ -434,9 +434,9 @@ TEST(WaveformFigure, ShowsTheFirstPeriodsOfALongRecord) {
 
     measurement::SampledRecord shortRecord = FiftyHertzRecord(4);
     const measurement::RecordAnalysisResult shortResult = measurement::AnalyzeRecord(shortRecord);
-    ASSERT_TRUE(shortResult.analysis);
+    ASSERT_TRUE(shortResult.value);
     const auto shortView = std::make_shared<const MeasurementView>(
-        MakeMeasurementView(shortRecord, *shortResult.analysis, "y.csv"));
+        MakeMeasurementView(shortRecord, *shortResult.value, "y.csv"));
     EXPECT_EQ(shortView->partPeriods, std::size_t{0});
     EXPECT_FALSE(shortView->voltagePart);
     diagrams::RecordingCanvas canvas;
@@ -490,9 +490,9 @@ TEST(MeasurementView, RoundedTimeColumnIsEven) {
         record.columns[1].samples.push_back(5.0 * std::sin(w - 0.5));
     }
     const measurement::RecordAnalysisResult result = measurement::AnalyzeRecord(record);
-    ASSERT_TRUE(result.analysis);
-    EXPECT_TRUE(result.analysis->harmonics.evenSteps);
-    const MeasurementView view = MakeMeasurementView(record, *result.analysis, "x.csv");
+    ASSERT_TRUE(result.value);
+    EXPECT_TRUE(result.value->harmonics.evenSteps);
+    const MeasurementView view = MakeMeasurementView(record, *result.value, "x.csv");
     EXPECT_TRUE(view.facts.evenSteps);
     EXPECT_LD_NEAR(view.facts.sampleRate, 1e4L, 1e-6L);
 }
