@@ -126,6 +126,7 @@ private slots:
     void headersNamingSixSignalsOpenWithoutAQuestion();
     void unnamedColumnsAreChosenInTheDialog_data();
     void unnamedColumnsAreChosenInTheDialog();
+    void askingAgainMovesBetweenOneAndThreePhases();
     void choiceGivesTheAnalysisItsColumns_data();
     void choiceGivesTheAnalysisItsColumns();
     void panelNamesTheFiguresForAScreenReader();
@@ -236,6 +237,51 @@ void ThreePhaseWindowTest::unnamedColumnsAreChosenInTheDialog() {
         QVERIFY(app::WindowShowing(path));
         QVERIFY(!app::ThreePhaseWindowShowing(path));
     }
+}
+
+// "Spalten, Faktoren, f1 …" with "Drehstrom" unchecked shows the file in the window of one
+// phase, and checked again in that of three; the window it leaves closes.
+void ThreePhaseWindowTest::askingAgainMovesBetweenOneAndThreePhases() {
+    const QString path = folder_->filePath(QStringLiteral("kanaele.csv"));
+    QVERIFY(WriteFile(path, ThreePhaseCsv({"t", "CH1", "CH2", "CH3", "CH4", "CH5", "CH6"})));
+    const auto answerWith = [](bool threePhase) {
+        return [threePhase](QDialog& dialog) {
+            auto* choice = dialog.findChild<app::ThreePhaseChoice*>(QStringLiteral("ThreePhase"));
+            QVERIFY(choice);
+            choice->setChecked(threePhase);
+            dialog.findChild<QPushButton*>(QStringLiteral("Open"))->click();
+        };
+    };
+    {
+        DialogAnswerer answer(QStringLiteral("ColumnDialog"), answerWith(true));
+        app::OpenMeasurementFile(path, *host_, nullptr);
+        QVERIFY(QTest::qWaitFor([&] { return !app::IsOpening(path); }, 20000));
+    }
+    QPointer<app::ThreePhaseWindow> three = app::ThreePhaseWindowShowing(path);
+    QVERIFY(three);
+    {
+        DialogAnswerer answer(QStringLiteral("ColumnDialog"), [&](QDialog& dialog) {
+            // The last answers stand in the dialog.
+            QVERIFY(dialog.findChild<app::ThreePhaseChoice*>(QStringLiteral("ThreePhase"))
+                        ->isChecked());
+            answerWith(false)(dialog);
+        });
+        three->findChild<QPushButton*>(QStringLiteral("AskAgain"))->click();
+        QVERIFY(QTest::qWaitFor([&] { return answer.answered && !app::IsOpening(path); }, 20000));
+    }
+    QVERIFY(QTest::qWaitFor([&] { return three.isNull(); }));
+    QPointer<app::MeasurementWindow> one = app::WindowShowing(path);
+    QVERIFY(one && one->isVisible());
+    QVERIFY(!app::ThreePhaseWindowShowing(path));
+    {
+        DialogAnswerer answer(QStringLiteral("ColumnDialog"), answerWith(true));
+        one->findChild<QPushButton*>(QStringLiteral("AskAgain"))->click();
+        QVERIFY(QTest::qWaitFor([&] { return answer.answered && !app::IsOpening(path); }, 20000));
+    }
+    QVERIFY(QTest::qWaitFor([&] { return one.isNull(); }));
+    QVERIFY(app::ThreePhaseWindowShowing(path));
+    QVERIFY(app::ThreePhaseWindowShowing(path)->isVisible());
+    QVERIFY(host_->errors.isEmpty());
 }
 
 void ThreePhaseWindowTest::choiceGivesTheAnalysisItsColumns_data() {
