@@ -253,6 +253,8 @@ TEST(ConductorSpectrum, BarsTakeTheirSequencesColourAndSign) {
         EXPECT_EQ(TextOp(drawn, "− Gegensystem")->font.color,
                   SequenceColor(Sequence::Negative, style.colors));
         ExpectTextsFit(drawn, width, height, "spectrum of i2");
+        // The phase's THD as its power definitions take it: √(4² + 2²)/10.
+        EXPECT_NE(TextOp(drawn, "THD = 44.7214 %"), nullptr);
 
         // The 5th's bar names its system for a screen reader.
         const auto named = std::find_if(drawn.spots.begin(), drawn.spots.end(),
@@ -285,6 +287,8 @@ TEST(ConductorSpectrum, NeutralBarsAreBlueWithoutSigns) {
         eff = eff || (op.kind == DrawOp::Kind::Text && op.text.rfind("INeff = 8,48528", 0) == 0);
     }
     EXPECT_TRUE(eff) << "12 A peak of the 3rd harmonic: 8.485 A effective";
+    // Without a fundamental the neutral current has no THD.
+    EXPECT_NE(figure->Description().find("THD = ENTFÄLLT"), std::string::npos);
     ExpectTextsFit(drawn, figure->MinimumWidth(), figure->MinimumHeight(), "spectrum of iN");
 }
 
