@@ -613,16 +613,12 @@ private:
         const MeasurementView& one = *view_->phases[conductor_];
         return signal_ == Signal::Voltage ? one.voltageEff : one.currentEff;
     }
-    std::optional<long double> Thd() const {
-        const measurement::HarmonicSpectrum& spectrum = Spectrum();
-        if (spectrum.A.size() < 2 || !(spectrum.A[1] > 0.0L)) {
-            return std::nullopt;
+    const std::optional<long double>& Thd() const {
+        if (conductor_ == kNeutral) {
+            return view_->neutral->thd;
         }
-        long double above = 0.0L;
-        for (std::size_t n = 2; n < spectrum.A.size(); ++n) {
-            above += spectrum.A[n] * spectrum.A[n];
-        }
-        return std::sqrt(above) / spectrum.A[1];
+        const analysis::PowerDefinitions& definitions = view_->phases[conductor_]->definitions;
+        return signal_ == Signal::Voltage ? definitions.THD_U : definitions.THD_I;
     }
     const measurement::SequenceComponents& Sequences() const {
         return signal_ == Signal::Voltage ? view_->voltageSequences : view_->currentSequences;

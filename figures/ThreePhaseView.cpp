@@ -142,6 +142,12 @@ ThreePhaseView MakeThreePhaseView(const measurement::SampledRecord& record,
         NeutralView neutral;
         neutral.current = *analysis.neutral;
         neutral.eff = measurement::ComputeHarmonicEffectiveValues(neutral.current.spectrum);
+        // A fundamental no larger than the samples' rounding (balanced phases) leaves no THD.
+        if (neutral.current.hasFundamental) {
+            neutral.thd = measurement::ComputeHarmonicPowerDefinitions(neutral.current.spectrum,
+                                                                       neutral.current.spectrum)
+                              .THD_I;
+        }
         neutral.measured = analysis.neutralMeasured && columns.neutralCurrent.has_value();
         neutral.trace = MakeConductorTrace(span, neutral.current,
                                            neutral.measured ? columns.neutralCurrent

@@ -33,7 +33,8 @@ struct ConductorTrace {
 struct NeutralView {
     measurement::AnalysedSignal current;
     measurement::HarmonicEffectiveValues eff;
-    bool measured = false; // a column of its own; else i1 + i2 + i3 with the sign reversed
+    std::optional<long double> thd; // IH/I1 as the power definitions take it
+    bool measured = false;          // a column of its own; else i1 + i2 + i3 with the sign reversed
     ConductorTrace trace;
 };
 

@@ -664,7 +664,7 @@ This program comes with no warranty at all.</translation>
 <context>
     <name>MeasurementOpening</name>
     <message>
-        <location filename="../app/measurement/MeasurementOpening.cpp" line="+86"/>
+        <location filename="../app/measurement/MeasurementOpening.cpp" line="+92"/>
         <source>Die Auswertung braucht eine Angabe: %1</source>
         <translation>The analysis needs one more answer: %1</translation>
     </message>
@@ -674,18 +674,18 @@ This program comes with no warranty at all.</translation>
         <translation>Reading “%1” …</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+57"/>
         <source>Messung öffnen</source>
         <translation>Open measurement</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+157"/>
+        <location line="+169"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="-110"/>
+        <location line="-122"/>
         <source>Für diese Datei reicht der Arbeitsspeicher nicht.</source>
         <translation>There is not enough memory for this file.</translation>
     </message>
@@ -700,7 +700,7 @@ This program comes with no warranty at all.</translation>
         <translation>Analysing “%1” …</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+85"/>
         <source>Spannung u zu „%1“</source>
         <translation>Voltage u for “%1”</translation>
     </message>
@@ -730,17 +730,17 @@ This program comes with no warranty at all.</translation>
         <translation>File type:</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+74"/>
         <source>Die Datei „%1“ des zweiten Kanals: %2</source>
         <translation>The second channel&apos;s file “%1”: %2</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+22"/>
         <source>Das Messfenster zeigt Spannung und Strom zusammen; die Datei enthält nur eines der beiden Signale.</source>
         <translation>The measurement window shows voltage and current together; the file holds only one of the two signals.</translation>
     </message>
     <message>
-        <location line="+139"/>
+        <location line="+197"/>
         <location filename="../app/measurement/ModuleEntry.cpp" line="+31"/>
         <location filename="../app/measurement/OpenMeasurement.cpp" line="+33"/>
         <source>Die Datei „%1“ lässt sich nicht öffnen:<byte value="xd"/>%2</source>
@@ -988,6 +988,7 @@ This program comes with no warranty at all.</translation>
     </message>
     <message>
         <location filename="../measurement/ThreePhase.cpp" line="-762"/>
+        <location filename="../measurement/readers/ReaderText.cpp" line="+192"/>
         <source>„%1“</source>
         <translation>“%1”</translation>
     </message>
@@ -2991,7 +2992,7 @@ the comment appears as its explanation.</translation>
 <context>
     <name>app::ColumnDialog</name>
     <message>
-        <location filename="../app/measurement/ColumnDialog.cpp" line="+85"/>
+        <location filename="../app/measurement/ColumnDialog.cpp" line="+87"/>
         <source>Messung öffnen – %1</source>
         <translation>Open measurement – %1</translation>
     </message>
@@ -3011,7 +3012,7 @@ the comment appears as its explanation.</translation>
         <translation>A WAV file knows no volts or amperes: state what full scale stands for.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+21"/>
         <source>Format:</source>
         <translation>Format:</translation>
     </message>
@@ -3096,7 +3097,7 @@ the comment appears as its explanation.</translation>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+24"/>
         <source>u und i brauchen zwei verschiedene Spalten.</source>
         <translation>u and i need two different columns.</translation>
     </message>
@@ -3390,7 +3391,7 @@ the comment appears as its explanation.</translation>
         <translation>Three-wire system: voltages against their star point</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+128"/>
         <source>Jede Spannung und jeder Strom des Drehstroms braucht eine eigene Spalte.</source>
         <translation>Each voltage and each current of the three-phase system needs a column of its own.</translation>
     </message>

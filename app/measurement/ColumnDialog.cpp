@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ColumnDialog.h"
 #include "QtText.h"
+#include "ThreePhaseChoice.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -109,8 +111,17 @@ ColumnDialog::ColumnDialog(const measurement::FilePreview& preview, const QStrin
     question->setVisible(!questions.isEmpty());
     outer->addWidget(question);
 
+    // The questions of one phase on the left; a file of four columns or more may be a
+    // three-phase record, whose columns are chosen on the right.
+    auto* sides = new QHBoxLayout;
+    outer->addLayout(sides);
     auto* form = new QFormLayout;
-    outer->addLayout(form);
+    sides->addLayout(form, 1);
+    if (MayBeThreePhase(preview) && (AsksColumns(preview) || answers.threePhase)) {
+        threePhase_ = new ThreePhaseChoice(preview, answers.threePhase, this);
+        sides->addWidget(threePhase_, 0, Qt::AlignTop);
+        connect(threePhase_, &ThreePhaseChoice::changed, this, &ColumnDialog::Check);
+    }
     form->addRow(tr("Format:"), new QLabel(FromUtf8(preview.format), this));
     auto* lines = new QPlainTextEdit(this);
     lines->setObjectName(QStringLiteral("FirstLines"));
@@ -209,8 +220,18 @@ ColumnDialog::ColumnDialog(const measurement::FilePreview& preview, const QStrin
 }
 
 void ColumnDialog::Check() {
+    const bool threePhase = threePhase_ && threePhase_->isChecked();
+    // Read as three phases, the file's u and i of one phase are not asked.
+    for (QComboBox* box : {voltage_, current_}) {
+        if (box) {
+            box->setEnabled(!threePhase);
+        }
+    }
     QString problem;
-    if (voltage_ && current_ && voltage_->currentIndex() == current_->currentIndex()) {
+    if (threePhase && !threePhase_->Problem().isEmpty()) {
+        problem = threePhase_->Problem();
+    } else if (!threePhase && voltage_ && current_ &&
+               voltage_->currentIndex() == current_->currentIndex()) {
         problem = tr("u und i brauchen zwei verschiedene Spalten.");
     } else if ((voltageScale_ && !ReadPositiveNumber(voltageScale_->text())) ||
                (currentScale_ && !ReadPositiveNumber(currentScale_->text()))) {
@@ -238,6 +259,9 @@ ReadChoices ColumnDialog::Choices() const {
     choices.currentScale = ReadPositiveNumber(currentScale_->text()).value_or(1.0);
     if (const std::optional<double> f1 = ReadPositiveNumber(fundamental_->text())) {
         choices.fundamentalHz = static_cast<long double>(*f1);
+    }
+    if (threePhase_) {
+        choices.threePhase = threePhase_->Options();
     }
     return choices;
 }

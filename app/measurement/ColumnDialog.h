@@ -13,12 +13,17 @@
 #include <cstddef>
 #include <optional>
 
+#include "measurement/ThreePhase.h"
 #include "measurement/readers/SampledFile.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace app {
+class ThreePhaseChoice;
+}
 
 namespace app {
 
@@ -30,6 +35,9 @@ struct ReadChoices {
     double voltageScale = 1.0;
     double currentScale = 1.0;
     std::optional<long double> fundamentalHz; // Hz; empty: found in the record
+    // Read as a three-phase record with these columns (the factors and f1 above apply to
+    // it); empty: as one phase.
+    std::optional<measurement::ThreePhaseOptions> threePhase;
 };
 
 // Whether the file leaves something to ask before it is read: the columns of u and i (among
@@ -62,6 +70,7 @@ private:
     QLineEdit* currentScale_ = nullptr;
     QLineEdit* fundamental_ = nullptr;
     bool wav_ = false;
+    ThreePhaseChoice* threePhase_ = nullptr;
     QLabel* problem_ = nullptr;
     QPushButton* open_ = nullptr;
 };

@@ -27,7 +27,10 @@
 #include "MeasurementHost.h"
 #include "MeasurementWindow.h"
 #include "QtText.h"
+#include "ThreePhaseChoice.h"
+#include "ThreePhaseWindow.h"
 #include "figures/MeasurementView.h"
+#include "figures/ThreePhaseView.h"
 #include "measurement/FileAnalysis.h"
 #include "measurement/readers/ChannelFiles.h"
 #include "measurement/readers/SampledFile.h"
@@ -43,6 +46,8 @@ struct Outcome {
     std::shared_ptr<const figures::MeasurementView> view;
     figures::WindowFigures figures; // of the view, in `style`
     figures::FigureStyle style;
+    // A three-phase record's, in place of `view`.
+    std::shared_ptr<const figures::ThreePhaseView> threePhaseView;
     std::optional<measurement::Fault> failure; // Cancelled where the user stopped
     // The files were read, but the analysis found no answer (no fundamental, too short):
     // the question is asked again with what it found.
@@ -76,6 +81,7 @@ struct Again {
     std::size_t harmonics = measurement::kDefaultHarmonics;
     bool ask = false;
     QPointer<MeasurementWindow> window;
+    QPointer<ThreePhaseWindow> threePhaseWindow;
 };
 
 void StartLoad(const QString& path, const QString& key, MeasurementHost& host, QWidget* parent,
@@ -95,6 +101,7 @@ QString ReadingText() {
 
 struct OpenFiles {
     QHash<QString, QPointer<MeasurementWindow>> windows;
+    QHash<QString, QPointer<ThreePhaseWindow>> threePhaseWindows;
     QHash<QString, QPointer<MeasurementLoad>> loads;
 };
 
@@ -255,7 +262,19 @@ private:
     }
 
     void AskOrRead() {
-        if ((again_ && again_->ask) || NeedsChoices(*outcome_.preview)) {
+        // Headers that name the three voltages and currents: a three-phase record, read
+        // without a question unless the file asks for its step.
+        const measurement::FilePreview& preview = *outcome_.preview;
+        if (!again_ && secondPath_.isEmpty() && HeadersNameThreePhases(preview)) {
+            choices_.threePhase = measurement::ThreePhaseOptions{};
+            if (preview.stepDescriptions.size() >= 2) {
+                Ask({});
+            } else {
+                Read();
+            }
+            return;
+        }
+        if ((again_ && again_->ask) || NeedsChoices(preview)) {
             Ask({});
         } else {
             Read();
@@ -369,6 +388,12 @@ private:
         request.analysis.currentScale = choices.currentScale;
         request.analysis.harmonics.harmonics = harmonics_;
         request.analysis.harmonics.fundamentalHz = choices.fundamentalHz;
+        if (choices.threePhase) {
+            request.threePhase = *choices.threePhase;
+            request.threePhase->voltageScale = choices.voltageScale;
+            request.threePhase->currentScale = choices.currentScale;
+            request.threePhase->harmonics = request.analysis.harmonics;
+        }
         // The figures are made with the view, in the program's style as it is now.
         const figures::FigureStyle style{host_.Colors(), host_.DecimalSeparator()};
         outcome_.failure.reset();
@@ -394,6 +419,11 @@ private:
                     return;
                 }
                 const measurement::FileAnalysis& analysed = *result.value;
+                if (analysed.threePhase) {
+                    outcome.threePhaseView = std::make_shared<const figures::ThreePhaseView>(
+                        figures::MakeThreePhaseView(analysed.record, *analysed.threePhase, name));
+                    return;
+                }
                 if (!analysed.analysis.HasBoth()) {
                     outcome.failure = measurement::Fault::Of(
                         measurement::FaultKind::NotAnalysable,
@@ -448,6 +478,9 @@ private:
         if (again_ && again_->window) {
             again_->window->SetReanalysing(false);
         }
+        if (again_ && again_->threePhaseWindow) {
+            again_->threePhaseWindow->SetReanalysing(false);
+        }
         Registry().loads.remove(key_);
         // Gone once the loop that runs now has its turn again; the error dialog below runs
         // a loop of its own, so nothing of this object is used after it.
@@ -462,8 +495,21 @@ private:
             });
             return;
         }
+        if (outcome_.threePhaseView) {
+            ShowThreePhases();
+            return;
+        }
         if (!outcome_.view) {
             return;
+        }
+        // Read as one phase again, a file shown as three phases moves to the window of one,
+        // which belongs where the old one did.
+        QWidget* parent = parentWindow_;
+        if (again_ && again_->threePhaseWindow) {
+            parent = again_->threePhaseWindow->parentWidget();
+            Registry().threePhaseWindows.remove(key_);
+            again_->threePhaseWindow->close();
+            again_.reset();
         }
         if (again_) {
             if (again_->window) {
@@ -473,7 +519,7 @@ private:
             }
             return;
         }
-        auto* window = new MeasurementWindow(outcome_.view, host_, parentWindow_,
+        auto* window = new MeasurementWindow(outcome_.view, host_, parent,
                                              std::move(outcome_.figures), outcome_.style);
         Follow(window);
         Registry().windows.insert(key_, window);
@@ -483,10 +529,49 @@ private:
         host_.FileShown(path_);
     }
 
+    // A three-phase record: in the window that shows the file as three phases already, or
+    // in a new one (that of one phase closing).
+    void ShowThreePhases() {
+        QWidget* parent = parentWindow_;
+        if (again_) {
+            if (again_->threePhaseWindow) {
+                again_->threePhaseWindow->ShowView(outcome_.threePhaseView);
+                Follow(again_->threePhaseWindow.data());
+                return;
+            }
+            if (!again_->window) {
+                return; // closed while it was read again
+            }
+            // The new window belongs where the old one did, which goes with its children.
+            parent = again_->window->parentWidget();
+            Registry().windows.remove(key_);
+            again_->window->close();
+        }
+        auto* window = new ThreePhaseWindow(outcome_.threePhaseView, host_, parent);
+        Follow(window);
+        Registry().threePhaseWindows.insert(key_, window);
+        window->show();
+        window->raise();
+        window->activateWindow();
+        host_.FileShown(path_);
+    }
+
+    void Follow(ThreePhaseWindow* window) {
+        Again again{choices_, secondPath_, secondIsCurrent_, harmonics_, false, nullptr, window};
+        window->SetReanalysis([path = path_, key = key_, again,
+                               &host = host_](std::size_t harmonics, bool ask) mutable {
+            if (again.threePhaseWindow) {
+                again.harmonics = harmonics;
+                again.ask = ask;
+                StartLoad(path, key, host, again.threePhaseWindow, again);
+            }
+        });
+    }
+
     // Analysed again, the file is read with the answers given now (or asked anew); its
     // progress dialog stands over the window, and closing the window stops it.
     void Follow(MeasurementWindow* window) {
-        Again again{choices_, secondPath_, secondIsCurrent_, harmonics_, false, window};
+        Again again{choices_, secondPath_, secondIsCurrent_, harmonics_, false, window, nullptr};
         window->SetReanalysis([path = path_, key = key_, again,
                                &host = host_](std::size_t harmonics, bool ask) mutable {
             if (again.window) {
@@ -526,6 +611,9 @@ void StartLoad(const QString& path, const QString& key, MeasurementHost& host, Q
     if (again && again->window) {
         again->window->SetReanalysing(true);
     }
+    if (again && again->threePhaseWindow) {
+        again->threePhaseWindow->SetReanalysing(true);
+    }
     auto* load = new MeasurementLoad(path, key, host, parent, std::move(again));
     files.loads.insert(key, load);
     load->Start();
@@ -551,11 +639,22 @@ void OpenMeasurementFile(const QString& path, MeasurementHost& host, QWidget* pa
         host.FileShown(path);
         return;
     }
+    if (ThreePhaseWindow* shown = files.threePhaseWindows.value(key)) {
+        shown->show();
+        shown->raise();
+        shown->activateWindow();
+        host.FileShown(path);
+        return;
+    }
     StartLoad(path, key, host, parent, std::nullopt);
 }
 
 MeasurementWindow* WindowShowing(const QString& path) {
     return Registry().windows.value(KeyOf(path));
+}
+
+ThreePhaseWindow* ThreePhaseWindowShowing(const QString& path) {
+    return Registry().threePhaseWindows.value(KeyOf(path));
 }
 
 bool IsOpening(const QString& path) {

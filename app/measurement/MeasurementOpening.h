@@ -19,6 +19,7 @@ namespace app {
 
 class MeasurementHost;
 class MeasurementWindow;
+class ThreePhaseWindow;
 
 // Returns at once; the window follows when the file is read. `host` must outlive the
 // window and the reading; both belong to `parent` (null for none).
@@ -26,6 +27,9 @@ void OpenMeasurementFile(const QString& path, MeasurementHost& host, QWidget* pa
 
 // The window that shows `path`; null when none does.
 MeasurementWindow* WindowShowing(const QString& path);
+
+// The window that shows `path` as a three-phase record; null when none does.
+ThreePhaseWindow* ThreePhaseWindowShowing(const QString& path);
 
 // True while `path` is being looked at, read or analysed.
 bool IsOpening(const QString& path);

@@ -50,7 +50,7 @@ bool HeadersNameThreePhases(const measurement::FilePreview& preview) {
     for (const std::string& name : preview.columnNames) {
         names.columns.push_back({name, {}, {}});
     }
-    return measurement::ChooseThreePhaseColumns(names, {}).columns.has_value();
+    return measurement::ChooseThreePhaseColumns(names, {}).value.has_value();
 }
 
 bool MayBeThreePhase(const measurement::FilePreview& preview) {
@@ -99,31 +99,53 @@ ThreePhaseChoice::ThreePhaseChoice(const measurement::FilePreview& preview,
     threeWire_->setObjectName(QStringLiteral("ThreeWire"));
     form_->addRow(threeWire_);
 
-    if (answers) {
-        const std::vector<std::string>* voltages = &answers->voltages;
-        if (!answers->lineVoltages.empty()) {
+    // Options that name no columns take them from the headers, as the analysis will.
+    std::optional<measurement::ThreePhaseOptions> given = answers;
+    if (given && given->voltages.empty() && given->lineVoltages.empty() && given->aron.empty()) {
+        measurement::SampledRecord names;
+        for (const std::string& name : preview.columnNames) {
+            names.columns.push_back({name, {}, {}});
+        }
+        const measurement::ThreePhaseColumnsResult found =
+            measurement::ChooseThreePhaseColumns(names, *given);
+        if (found.value) {
+            for (const std::size_t column : found.value->voltages) {
+                given->voltages.push_back(std::to_string(column + 1));
+            }
+            for (const std::size_t column : found.value->currents) {
+                given->currents.push_back(std::to_string(column + 1));
+            }
+            if (found.value->neutralCurrent) {
+                given->neutralCurrent = std::to_string(*found.value->neutralCurrent + 1);
+            }
+        }
+    }
+    if (given) {
+        const measurement::ThreePhaseOptions* chosen = &*given;
+        const std::vector<std::string>* voltages = &chosen->voltages;
+        if (!chosen->lineVoltages.empty()) {
             kind_->setCurrentIndex(kLineVoltages);
-            voltages = &answers->lineVoltages;
-        } else if (!answers->aron.empty()) {
+            voltages = &chosen->lineVoltages;
+        } else if (!chosen->aron.empty()) {
             kind_->setCurrentIndex(kAron);
-            voltages = &answers->aron;
+            voltages = &chosen->aron;
         }
         const std::vector<std::string>& currents =
-            answers->aron.empty() ? answers->currents : std::vector<std::string>{};
+            chosen->aron.empty() ? chosen->currents : std::vector<std::string>{};
         for (std::size_t k = 0; k < voltages->size() && k < 3; ++k) {
             voltages_[k]->setCurrentIndex(std::max(0, IndexOf(preview, (*voltages)[k])));
         }
-        if (!answers->aron.empty() && answers->aron.size() == 4) {
-            currents_[0]->setCurrentIndex(std::max(0, IndexOf(preview, answers->aron[2])));
-            currents_[1]->setCurrentIndex(std::max(0, IndexOf(preview, answers->aron[3])));
+        if (!chosen->aron.empty() && chosen->aron.size() == 4) {
+            currents_[0]->setCurrentIndex(std::max(0, IndexOf(preview, chosen->aron[2])));
+            currents_[1]->setCurrentIndex(std::max(0, IndexOf(preview, chosen->aron[3])));
         }
         for (std::size_t k = 0; k < currents.size() && k < 3; ++k) {
             currents_[k]->setCurrentIndex(std::max(0, IndexOf(preview, currents[k])));
         }
-        if (answers->neutralCurrent) {
-            neutral_->setCurrentIndex(IndexOf(preview, *answers->neutralCurrent) + 1);
+        if (chosen->neutralCurrent) {
+            neutral_->setCurrentIndex(IndexOf(preview, *chosen->neutralCurrent) + 1);
         }
-        threeWire_->setChecked(answers->threeWire);
+        threeWire_->setChecked(chosen->threeWire);
     }
     for (QComboBox* box : {kind_, neutral_}) {
         connect(box, &QComboBox::currentIndexChanged, this, [this] {

@@ -78,12 +78,12 @@ std::shared_ptr<const ThreePhaseView> ViewOf(bool neutral, bool threeWire = fals
     }
     options.threeWire = threeWire;
     measurement::ThreePhaseResult result = measurement::AnalyzeThreePhase(record, options);
-    if (!result.analysis) {
-        ADD_FAILURE() << result.error->message;
+    if (!result.value) {
+        ADD_FAILURE() << measurement::FaultMessage(*result.fault);
         return nullptr;
     }
     return std::make_shared<const ThreePhaseView>(
-        MakeThreePhaseView(record, *result.analysis, "drehstrom.csv"));
+        MakeThreePhaseView(record, *result.value, "drehstrom.csv"));
 }
 
 FigureStyle Style(bool white, const char* separator = ".") {
@@ -253,6 +253,8 @@ TEST(ConductorSpectrum, BarsTakeTheirSequencesColourAndSign) {
         EXPECT_EQ(TextOp(drawn, "− Gegensystem")->font.color,
                   SequenceColor(Sequence::Negative, style.colors));
         ExpectTextsFit(drawn, width, height, "spectrum of i2");
+        // The phase's THD as its power definitions take it: √(4² + 2²)/10.
+        EXPECT_NE(TextOp(drawn, "THD = 44.7214 %"), nullptr);
 
         // The 5th's bar names its system for a screen reader.
         const auto named = std::find_if(drawn.spots.begin(), drawn.spots.end(),
@@ -285,6 +287,8 @@ TEST(ConductorSpectrum, NeutralBarsAreBlueWithoutSigns) {
         eff = eff || (op.kind == DrawOp::Kind::Text && op.text.rfind("INeff = 8,48528", 0) == 0);
     }
     EXPECT_TRUE(eff) << "12 A peak of the 3rd harmonic: 8.485 A effective";
+    // Without a fundamental the neutral current has no THD.
+    EXPECT_NE(figure->Description().find("THD = ENTFÄLLT"), std::string::npos);
     ExpectTextsFit(drawn, figure->MinimumWidth(), figure->MinimumHeight(), "spectrum of iN");
 }
 

@@ -4,7 +4,10 @@
 // language the program would choose (LANG=en_US.UTF-8 for English).
 //   measurement_window_look make FOLDER          writes rectifier.csv, dimmer.csv, sine.csv,
 //                                                long.csv (149.5 periods, drawn in part) and
-//                                                rigol.csv (asks which column is which)
+//                                                rigol.csv (asks which column is which),
+//                                                drehstrom.csv (three phases by their
+//                                                headers) and kanaele.csv (three phases in
+//                                                unnamed columns)
 //   measurement_window_look FILE [--black]       opens FILE over the main window
 // Not a test: it runs until its windows are closed.
 
@@ -19,6 +22,7 @@
 #include "MessageDialogs.h"
 #include "OpenMeasurement.h"
 #include "StateMeasurementHost.h"
+#include "ThreePhaseRecords.h"
 #include "Unit1.h"
 
 using namespace measurement_test;
@@ -37,7 +41,11 @@ int main(int argc, char** argv) {
             WriteFile(folder.filePath(QStringLiteral("long.csv")),
                       TektronixCsv(RectifierCurrent, Sampling{29900, 149.5}, FlatTopMains)) &&
             WriteFile(folder.filePath(QStringLiteral("rigol.csv")),
-                      RigolCsv(DimmerCurrent, capture));
+                      RigolCsv(DimmerCurrent, capture)) &&
+            WriteFile(folder.filePath(QStringLiteral("drehstrom.csv")),
+                      ThreePhaseCsv(kNamedHeaders, Sampling{4000, 10.0})) &&
+            WriteFile(folder.filePath(QStringLiteral("kanaele.csv")),
+                      ThreePhaseCsv({"t", "CH1", "CH2", "CH3", "CH4", "CH5", "CH6"}, capture));
         return written ? 0 : 1;
     }
     QApplication application(argc, argv);
