@@ -43,24 +43,24 @@ int main(int argc, char** argv) {
     measurement::ReadResult read = measurement::ReadSampledFile(argv[1]);
     const auto readDone = Clock::now();
     const double readCpu = ProcessorSeconds();
-    if (!read.record) {
-        std::fprintf(stderr, "%s\n", read.error->message.c_str());
+    if (!read.value) {
+        std::fprintf(stderr, "%s\n", measurement::FaultMessage(*read.fault).c_str());
         return 3;
     }
     const measurement::RecordAnalysisResult result =
-        measurement::AnalyzeRecord(*read.record, options);
+        measurement::AnalyzeRecord(*read.value, options);
     const auto analysed = Clock::now();
     const double analysedCpu = ProcessorSeconds();
-    if (!result.analysis) {
-        std::fprintf(stderr, "%s\n", result.error->message.c_str());
+    if (!result.value) {
+        std::fprintf(stderr, "%s\n", measurement::FaultMessage(*result.fault).c_str());
         return 3;
     }
     const auto seconds = [](Clock::duration d) { return std::chrono::duration<double>(d).count(); };
     std::printf("read %.3f s (processor %.3f s), analysed %.3f s (processor %.3f s); %zu samples, "
                 "f1 %.9f Hz, %zu periods, H %zu\n",
                 seconds(readDone - start), readCpu - startCpu, seconds(analysed - readDone),
-                analysedCpu - readCpu, read.record->SampleCount(),
-                static_cast<double>(result.analysis->harmonics.fundamentalHz),
-                result.analysis->harmonics.periods, result.analysis->harmonics.harmonics);
+                analysedCpu - readCpu, read.value->SampleCount(),
+                static_cast<double>(result.value->harmonics.fundamentalHz),
+                result.value->harmonics.periods, result.value->harmonics.harmonics);
     return 0;
 }

@@ -60,8 +60,8 @@ void Analyze(benchmark::State& state, bool uneven, bool given, unsigned threads 
     }
     for (auto _ : state) {
         auto result = measurement::AnalyzeHarmonics(r.time, r.voltage, r.current, options);
-        if (!result.analysis) {
-            state.SkipWithError(result.error->message.c_str());
+        if (!result.value) {
+            state.SkipWithError(measurement::FaultMessage(*result.fault).c_str());
             return;
         }
         benchmark::DoNotOptimize(result);

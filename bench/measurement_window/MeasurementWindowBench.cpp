@@ -76,13 +76,13 @@ void EngineAlone(benchmark::State& state) {
         const Clock::time_point start = Clock::now();
         measurement::ReadResult read =
             measurement::ReadSampledFile(QFile::encodeName(file).toStdString());
-        if (!read.record) {
-            state.SkipWithError(read.error->message.c_str());
+        if (!read.value) {
+            state.SkipWithError(measurement::FaultMessage(*read.fault).c_str());
             return;
         }
-        const measurement::RecordAnalysisResult result = measurement::AnalyzeRecord(*read.record);
-        if (!result.analysis) {
-            state.SkipWithError(result.error->message.c_str());
+        const measurement::RecordAnalysisResult result = measurement::AnalyzeRecord(*read.value);
+        if (!result.value) {
+            state.SkipWithError(measurement::FaultMessage(*result.fault).c_str());
             return;
         }
         state.SetIterationTime(Seconds(Clock::now() - start));
