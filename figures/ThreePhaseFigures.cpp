@@ -297,11 +297,7 @@ public:
         }
         std::string conductors;
         for (const std::size_t k : conductors_) {
-            const std::string one = letter_ + ConductorIndex(k);
-            conductors += (conductors.empty() ? "" : ", ") +
-                          (Trace(k).KeepsSamples() && !Sampled(k)
-                               ? analysis::FillIn(Shown("%1 (nur die Fourier-Reihe)"), {one})
-                               : one);
+            conductors += (conductors.empty() ? "" : ", ") + letter_ + ConductorIndex(k);
         }
         description_ = analysis::FillIn(
             Shown("%1 über %2 (%3 s): die Abtastwerte und die Fourier-Reihen mit H = %4 von "
@@ -338,9 +334,6 @@ public:
         // The samples of all conductors first, lighter, then every series over them.
         for (const std::size_t k : conductors_) {
             const SignalTrace& trace = Trace(k);
-            if (!Sampled(k)) {
-                continue;
-            }
             canvas.SetPenColor(Mix(ConductorColor(k, colors), colors.WindowColor, 0.6L));
             if (trace.KeepsSamples()) {
                 DrawSamples(canvas, trace, scale, left, right);
@@ -384,7 +377,6 @@ private:
         const ConductorTrace& conductor = Conductor(k);
         return part_ && conductor.part ? *conductor.part : conductor.whole;
     }
-    bool Sampled(std::size_t k) const { return Conductor(k).sampled; }
 
     std::shared_ptr<const ThreePhaseView> view_;
     Signal signal_;

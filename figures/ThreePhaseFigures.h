@@ -25,8 +25,8 @@ diagrams::Color ConductorColor(std::size_t conductor, const diagrams::ColorSchem
 // The colours of the positive, negative and zero sequence in a spectrum's bars.
 diagrams::Color SequenceColor(Sequence sequence, const diagrams::ColorScheme& colors);
 
-// u1, u2, u3 (Signal::Voltage) or i1, i2, i3 and iN (Signal::Current) over the span: each
-// sampled conductor's samples lighter, every conductor's Fourier series in its colour.
+// u1, u2, u3 (Signal::Voltage) or i1, i2, i3 and iN (Signal::Current) over the span: every
+// conductor's samples lighter, its Fourier series over them in its colour.
 std::unique_ptr<Figure>
 MakeThreePhaseWaveformFigure(std::shared_ptr<const ThreePhaseView> view, Signal signal,
                              const FigureStyle& style,

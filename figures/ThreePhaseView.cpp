@@ -2,6 +2,7 @@
 #include "figures/ThreePhaseView.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -25,14 +26,11 @@ struct TraceSpan {
     long double partEnd = 0.0L;
 };
 
-// A column's samples, or none for a quantity that follows from several columns.
+// A conductor's samples (over the whole record) and its series.
 ConductorTrace MakeConductorTrace(const TraceSpan& span, const measurement::AnalysedSignal& signal,
-                                  std::optional<std::size_t> column) {
-    static const std::vector<double> kNone;
+                                  const std::vector<double>& samples) {
     const measurement::HarmonicAnalysis& h = span.timing;
-    const std::vector<double>& samples = column ? span.record.columns[*column].samples : kNone;
     ConductorTrace trace;
-    trace.sampled = column.has_value();
     trace.whole =
         MakeSignalTrace(span.record.time, samples, h.firstSample, h.sampleCount, h.windowStart,
                         h.windowEnd, signal.spectrum, h.fundamentalHz, h.timeOrigin);
@@ -101,28 +99,28 @@ ThreePhaseView MakeThreePhaseView(const measurement::SampledRecord& record,
         view.partPeriods = kShownPeriods;
     }
 
+    // Every conductor drawn from its samples, those that follow from several columns too.
+    const measurement::ThreePhaseSamples samples = measurement::ConductorSamples(record, analysis);
     // Only the measured phase voltages of a four-wire line and the measured currents are
-    // columns of their own; the rest follow from them.
+    // columns of their own, whose units the file may give.
     const bool voltagesMeasured =
         columns.source == measurement::ThreePhaseSource::PhaseVoltages && columns.fourWire;
     for (std::size_t k = 0; k < 3; ++k) {
         const measurement::PhaseAnalysis& phase = analysis.phases[k];
-        const std::optional<std::size_t> voltageColumn =
-            voltagesMeasured && k < columns.voltages.size()
-                ? std::optional<std::size_t>(columns.voltages[k])
-                : std::nullopt;
-        const std::optional<std::size_t> currentColumn =
-            k < columns.currents.size() ? std::optional<std::size_t>(columns.currents[k])
-                                        : std::nullopt;
-        view.voltageTraces[k] = MakeConductorTrace(span, phase.voltage, voltageColumn);
-        view.currentTraces[k] = MakeConductorTrace(span, phase.current, currentColumn);
+        const auto unitOf = [&](const std::vector<std::size_t>& list, bool measured) {
+            return measured && k < list.size() && list[k] < record.columns.size()
+                       ? record.columns[list[k]].unit
+                       : std::string();
+        };
+        view.voltageTraces[k] = MakeConductorTrace(span, phase.voltage, samples.phaseVoltages[k]);
+        view.currentTraces[k] = MakeConductorTrace(span, phase.current, samples.currents[k]);
 
         MeasurementView one;
         one.facts = facts;
         one.facts.voltageColumn = phase.voltageSource;
         one.facts.currentColumn = phase.currentSource;
-        one.facts.voltageUnit = voltageColumn ? record.columns[*voltageColumn].unit : "";
-        one.facts.currentUnit = currentColumn ? record.columns[*currentColumn].unit : "";
+        one.facts.voltageUnit = unitOf(columns.voltages, voltagesMeasured);
+        one.facts.currentUnit = unitOf(columns.currents, true);
         one.voltage = phase.voltage.spectrum;
         one.current = phase.current.spectrum;
         one.voltageEff = measurement::ComputeHarmonicEffectiveValues(one.voltage);
@@ -149,9 +147,7 @@ ThreePhaseView MakeThreePhaseView(const measurement::SampledRecord& record,
                               .THD_I;
         }
         neutral.measured = analysis.neutralMeasured && columns.neutralCurrent.has_value();
-        neutral.trace = MakeConductorTrace(span, neutral.current,
-                                           neutral.measured ? columns.neutralCurrent
-                                                            : std::optional<std::size_t>());
+        neutral.trace = MakeConductorTrace(span, neutral.current, samples.neutral);
         view.neutral = std::move(neutral);
     }
     return view;

@@ -21,13 +21,12 @@ namespace figures {
 // L1, L2, L3 and N, in this order wherever conductors are counted.
 inline constexpr std::size_t kNeutral = 3;
 
-// A conductor's signal over the analysed periods as drawn: its samples where a column of
-// the record holds it, else (a quantity that follows from other columns) its Fourier
-// series alone.
+// A conductor's signal over the analysed periods as drawn: its samples, as the analysis
+// formed them from the columns (the neutral current from the three, a voltage against the
+// virtual star point from the line voltages), and its Fourier series.
 struct ConductorTrace {
     SignalTrace whole;
     std::optional<SignalTrace> part; // the first kShownPeriods periods, where there are more
-    bool sampled = false;
 };
 
 struct NeutralView {

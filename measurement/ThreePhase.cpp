@@ -38,15 +38,27 @@ std::string Quoted(const std::string& text) {
     return Sentence(ShownText("Messung", "„%1“"), {text});
 }
 
-std::string ColumnList(const SampledRecord& record) {
+std::string ColumnList(const std::vector<std::string>& names) {
     std::string list;
-    for (std::size_t k = 0; k < record.columns.size(); ++k) {
+    for (std::size_t k = 0; k < names.size(); ++k) {
         if (k != 0) {
             list += ", ";
         }
-        list += Sentence(ShownText("Messung", "%1 „%2“"), {k + 1, record.columns[k].name});
+        list += Sentence(ShownText("Messung", "%1 „%2“"), {k + 1, names[k]});
     }
     return list;
+}
+
+std::vector<std::string> ColumnNames(const SampledRecord& record) {
+    std::vector<std::string> names;
+    for (const SignalColumn& column : record.columns) {
+        names.push_back(column.name);
+    }
+    return names;
+}
+
+std::string ColumnList(const SampledRecord& record) {
+    return ColumnList(ColumnNames(record));
 }
 
 Fault WrongOptions(std::string detail) {
@@ -127,12 +139,14 @@ std::optional<Fault> FindAll(const SampledRecord& record, const std::vector<std:
     return std::nullopt;
 }
 
-std::optional<Fault> FromHeaders(const SampledRecord& record, const ThreePhaseOptions& options,
-                                 ThreePhaseColumns& columns) {
+// The three phase voltages and currents that the names say, and the neutral current where
+// one name says it; a fault where a phase's signal has no name or two.
+std::optional<Fault> FromNames(const std::vector<std::string>& columnNames,
+                               ThreePhaseColumns& columns) {
     // [current][conductor]: the columns whose names say so.
     std::array<std::array<std::vector<std::size_t>, 4>, 2> found;
-    for (std::size_t k = 0; k < record.columns.size(); ++k) {
-        if (const std::optional<SignalName> name = ReadSignalName(record.columns[k].name)) {
+    for (std::size_t k = 0; k < columnNames.size(); ++k) {
+        if (const std::optional<SignalName> name = ReadSignalName(columnNames[k])) {
             found[name->current ? 1 : 0][static_cast<std::size_t>(name->conductor)].push_back(k);
         }
     }
@@ -142,10 +156,10 @@ std::optional<Fault> FromHeaders(const SampledRecord& record, const ThreePhaseOp
             const std::vector<std::size_t>& list = found[role][conductor];
             const std::string conductorName = conductor == 3 ? "N" : kPhaseNames[conductor];
             if (list.size() > 1) {
-                std::string names = Quoted(record.columns[list[0]].name);
+                std::string names = Quoted(columnNames[list[0]]);
                 for (std::size_t j = 1; j < list.size(); ++j) {
                     names = Sentence(ShownText("Messung", "%1 und %2"),
-                                     {names, Quoted(record.columns[list[j]].name)});
+                                     {names, Quoted(columnNames[list[j]])});
                 }
                 if (!problem.empty()) {
                     problem += "; ";
@@ -176,13 +190,27 @@ std::optional<Fault> FromHeaders(const SampledRecord& record, const ThreePhaseOp
                       "(Vierleiter), --line-voltages U12,U23[,U31] --currents I1,I2[,I3] "
                       "(Dreileiter), --aron U13,U23,I1,I2 (Zwei-Wattmeter-Schaltung) oder "
                       "--voltages … --three-wire."),
-            {problem, ColumnList(record)}));
+            {problem, ColumnList(columnNames)}));
     }
     columns.source = ThreePhaseSource::PhaseVoltages;
-    columns.fourWire = !options.threeWire;
     for (std::size_t phase = 0; phase < 3; ++phase) {
         columns.voltages.push_back(found[0][phase].front());
         columns.currents.push_back(found[1][phase].front());
+    }
+    if (found[1][3].size() == 1) {
+        columns.neutralCurrent = found[1][3].front();
+    }
+    return std::nullopt;
+}
+
+std::optional<Fault> FromHeaders(const SampledRecord& record, const ThreePhaseOptions& options,
+                                 ThreePhaseColumns& columns) {
+    if (auto error = FromNames(ColumnNames(record), columns)) {
+        return error;
+    }
+    columns.fourWire = !options.threeWire;
+    if (!columns.fourWire) {
+        columns.neutralCurrent.reset();
     }
     if (options.neutralCurrent) {
         std::vector<std::size_t> neutral;
@@ -190,8 +218,6 @@ std::optional<Fault> FromHeaders(const SampledRecord& record, const ThreePhaseOp
             return error;
         }
         columns.neutralCurrent = neutral.front();
-    } else if (columns.fourWire && found[1][3].size() == 1) {
-        columns.neutralCurrent = found[1][3].front();
     }
     return std::nullopt;
 }
@@ -414,10 +440,38 @@ std::optional<Fault> FitMeasured(const SampledRecord& record, const Quantities& 
     return std::nullopt;
 }
 
+// A quantity's coefficients times the scale factors of the signals they weigh.
+Combination Scaled(const Quantities& q, const Combination& c, double voltageScale,
+                   double currentScale) {
+    Combination scaled = c;
+    for (std::size_t b = 0; b < scaled.size(); ++b) {
+        scaled[b] *= q.isCurrent[b] ? static_cast<long double>(currentScale)
+                                    : static_cast<long double>(voltageScale);
+    }
+    return scaled;
+}
+
+// Rows start .. start + size − 1 of a quantity, formed from the columns row by row in
+// double: a sum that nearly cancels (the neutral current of a balanced load) keeps its own
+// size, and a single column times 1 is its samples unchanged.
+void FormRows(const SampledRecord& record, const Quantities& q,
+              const std::vector<double>& coefficients, std::size_t start, std::size_t size,
+              double* value) {
+    std::fill(value, value + size, 0.0);
+    for (std::size_t b = 0; b < q.columns.size(); ++b) {
+        const double factor = coefficients[b];
+        if (factor == 0.0) {
+            continue;
+        }
+        const double* x = record.columns[q.columns[b]].samples.data() + start;
+        for (std::size_t j = 0; j < size; ++j) {
+            value[j] += factor * x[j];
+        }
+    }
+}
+
 // The mean squares of the quantities' samples over the analysed periods, each sample
-// weighed as the fit weighs it (its trapezoid share where the steps vary). A quantity's
-// samples are formed from the columns row by row, so a sum that nearly cancels (the neutral
-// current of a balanced load) keeps its own size.
+// weighed as the fit weighs it (its trapezoid share where the steps vary).
 std::vector<long double> MeanSquares(const SampledRecord& record, const Quantities& q,
                                      const std::vector<std::vector<double>>& coefficients,
                                      const HarmonicAnalysis& timing, const TimeBase& time) {
@@ -444,17 +498,7 @@ std::vector<long double> MeanSquares(const SampledRecord& record, const Quantiti
         }
         weightSum += static_cast<long double>(blockWeight);
         for (std::size_t quantity = 0; quantity < coefficients.size(); ++quantity) {
-            std::fill(value.begin(), value.begin() + static_cast<std::ptrdiff_t>(size), 0.0);
-            for (std::size_t b = 0; b < q.columns.size(); ++b) {
-                const double factor = coefficients[quantity][b];
-                if (factor == 0.0) {
-                    continue;
-                }
-                const double* x = record.columns[q.columns[b]].samples.data() + start;
-                for (std::size_t j = 0; j < size; ++j) {
-                    value[j] += factor * x[j];
-                }
-            }
+            FormRows(record, q, coefficients[quantity], start, size, value.data());
             double square = 0.0;
             for (std::size_t j = 0; j < size; ++j) {
                 square += weights[j] * value[j] * value[j];
@@ -835,6 +879,8 @@ ThreePhaseResult AnalyzeThreePhase(SampledRecord& record, const ThreePhaseOption
     }
     ThreePhaseAnalysis analysis;
     analysis.columns = columns;
+    analysis.voltageScale = options.voltageScale;
+    analysis.currentScale = options.currentScale;
     analysis.timing = std::move(*timing.value);
     HarmonicAnalysis& h = analysis.timing;
     h.voltage = {};
@@ -859,12 +905,7 @@ ThreePhaseResult AnalyzeThreePhase(SampledRecord& record, const ThreePhaseOption
     // Every quantity, its coefficients scaled by its signals' factors.
     std::vector<Combination> quantities;
     const auto add = [&](const Combination& c) {
-        Combination scaled = c;
-        for (std::size_t b = 0; b < scaled.size(); ++b) {
-            scaled[b] *= q.isCurrent[b] ? static_cast<long double>(options.currentScale)
-                                        : static_cast<long double>(options.voltageScale);
-        }
-        quantities.push_back(std::move(scaled));
+        quantities.push_back(Scaled(q, c, options.voltageScale, options.currentScale));
         return quantities.size() - 1;
     };
     std::array<std::size_t, 3> voltageAt{};
@@ -1021,6 +1062,40 @@ ThreePhaseResult AnalyzeThreePhase(SampledRecord& record, const ThreePhaseOption
         }
     }
     return ThreePhaseResult::Of(std::move(analysis));
+}
+
+bool NamesThreePhases(const std::vector<std::string>& columnNames) {
+    ThreePhaseColumns columns;
+    return !FromNames(columnNames, columns).has_value();
+}
+
+ThreePhaseSamples ConductorSamples(const SampledRecord& record,
+                                   const ThreePhaseAnalysis& analysis) {
+    const Quantities q = MakeQuantities(analysis.columns);
+    std::size_t rows = record.SampleCount();
+    for (const std::size_t column : q.columns) {
+        if (column >= record.columns.size()) {
+            return {};
+        }
+        rows = std::min(rows, record.columns[column].samples.size());
+    }
+    const auto form = [&](const Combination& c) {
+        const Combination scaled = Scaled(q, c, analysis.voltageScale, analysis.currentScale);
+        const std::vector<double> coefficients(scaled.begin(), scaled.end());
+        std::vector<double> samples(rows);
+        FormRows(record, q, coefficients, 0, rows, samples.data());
+        return samples;
+    };
+    ThreePhaseSamples samples;
+    for (std::size_t k = 0; k < 3; ++k) {
+        samples.phaseVoltages[k] = form(q.phaseVoltages[k]);
+        samples.lineVoltages[k] = form(q.lineVoltages[k]);
+        samples.currents[k] = form(q.currents[k]);
+    }
+    if (analysis.columns.fourWire) {
+        samples.neutral = form(q.neutral);
+    }
+    return samples;
 }
 
 } // namespace measurement

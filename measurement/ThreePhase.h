@@ -119,6 +119,8 @@ struct CollectiveValues {
 
 struct ThreePhaseAnalysis {
     ThreePhaseColumns columns;
+    double voltageScale = 1.0; // the factors the columns were taken with
+    double currentScale = 1.0;
     // f1, the periods, H, the window, the time origin and the notes; its voltage and current
     // stay empty.
     HarmonicAnalysis timing;
@@ -137,5 +139,24 @@ using ThreePhaseResult = Result<ThreePhaseAnalysis>;
 // Chooses the columns and analyses them. Scale factors apply to the role, as for one phase,
 // and the record's notes say so.
 ThreePhaseResult AnalyzeThreePhase(SampledRecord& record, const ThreePhaseOptions& options = {});
+
+// Whether a file whose columns carry these names (the time column left out) names the three
+// phase voltages and currents, each by one name, as the analysis finds them without options.
+bool NamesThreePhases(const std::vector<std::string>& columnNames);
+
+// Every conductor's quantity sample by sample, formed from the columns as the analysis
+// formed it (the same combinations, times the same scale factors). Each vector holds one
+// value per row of the whole record, at the record's own instants, so a drawing takes the
+// analysed periods from it by the analysis's firstSample and sampleCount.
+struct ThreePhaseSamples {
+    std::array<std::vector<double>, 3> phaseVoltages; // against N or the virtual star point
+    std::array<std::vector<double>, 3> lineVoltages;  // u12, u23, u31
+    std::array<std::vector<double>, 3> currents;
+    std::vector<double> neutral; // empty on a three-wire line
+};
+
+// `record` is the one that `analysis` was made from; another one whose columns are too few
+// gives no samples.
+ThreePhaseSamples ConductorSamples(const SampledRecord& record, const ThreePhaseAnalysis& analysis);
 
 } // namespace measurement

@@ -155,22 +155,52 @@ void ExpectTextsFit(const Drawn& drawn, int width, int height, const std::string
     }
 }
 
-TEST(ThreePhaseView, TracesAreSampledWhereAColumnHoldsTheConductor) {
-    // By the headers the neutral current follows from the three; as a column it is sampled.
+TEST(ThreePhaseView, EveryConductorIsDrawnFromItsSamples) {
+    // By the headers the neutral current follows from the three, as a column it is measured:
+    // either way its trace holds its samples, −(i1 + i2 + i3) row by row.
     for (const bool measured : {false, true}) {
+        SCOPED_TRACE(measured ? "neutral measured" : "neutral derived");
+        const measurement::SampledRecord record = FourWireRecord(measured);
         const auto view = ViewOf(measured);
         ASSERT_TRUE(view);
         ASSERT_TRUE(view->neutral);
         EXPECT_EQ(view->neutral->measured, measured);
-        EXPECT_EQ(view->neutral->trace.sampled, measured);
-        EXPECT_EQ(view->neutral->trace.whole.values.empty(), !measured);
-        for (std::size_t k = 0; k < 3; ++k) {
-            EXPECT_TRUE(view->voltageTraces[k].sampled);
-            EXPECT_TRUE(view->currentTraces[k].sampled);
+        const SignalTrace& neutral = view->neutral->trace.whole;
+        ASSERT_EQ(neutral.values.size(), 8 * kPerPeriod);
+        for (std::size_t row = 0; row < neutral.values.size(); ++row) {
+            const double sum = record.columns[3].samples[row] + record.columns[4].samples[row] +
+                               record.columns[5].samples[row];
+            ASSERT_NEAR(neutral.values[row], -sum, 1e-12) << row;
         }
+        for (std::size_t k = 0; k < 3; ++k) {
+            EXPECT_EQ(view->voltageTraces[k].whole.values, record.columns[k].samples);
+            EXPECT_EQ(view->currentTraces[k].whole.values, record.columns[3 + k].samples);
+        }
+        // The first five periods' part holds their samples.
+        ASSERT_TRUE(view->neutral->trace.part);
+        EXPECT_EQ(view->neutral->trace.part->values.size(), 5 * kPerPeriod);
         // The neutral carries three times each phase's 3rd harmonic: 12 A.
         EXPECT_NEAR(static_cast<double>(view->neutral->current.spectrum.A[3]), 12.0, 1e-6);
     }
+
+    // Against the virtual star point a voltage follows from all three columns; the record's
+    // phase voltages have no common part, so those are the samples.
+    const measurement::SampledRecord record = FourWireRecord(false);
+    const auto threeWire = ViewOf(false, true);
+    ASSERT_TRUE(threeWire);
+    EXPECT_FALSE(threeWire->neutral);
+    for (std::size_t k = 0; k < 3; ++k) {
+        const std::vector<double>& drawn = threeWire->voltageTraces[k].whole.values;
+        ASSERT_EQ(drawn.size(), record.columns[k].samples.size());
+        for (std::size_t row = 0; row < drawn.size(); ++row) {
+            // The 3rd harmonic is common to all three: against their mean it is gone.
+            const double theta = 2.0 * kPi * static_cast<double>(row) / kPerPeriod;
+            const double withoutThird =
+                record.columns[k].samples[row] - 8.0 * std::sin(3.0 * theta);
+            ASSERT_NEAR(drawn[row], withoutThird, 1e-9 * 325.0) << "u" << k + 1 << " " << row;
+        }
+    }
+
     const auto view = ViewOf(false);
     // Eight periods: u(t) and i(t) show the first five unless asked for all.
     EXPECT_EQ(view->partPeriods, kShownPeriods);
@@ -184,13 +214,6 @@ TEST(ThreePhaseView, TracesAreSampledWhereAColumnHoldsTheConductor) {
                 static_cast<double>(view->phases[0]->power.P[1] + view->phases[0]->power.P[3] +
                                     view->phases[0]->power.P[5]),
                 1e-6);
-
-    // Against the virtual star point a voltage follows from all three columns: no samples.
-    const auto threeWire = ViewOf(false, true);
-    ASSERT_TRUE(threeWire);
-    EXPECT_FALSE(threeWire->neutral);
-    EXPECT_FALSE(threeWire->voltageTraces[0].sampled);
-    EXPECT_TRUE(threeWire->currentTraces[0].sampled);
 }
 
 TEST(ThreePhaseView, DominantSequenceOfEachHarmonic) {
@@ -331,9 +354,20 @@ TEST(ThreePhaseWaveform, EachConductorInItsWiringColour) {
             EXPECT_NE(TextOp(drawn, "5 von 8 Perioden"), nullptr);
         }
     }
-    // The neutral that follows from the phases is its series alone, and the figure says so.
+    // The neutral that follows from the phases has its samples drawn like the phases', in
+    // its blue lightened towards the white window (0.6 of the way), under its series.
     const auto currents = MakeThreePhaseWaveformFigure(view, Signal::Current, Style(true));
-    EXPECT_NE(currents->Description().find("iN (nur die Fourier-Reihe)"), std::string::npos)
+    const Drawn drawn = DrawAt(*currents, 700, 260);
+    const Color lightBlue{153, 153, 255};
+    const auto firstOf = [&](Color color) {
+        return std::find_if(drawn.ops.begin(), drawn.ops.end(), [&](const DrawOp& op) {
+            return op.kind == DrawOp::Kind::Line && op.pen.color == color;
+        });
+    };
+    ASSERT_NE(firstOf(lightBlue), drawn.ops.end());
+    EXPECT_LT(firstOf(lightBlue), firstOf(diagrams::kBlue));
+    EXPECT_EQ(currents->Description().find("nur"), std::string::npos) << currents->Description();
+    EXPECT_NE(currents->Description().find("von i1, i2, i3, iN;"), std::string::npos)
         << currents->Description();
     const auto whole =
         MakeThreePhaseWaveformFigure(view, Signal::Current, Style(true), WaveformSpan::Whole);

@@ -555,6 +555,179 @@ TEST(ThreePhase, BalancedSetSequencesAndNeutral) {
                 static_cast<double>(1e-6L * a.ieee1459.Se1));
 }
 
+// The samples that the window draws are those the analysis took: a measured column times
+// its factor, a derived quantity formed row by row from the columns. With factors whose
+// products are exact the sums are exact too, so they are compared to the last bit.
+TEST(ThreePhaseSamples, FourWireColumnsScaledAndTheNeutralFormedRowByRow) {
+    const FourWire w;
+    std::array<Wave, 3> u;
+    std::array<Wave, 3> i;
+    for (std::size_t k = 0; k < 3; ++k) {
+        u[k] = Sum({{0.01L, &w.u[k]}});
+        i[k] = Sum({{10.0L, &w.i[k]}});
+    }
+    SampledRecord record = Record({{"u_L1", &u[0]},
+                                   {"u_L2", &u[1]},
+                                   {"u_L3", &u[2]},
+                                   {"i_L1", &i[0]},
+                                   {"i_L2", &i[1]},
+                                   {"i_L3", &i[2]}});
+    ThreePhaseOptions options = Given({});
+    options.voltageScale = 100.0;
+    options.currentScale = 0.1;
+    const measurement::ThreePhaseResult result = measurement::AnalyzeThreePhase(record, options);
+    ASSERT_TRUE(result.value) << measurement::FaultMessage(*result.fault);
+    const measurement::ThreePhaseSamples s = measurement::ConductorSamples(record, *result.value);
+    const std::size_t rows = record.SampleCount();
+    const auto column = [&](std::size_t k) -> const std::vector<double>& {
+        return record.columns[k].samples;
+    };
+    ASSERT_EQ(s.neutral.size(), rows);
+    for (std::size_t k = 0; k < 3; ++k) {
+        ASSERT_EQ(s.phaseVoltages[k].size(), rows);
+        ASSERT_EQ(s.lineVoltages[k].size(), rows);
+        ASSERT_EQ(s.currents[k].size(), rows);
+    }
+    for (std::size_t row = 0; row < rows; ++row) {
+        SCOPED_TRACE(row);
+        for (std::size_t k = 0; k < 3; ++k) {
+            EXPECT_EQ(s.phaseVoltages[k][row], 100.0 * column(k)[row]);
+            EXPECT_EQ(s.currents[k][row], 0.1 * column(3 + k)[row]);
+            EXPECT_EQ(s.lineVoltages[k][row],
+                      100.0 * column(k)[row] - 100.0 * column((k + 1) % 3)[row]);
+        }
+        EXPECT_EQ(s.neutral[row],
+                  -(0.1 * column(3)[row] + 0.1 * column(4)[row] + 0.1 * column(5)[row]));
+    }
+    // The record's rows are the generated waves: the neutral carries what the waves say.
+    const std::vector<double> neutral =
+        measurement::test_support::Sample(ToSpectrum(w.neutral), kF1, record.time, rows);
+    for (std::size_t row = 0; row < rows; ++row) {
+        ASSERT_NEAR(s.neutral[row], neutral[row], 1e-9 * 14.0) << row;
+    }
+
+    // Another record than the analysed one, too narrow for its columns: no samples.
+    SampledRecord narrow = record;
+    narrow.columns.resize(4);
+    const measurement::ThreePhaseSamples none =
+        measurement::ConductorSamples(narrow, *result.value);
+    EXPECT_TRUE(none.currents[0].empty());
+    EXPECT_TRUE(none.neutral.empty());
+}
+
+// One three-wire line written four ways: the voltages against the virtual star point are the
+// generated ones whichever way, the third current and the third line voltage follow from
+// the other two, and a three-wire line has no neutral.
+TEST(ThreePhaseSamples, ThreeWireWaysGiveTheStarPointVoltages) {
+    const FourWire w;
+    std::array<Wave, 3> star;
+    for (std::size_t k = 0; k < 3; ++k) {
+        star[k] = Sum({{1.0L, &w.u[k]},
+                       {-1.0L / 3.0L, &w.u[0]},
+                       {-1.0L / 3.0L, &w.u[1]},
+                       {-1.0L / 3.0L, &w.u[2]}});
+    }
+    const Wave i3 = Sum({{-1.0L, &w.i[0]}, {-1.0L, &w.i[1]}});
+    std::array<Wave, 3> line;
+    for (std::size_t k = 0; k < 3; ++k) {
+        line[k] = Sum({{1.0L, &w.u[k]}, {-1.0L, &w.u[(k + 1) % 3]}});
+    }
+    const Wave u13 = Sum({{-1.0L, &line[2]}});
+    const SampledRecord record = Record({{"U12", &line[0]},
+                                         {"U23", &line[1]},
+                                         {"U31", &line[2]},
+                                         {"U13", &u13},
+                                         {"U1", &w.u[0]},
+                                         {"U2", &w.u[1]},
+                                         {"U3", &w.u[2]},
+                                         {"I1", &w.i[0]},
+                                         {"I2", &w.i[1]},
+                                         {"I3", &i3}});
+    const std::size_t rows = record.SampleCount();
+    const auto sampled = [&](const Wave& wave) {
+        return measurement::test_support::Sample(ToSpectrum(wave), kF1, record.time, rows);
+    };
+    std::array<std::vector<double>, 3> starSamples;
+    for (std::size_t k = 0; k < 3; ++k) {
+        starSamples[k] = sampled(star[k]);
+    }
+    const double voltageTolerance = 1e-9 * 333.0;
+    const double currentTolerance = 1e-9 * 14.0;
+
+    struct Way {
+        const char* name;
+        ThreePhaseOptions options;
+    };
+    std::vector<Way> ways(4);
+    ways[0].name = "three line voltages";
+    ways[0].options.lineVoltages = {"U12", "U23", "U31"};
+    ways[0].options.currents = {"I1", "I2", "I3"};
+    ways[1].name = "two line voltages, two currents";
+    ways[1].options.lineVoltages = {"U12", "U23"};
+    ways[1].options.currents = {"I1", "I2"};
+    ways[2].name = "two wattmeters";
+    ways[2].options.aron = {"U13", "U23", "I1", "I2"};
+    ways[3].name = "voltages against their mean";
+    ways[3].options.voltages = {"U1", "U2", "U3"};
+    ways[3].options.currents = {"I1", "I2", "I3"};
+    ways[3].options.threeWire = true;
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        SampledRecord copy = record;
+        const measurement::ThreePhaseResult result =
+            measurement::AnalyzeThreePhase(copy, Given(way.options));
+        ASSERT_TRUE(result.value) << measurement::FaultMessage(*result.fault);
+        const measurement::ThreePhaseSamples s = measurement::ConductorSamples(copy, *result.value);
+        EXPECT_TRUE(s.neutral.empty());
+        for (std::size_t k = 0; k < 3; ++k) {
+            ASSERT_EQ(s.phaseVoltages[k].size(), rows);
+            ASSERT_EQ(s.lineVoltages[k].size(), rows);
+            ASSERT_EQ(s.currents[k].size(), rows);
+            for (std::size_t row = 0; row < rows; ++row) {
+                ASSERT_NEAR(s.phaseVoltages[k][row], starSamples[k][row], voltageTolerance)
+                    << "u" << k + 1 << " row " << row;
+                ASSERT_NEAR(s.lineVoltages[k][row], record.columns[k].samples[row],
+                            voltageTolerance)
+                    << "line " << k << " row " << row;
+                ASSERT_NEAR(s.currents[k][row], record.columns[7 + k].samples[row],
+                            currentTolerance)
+                    << "i" << k + 1 << " row " << row;
+            }
+        }
+    }
+}
+
+// Which header names are read as the six signals of three phases, without any options.
+TEST(ThreePhaseSamples, NamesThatNameThreePhases) {
+    struct Case {
+        std::vector<std::string> names;
+        bool three;
+    };
+    for (const Case& c : std::vector<Case>{
+             {{"u_L1", "u_L2", "u_L3", "i_L1", "i_L2", "i_L3"}, true},
+             {{"i_L1", "V(a)", "i_L2", "V(b)", "V(c)", "I(c)", "i_N"}, true},
+             {{"uR", "uS", "uT", "iR", "iS", "iT", "Temperatur"}, true},
+             {{"u_L1", "u_L2", "u_L3", "i_L1", "i_L2"}, false},
+             {{"u_L1", "u_L2", "u_L3", "i_L1", "i_L2", "i_L3", "I3"}, false},
+             {{"u_L1", "u_L2", "u_L3", "i_L1", "i_L2", "i_L3", "i_N", "IN"}, false},
+             {{"CH1", "CH2", "CH3", "CH4", "CH5", "CH6"}, false},
+             {{}, false},
+         }) {
+        std::string names;
+        for (const std::string& name : c.names) {
+            names += name + " ";
+        }
+        EXPECT_EQ(measurement::NamesThreePhases(c.names), c.three) << names;
+        // The analysis takes the same names the same way.
+        SampledRecord record;
+        for (const std::string& name : c.names) {
+            record.columns.push_back({name, "", {}});
+        }
+        EXPECT_EQ(measurement::ChooseThreePhaseColumns(record, {}).value.has_value(), c.three)
+            << names;
+    }
+}
+
 // Edge cases that must not raise a floating-point exception: a line that carries no current
 // (every ratio over Se stays empty), a phase that carries nothing (f1 and the time origin
 // come from the next phase), and a factor that takes the samples past ±1e150 (refused).
