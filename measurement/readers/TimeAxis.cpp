@@ -487,6 +487,14 @@ Fault StandsStillOffTheGrid(const std::vector<double>& times, const Standstills&
                   Number(static_cast<double>(worst.halfUnit))}));
 }
 
+// A fitted start within a billionth of a step of zero is the zero that the file means: the
+// fit's rounding leaves "−4E-18 s" where the file starts at 0.
+double GridStart(long double fitted, double step) {
+    return std::fabs(fitted) <= 1e-9L * static_cast<long double>(step)
+               ? 0.0
+               : static_cast<double>(fitted);
+}
+
 } // namespace
 
 std::optional<Fault> MakeTimeAxis(std::vector<double>& times, std::vector<SignalColumn>& columns,
@@ -494,8 +502,8 @@ std::optional<Fault> MakeTimeAxis(std::vector<double>& times, std::vector<Signal
                                   TimeBase& time, std::vector<std::string>& notes) {
     if (facts.statedStep) {
         if (const auto stated = FitStatedGrid(ListedRows(times, nullptr), *facts.statedStep)) {
-            time.start = static_cast<double>(stated->start);
             time.step = *facts.statedStep;
+            time.start = GridStart(stated->start, time.step);
             notes.push_back(Sentence(
                 ShownText("Messung", "Zeitachse aus dem Abtastintervall der Datei: Δt = %1 s."),
                 {Number(time.step)}));
@@ -523,8 +531,8 @@ std::optional<Fault> MakeTimeAxis(std::vector<double>& times, std::vector<Signal
         rounded = FitRoundedGrid(ListedRows(times, &resolution));
     }
     if (rounded.line && rounded.certain) {
-        time.start = static_cast<double>(rounded.line->start);
         time.step = static_cast<double>(rounded.line->step);
+        time.start = GridStart(rounded.line->start, time.step);
         notes.push_back(Sentence(
             ShownText("Messung",
                       "Die Zeiten der Datei sind mit zu wenigen Stellen geschrieben (bis zu %1 "

@@ -294,6 +294,33 @@ TEST(TimeAxis, JudgesAColumnInMillisecondsByItsPrintedDigits) {
         << refused->detail;
 }
 
+// A file whose times start at 0 and follow its stated sampling interval starts at 0, not at
+// the "−4E-18 s" that a fit's rounding leaves; a start that is not zero stays as fitted.
+TEST(TimeAxis, AStatedGridThatStartsAtZeroStartsAtZero) {
+    for (const double first : {0.0, 2.5e-5}) {
+        measurement::detail::TimeColumnFacts facts;
+        facts.statedStep = 2e-5;
+        std::vector<double> seconds;
+        for (std::size_t k = 0; k < 5000; ++k) {
+            // Printed as a scope prints it: the product rounded to 6 significant digits.
+            seconds.push_back(Printed(Format("%.5e", first + static_cast<double>(k) * 2e-5)));
+        }
+        std::vector<measurement::SignalColumn> columns(1);
+        columns[0].samples.assign(seconds.size(), 1.0);
+        std::vector<std::string> notes;
+        measurement::TimeBase time;
+        const auto error = measurement::detail::MakeTimeAxis(
+            seconds, columns, facts, [](std::size_t row) { return row + 2; }, time, notes);
+        ASSERT_FALSE(error) << error->detail;
+        ASSERT_TRUE(time.IsEven());
+        if (first == 0.0) {
+            EXPECT_EQ(time.start, 0.0);
+        } else {
+            EXPECT_NEAR(time.start, first, 1e-12);
+        }
+    }
+}
+
 // Simulator output written here by hand: the same instant on several rows with different
 // values. A plain table with the same rows is refused, and a time that goes back is refused
 // in simulator output too.
