@@ -46,11 +46,7 @@ std::string Number(const QComboBox* box) {
 } // namespace
 
 bool HeadersNameThreePhases(const measurement::FilePreview& preview) {
-    measurement::SampledRecord names;
-    for (const std::string& name : preview.columnNames) {
-        names.columns.push_back({name, {}, {}});
-    }
-    return measurement::ChooseThreePhaseColumns(names, {}).value.has_value();
+    return measurement::NamesThreePhases(preview.columnNames);
 }
 
 bool MayBeThreePhase(const measurement::FilePreview& preview) {
