@@ -2,6 +2,7 @@
 #include "figures/ThreePhaseView.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -99,8 +100,16 @@ ThreePhaseView MakeThreePhaseView(const measurement::SampledRecord& record,
         view.partPeriods = kShownPeriods;
     }
 
-    // Every conductor drawn from its samples, those that follow from several columns too.
-    const measurement::ThreePhaseSamples samples = measurement::ConductorSamples(record, analysis);
+    // Every conductor drawn from its samples, those that follow from several columns too,
+    // formed one at a time and dropped once its trace is made.
+    const auto samplesOf = [&](measurement::ConductorQuantity quantity) {
+        return measurement::ConductorSamples(record, analysis, quantity);
+    };
+    using measurement::ConductorQuantity;
+    constexpr std::array kVoltages = {ConductorQuantity::U1, ConductorQuantity::U2,
+                                      ConductorQuantity::U3};
+    constexpr std::array kCurrents = {ConductorQuantity::I1, ConductorQuantity::I2,
+                                      ConductorQuantity::I3};
     // Only the measured phase voltages of a four-wire line and the measured currents are
     // columns of their own, whose units the file may give.
     const bool voltagesMeasured =
@@ -112,8 +121,8 @@ ThreePhaseView MakeThreePhaseView(const measurement::SampledRecord& record,
                        ? record.columns[list[k]].unit
                        : std::string();
         };
-        view.voltageTraces[k] = MakeConductorTrace(span, phase.voltage, samples.phaseVoltages[k]);
-        view.currentTraces[k] = MakeConductorTrace(span, phase.current, samples.currents[k]);
+        view.voltageTraces[k] = MakeConductorTrace(span, phase.voltage, samplesOf(kVoltages[k]));
+        view.currentTraces[k] = MakeConductorTrace(span, phase.current, samplesOf(kCurrents[k]));
 
         MeasurementView one;
         one.facts = facts;
@@ -147,7 +156,7 @@ ThreePhaseView MakeThreePhaseView(const measurement::SampledRecord& record,
                               .THD_I;
         }
         neutral.measured = analysis.neutralMeasured && columns.neutralCurrent.has_value();
-        neutral.trace = MakeConductorTrace(span, neutral.current, samples.neutral);
+        neutral.trace = MakeConductorTrace(span, neutral.current, samplesOf(ConductorQuantity::N));
         view.neutral = std::move(neutral);
     }
     return view;

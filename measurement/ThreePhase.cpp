@@ -1069,8 +1069,9 @@ bool NamesThreePhases(const std::vector<std::string>& columnNames) {
     return !FromNames(columnNames, columns).has_value();
 }
 
-ThreePhaseSamples ConductorSamples(const SampledRecord& record,
-                                   const ThreePhaseAnalysis& analysis) {
+std::vector<double> ConductorSamples(const SampledRecord& record,
+                                     const ThreePhaseAnalysis& analysis,
+                                     ConductorQuantity quantity) {
     const Quantities q = MakeQuantities(analysis.columns);
     std::size_t rows = record.SampleCount();
     for (const std::size_t column : q.columns) {
@@ -1079,21 +1080,44 @@ ThreePhaseSamples ConductorSamples(const SampledRecord& record,
         }
         rows = std::min(rows, record.columns[column].samples.size());
     }
-    const auto form = [&](const Combination& c) {
-        const Combination scaled = Scaled(q, c, analysis.voltageScale, analysis.currentScale);
-        const std::vector<double> coefficients(scaled.begin(), scaled.end());
-        std::vector<double> samples(rows);
-        FormRows(record, q, coefficients, 0, rows, samples.data());
-        return samples;
-    };
-    ThreePhaseSamples samples;
-    for (std::size_t k = 0; k < 3; ++k) {
-        samples.phaseVoltages[k] = form(q.phaseVoltages[k]);
-        samples.lineVoltages[k] = form(q.lineVoltages[k]);
-        samples.currents[k] = form(q.currents[k]);
+    const auto index = static_cast<std::size_t>(quantity);
+    const Combination* combination = nullptr;
+    if (quantity == ConductorQuantity::N) {
+        if (!analysis.columns.fourWire) {
+            return {};
+        }
+        combination = &q.neutral;
+    } else if (index < 3) {
+        combination = &q.phaseVoltages[index];
+    } else if (index < 6) {
+        combination = &q.lineVoltages[index - 3];
+    } else {
+        combination = &q.currents[index - 6];
     }
-    if (analysis.columns.fourWire) {
-        samples.neutral = form(q.neutral);
+    const Combination scaled =
+        Scaled(q, *combination, analysis.voltageScale, analysis.currentScale);
+    const std::vector<double> coefficients(scaled.begin(), scaled.end());
+    std::vector<double> samples(rows);
+    FormRows(record, q, coefficients, 0, rows, samples.data());
+    return samples;
+}
+
+ThreePhaseSamples ConductorSamples(const SampledRecord& record,
+                                   const ThreePhaseAnalysis& analysis) {
+    using enum ConductorQuantity;
+    ThreePhaseSamples samples;
+    samples.phaseVoltages = {ConductorSamples(record, analysis, U1),
+                             ConductorSamples(record, analysis, U2),
+                             ConductorSamples(record, analysis, U3)};
+    samples.lineVoltages = {ConductorSamples(record, analysis, U12),
+                            ConductorSamples(record, analysis, U23),
+                            ConductorSamples(record, analysis, U31)};
+    samples.currents = {ConductorSamples(record, analysis, I1),
+                        ConductorSamples(record, analysis, I2),
+                        ConductorSamples(record, analysis, I3)};
+    samples.neutral = ConductorSamples(record, analysis, N);
+    if (samples.phaseVoltages[0].empty() && record.SampleCount() != 0) {
+        return {};
     }
     return samples;
 }

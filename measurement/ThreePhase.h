@@ -159,4 +159,12 @@ struct ThreePhaseSamples {
 // gives no samples.
 ThreePhaseSamples ConductorSamples(const SampledRecord& record, const ThreePhaseAnalysis& analysis);
 
+// One conductor's samples, as above; a drawing that takes them one at a time holds one
+// record's length of them at most (10 M rows: 80 MB, where all ten take 800 MB). Empty for N
+// on a three-wire line and for a record whose columns are too few.
+enum class ConductorQuantity { U1, U2, U3, U12, U23, U31, I1, I2, I3, N };
+std::vector<double> ConductorSamples(const SampledRecord& record,
+                                     const ThreePhaseAnalysis& analysis,
+                                     ConductorQuantity quantity);
+
 } // namespace measurement
