@@ -164,11 +164,13 @@ std::optional<Fault> FromNames(const std::vector<std::string>& columnNames,
                 if (!problem.empty()) {
                     problem += "; ";
                 }
-                problem += Sentence(role == 0 ? ShownText("Messung", "%1 nennen beide die "
-                                                                     "Spannung von %2")
-                                              : ShownText("Messung", "%1 nennen beide den Strom "
-                                                                     "von %2"),
-                                    {names, conductorName});
+                const bool two = list.size() == 2;
+                const std::string sentence =
+                    role == 0 ? (two ? ShownText("Messung", "%1 nennen beide die Spannung von %2")
+                                     : ShownText("Messung", "%1 nennen alle die Spannung von %2"))
+                              : (two ? ShownText("Messung", "%1 nennen beide den Strom von %2")
+                                     : ShownText("Messung", "%1 nennen alle den Strom von %2"));
+                problem += Sentence(sentence, {names, conductorName});
             } else if (list.empty() && conductor < 3) {
                 if (!problem.empty()) {
                     problem += "; ";

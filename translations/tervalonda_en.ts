@@ -849,7 +849,7 @@ This program comes with no warranty at all.</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../measurement/ThreePhase.cpp" line="+404"/>
+        <location filename="../measurement/ThreePhase.cpp" line="+432"/>
         <source>Die Abtastwerte reichen nicht aus, um %1 Harmonische voneinander zu trennen.</source>
         <translation>There are too few samples to separate %1 harmonics from each other.</translation>
     </message>
@@ -920,13 +920,13 @@ This program comes with no warranty at all.</translation>
     </message>
     <message>
         <location filename="../measurement/RecordAnalysis.cpp" line="+27"/>
-        <location filename="../measurement/ThreePhase.cpp" line="-357"/>
+        <location filename="../measurement/ThreePhase.cpp" line="-385"/>
         <source>%1 „%2“</source>
         <translation>%1 “%2”</translation>
     </message>
     <message>
         <location line="+15"/>
-        <location filename="../measurement/ThreePhase.cpp" line="+74"/>
+        <location filename="../measurement/ThreePhase.cpp" line="+86"/>
         <source>Die Spalte „%1“ gibt es nicht; die Signalspalten sind %2.</source>
         <translation>There is no column “%1”; the signal columns are %2.</translation>
     </message>
@@ -972,7 +972,7 @@ This program comes with no warranty at all.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../measurement/ThreePhase.cpp" line="+679"/>
+        <location filename="../measurement/ThreePhase.cpp" line="+713"/>
         <source>Der Faktor eines Signals muss eine positive Zahl sein.</source>
         <translation>A signal&apos;s factor must be a positive number.</translation>
     </message>
@@ -987,28 +987,38 @@ This program comes with no warranty at all.</translation>
         <translation>Column “%1” is in %2, neither voltage nor current, and is ignored.</translation>
     </message>
     <message>
-        <location filename="../measurement/ThreePhase.cpp" line="-762"/>
+        <location filename="../measurement/ThreePhase.cpp" line="-808"/>
         <location filename="../measurement/readers/ReaderText.cpp" line="+192"/>
         <source>„%1“</source>
         <translation>“%1”</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+123"/>
         <source>%1 und %2</source>
         <translation>%1 and %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>%1 nennen beide die Spannung von %2</source>
         <translation>%1 both name the voltage of %2</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>%1 nennen alle die Spannung von %2</source>
+        <translation>%1 all name the voltage of %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>%1 nennen beide den Strom von %2</source>
         <translation>%1 both name the current in %2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+1"/>
+        <source>%1 nennen alle den Strom von %2</source>
+        <translation>%1 all name the current in %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>keine Spalte für die Spannung von %1</source>
         <translation>no column for the voltage of %1</translation>
     </message>
@@ -1023,7 +1033,7 @@ This program comes with no warranty at all.</translation>
         <translation>The column names do not tell the three voltages and currents apart unambiguously (%1; the signal columns are %2). Please give the columns: --voltages U1,U2,U3 --currents I1,I2,I3 [--neutral-current IN] (four-wire), --line-voltages U12,U23[,U31] --currents I1,I2[,I3] (three-wire), --aron U13,U23,I1,I2 (two-wattmeter connection) or --voltages … --three-wire.</translation>
     </message>
     <message>
-        <location line="+459"/>
+        <location line="+489"/>
         <source>Spalte „%1“: Abtastwert %2 ist keine endliche Zahl.</source>
         <translation>Column “%1”: sample %2 is not a finite number.</translation>
     </message>
@@ -1108,7 +1118,7 @@ This program comes with no warranty at all.</translation>
         <translation>Column “%1” is given twice; each voltage and each current needs a column of its own.</translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+190"/>
         <source>Harmonische nur bis zur %1. statt bis zur %2.: die nächste läge nicht unter der halben Abtastrate.</source>
         <translation>Harmonics only up to harmonic %1, not %2: the next one would not lie below half the sampling rate.</translation>
     </message>
@@ -2126,7 +2136,7 @@ This program comes with no warranty at all.</translation>
         <translation>The time stands still (%1 s as in the line before), and an even grid rounded to the digits written does not explain the times: line %2 lies %3 s off the best-fit line, rounding explains at most %4 s.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+28"/>
         <source>Zeitachse aus dem Abtastintervall der Datei: Δt = %1 s.</source>
         <translation>Time axis from the file&apos;s sampling interval: Δt = %1 s.</translation>
     </message>
@@ -2902,7 +2912,7 @@ the comment appears as its explanation.</translation>
 <context>
     <name>ThreePhaseFigures</name>
     <message>
-        <location filename="../figures/ThreePhaseFigures.cpp" line="+415"/>
+        <location filename="../figures/ThreePhaseFigures.cpp" line="+407"/>
         <source>Mitsystem</source>
         <translation>Positive sequence</translation>
     </message>
@@ -3351,7 +3361,7 @@ the comment appears as its explanation.</translation>
 <context>
     <name>app::ThreePhaseChoice</name>
     <message>
-        <location filename="../app/measurement/ThreePhaseChoice.cpp" line="+63"/>
+        <location filename="../app/measurement/ThreePhaseChoice.cpp" line="+59"/>
         <source>&amp;Drehstrom</source>
         <translation>&amp;Three-phase</translation>
     </message>

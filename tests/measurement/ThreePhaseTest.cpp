@@ -1207,6 +1207,10 @@ TEST(ThreePhaseCommand, WrongColumnOptionsExitWithTheirMessage) {
     const auto ambiguous = WriteCsv(
         dir, "zweideutig.csv", {"t", "u_L1", "U(a)", "u_L2", "u_L3", "i_L1", "i_L2", "i_L3"},
         {&w.u[0], &w.u[0], &w.u[1], &w.u[2], &w.i[0], &w.i[1], &w.i[2]});
+    // Three names for L1's voltage: "all", not "both".
+    const auto threeNames = WriteCsv(
+        dir, "dreideutig.csv", {"t", "u_L1", "U(a)", "uR", "u_L2", "u_L3", "i_L1", "i_L2", "i_L3"},
+        {&w.u[0], &w.u[0], &w.u[0], &w.u[1], &w.u[2], &w.i[0], &w.i[1], &w.i[2]});
     const auto unnamed = WriteCsv(dir, "kanaele.csv", {"t", "CH1", "CH2", "CH3", "CH4"},
                                   {&w.u[0], &w.u[1], &w.i[0], &w.i[1]});
     struct Case {
@@ -1253,7 +1257,12 @@ TEST(ThreePhaseCommand, WrongColumnOptionsExitWithTheirMessage) {
         {"ambiguous headers",
          {ambiguous.string()},
          2,
-         {"u_L1", "U(a)", "--voltages", "--line-voltages", "--aron"}},
+         {"u_L1", "U(a)", "nennen beide die Spannung von L1", "--voltages", "--line-voltages",
+          "--aron"}},
+        {"three names for one voltage",
+         {threeNames.string()},
+         2,
+         {"„u_L1“ und „U(a)“ und „uR“ nennen alle die Spannung von L1"}},
         {"headers that name no phases", {unnamed.string()}, 2, {"CH1", "--voltages"}},
         {"a file that is not there", {(dir.Path() / "fehlt.csv").string()}, 3, {"fehlt.csv"}},
     };
