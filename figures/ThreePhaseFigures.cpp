@@ -21,6 +21,7 @@ using diagrams::Color;
 
 constexpr const char* kContext = "ThreePhaseFigures";
 
+// A text marked elsewhere (a table's entry) in the user's language.
 std::string Shown(const char* text) {
     return analysis::ShownText(kContext, text);
 }
@@ -282,26 +283,34 @@ public:
         greatest_ = greatest;
         const std::string& separator = style_.decimalSeparator;
         name_ = letter_ + "(t)";
-        maxText_ = analysis::FillIn(Shown("max = %1 %2;"), {Exponent(greatest_, separator), unit_});
-        minText_ = analysis::FillIn(Shown("min = %1 %2"), {Exponent(least_, separator), unit_});
+        maxText_ = analysis::FillIn(analysis::ShownText("ThreePhaseFigures", "max = %1 %2;"),
+                                    {Exponent(greatest_, separator), unit_});
+        minText_ = analysis::FillIn(analysis::ShownText("ThreePhaseFigures", "min = %1 %2"),
+                                    {Exponent(least_, separator), unit_});
         const std::size_t periods = view_->facts.periods;
         const std::string all = std::to_string(periods);
         if (part_) {
-            spanText_ = analysis::FillIn(Shown("%1 von %2 Perioden"),
-                                         {std::to_string(view_->partPeriods), all});
-        } else if (view_->partPeriods > 0) {
-            spanText_ = analysis::FillIn(Shown("alle %1 Perioden"), {all});
-        } else {
             spanText_ =
-                analysis::FillIn(periods == 1 ? Shown("%1 Periode") : Shown("%1 Perioden"), {all});
+                analysis::FillIn(analysis::ShownText("ThreePhaseFigures", "%1 von %2 Perioden"),
+                                 {std::to_string(view_->partPeriods), all});
+        } else if (view_->partPeriods > 0) {
+            spanText_ = analysis::FillIn(
+                analysis::ShownText("ThreePhaseFigures", "alle %1 Perioden"), {all});
+        } else {
+            spanText_ = analysis::FillIn(
+                periods == 1 ? analysis::ShownText("ThreePhaseFigures", "%1 Periode")
+                             : analysis::ShownText("ThreePhaseFigures", "%1 Perioden"),
+                {all});
         }
         std::string conductors;
         for (const std::size_t k : conductors_) {
             conductors += (conductors.empty() ? "" : ", ") + letter_ + ConductorIndex(k);
         }
         description_ = analysis::FillIn(
-            Shown("%1 über %2 (%3 s): die Abtastwerte und die Fourier-Reihen mit H = %4 von "
-                  "%5; %6 %7"),
+            analysis::ShownText(
+                "ThreePhaseFigures",
+                "%1 über %2 (%3 s): die Abtastwerte und die Fourier-Reihen mit H = %4 von "
+                "%5; %6 %7"),
             {name_, spanText_, Exponent(Trace(0).duration, separator),
              std::to_string(view_->facts.harmonics), conductors,
              maxText_.substr(0, maxText_.size() - 1), minText_});
@@ -350,7 +359,8 @@ public:
         Say(canvas, spots, 6, 2, name_, description_);
         Say(canvas, spots, 48, 2, maxText_, maxText_.substr(0, maxText_.size() - 1));
         Say(canvas, spots, 48 + TextWidth(maxText_) + 12, 2, minText_);
-        Say(canvas, spots, 48, 16, spanText_, Shown("gezeigt: ") + spanText_);
+        Say(canvas, spots, 48, 16, spanText_,
+            analysis::ShownText("ThreePhaseFigures", "gezeigt: ") + spanText_);
         int x = 48 + TextWidth(spanText_) + 18;
         for (const std::size_t k : conductors_) {
             const std::string text = ConductorName(k);
@@ -360,7 +370,8 @@ public:
             canvas.SetPenWidth(1);
             canvas.SetPenColor(colors.ForegroundColor);
             Say(canvas, spots, x + 18, 16, text,
-                analysis::FillIn(Shown("%1: %2%3"), {text, letter_, ConductorIndex(k)}));
+                analysis::FillIn(analysis::ShownText("ThreePhaseFigures", "%1: %2%3"),
+                                 {text, letter_, ConductorIndex(k)}));
             x += 18 + TextWidth(text) + 12;
         }
         return spots;
@@ -436,39 +447,47 @@ public:
         if (reference_ == 0.0L) {
             reference_ = 1e-10L;
         }
-        titleText_ = analysis::FillIn(Shown("An von %1"), {letter});
-        referenceText_ =
-            analysis::FillIn(Shown("Amax = %1 %2"), {Exponent(reference_, separator), unit});
+        titleText_ =
+            analysis::FillIn(analysis::ShownText("ThreePhaseFigures", "An von %1"), {letter});
+        referenceText_ = analysis::FillIn(analysis::ShownText("ThreePhaseFigures", "Amax = %1 %2"),
+                                          {Exponent(reference_, separator), unit});
         for (std::size_t n = 0; n < spectrum.A.size(); ++n) {
             const std::string index = std::to_string(n);
             std::string bar =
-                analysis::FillIn(Shown("A%1 von %2 = %3 %4"),
+                analysis::FillIn(analysis::ShownText("ThreePhaseFigures", "A%1 von %2 = %3 %4"),
                                  {index, letter, Number(spectrum.A[n], separator), unit});
             if (n > 0) {
-                bar += "; " + analysis::FillIn(Shown("Ø%1 = %2°"),
-                                               {index, Number(spectrum.Phi[n], separator)});
+                bar +=
+                    "; " + analysis::FillIn(analysis::ShownText("ThreePhaseFigures", "Ø%1 = %2°"),
+                                            {index, Number(spectrum.Phi[n], separator)});
             }
             if (const std::optional<Sequence> sequence = SequenceOf(n)) {
                 const measurement::SequenceComponents& s = Sequences();
-                bar += "; " +
-                       analysis::FillIn(
-                           Shown("überwiegend %1 (Mitsystem %2 %5, Gegensystem %3 %5, "
-                                 "Nullsystem %4 %5)"),
-                           {Shown(NamesOf(*sequence).name), Number(s.positive[n], separator),
-                            Number(s.negative[n], separator), Number(s.zero[n], separator), unit});
+                bar +=
+                    "; " +
+                    analysis::FillIn(
+                        analysis::ShownText("ThreePhaseFigures",
+                                            "überwiegend %1 (Mitsystem %2 %5, Gegensystem %3 %5, "
+                                            "Nullsystem %4 %5)"),
+                        {Shown(NamesOf(*sequence).name), Number(s.positive[n], separator),
+                         Number(s.negative[n], separator), Number(s.zero[n], separator), unit});
             }
             barNames_.push_back(std::move(bar));
         }
-        effText_ = analysis::FillIn(Shown("%1eff = %2 %3"),
+        effText_ = analysis::FillIn(analysis::ShownText("ThreePhaseFigures", "%1eff = %2 %3"),
                                     {capital, Number(eff.XeffTotal, separator), unit});
-        thdText_ = analysis::FillIn(
-            Shown("THD = %1"), {Thd() ? Percent(*Thd(), separator) + " %" : Shown("ENTFÄLLT")});
+        thdText_ = analysis::FillIn(analysis::ShownText("ThreePhaseFigures", "THD = %1"),
+                                    {Thd() ? Percent(*Thd(), separator) + " %"
+                                           : analysis::ShownText("ThreePhaseFigures", "ENTFÄLLT")});
         description_ = analysis::FillIn(
-            Shown("Amplitudenspektrum von %1 bis n = %2: %3; %4; %5"),
+            analysis::ShownText("ThreePhaseFigures",
+                                "Amplitudenspektrum von %1 bis n = %2: %3; %4; %5"),
             {letter, std::to_string(spectrum.Harmonics()), referenceText_, effText_, thdText_});
         if (conductor_ != kNeutral) {
-            description_ += "; " + Shown("jeder Balken gefärbt nach dem überwiegenden "
-                                         "symmetrischen System seiner Harmonischen");
+            description_ +=
+                "; " + analysis::ShownText("ThreePhaseFigures",
+                                           "jeder Balken gefärbt nach dem überwiegenden "
+                                           "symmetrischen System seiner Harmonischen");
         }
     }
 
@@ -682,7 +701,7 @@ std::vector<QuantityGroup> ThreePhaseQuantities(const ThreePhaseView& view,
     };
     const auto ratio = [&decimalSeparator](const char* symbol, std::optional<long double> value,
                                            bool percent, std::string meaning) {
-        const std::string text = !value    ? Shown("ENTFÄLLT")
+        const std::string text = !value    ? analysis::ShownText("ThreePhaseFigures", "ENTFÄLLT")
                                  : percent ? Percent(*value, decimalSeparator) + " %"
                                            : Number(*value, decimalSeparator);
         return QuantityLine{symbol, text, std::string(symbol) + " = " + text, std::move(meaning)};
@@ -690,47 +709,72 @@ std::vector<QuantityGroup> ThreePhaseQuantities(const ThreePhaseView& view,
     const measurement::EffectiveQuantities& e = view.ieee1459;
     QuantityGroup ieee{"IEEE Std 1459", {}};
     ieee.lines = {
-        line("Ue", e.Ue, "V", Shown("effektive Spannung")),
-        line("Ie", e.Ie, "A", Shown("effektiver Strom")),
-        line("Ue1", e.Ue1, "V", Shown("effektive Spannung der Grundschwingung")),
-        line("Ie1", e.Ie1, "A", Shown("effektiver Strom der Grundschwingung")),
-        line("UeH", e.UeH, "V", Shown("effektive Spannung der Oberschwingungen")),
-        line("IeH", e.IeH, "A", Shown("effektiver Strom der Oberschwingungen")),
-        ratio("THDeU", e.THDeU, true, Shown("Verzerrung der effektiven Spannung")),
-        ratio("THDeI", e.THDeI, true, Shown("Verzerrung des effektiven Stroms")),
-        line("Se", e.Se, "VA", Shown("effektive Scheinleistung")),
-        line("Se1", e.Se1, "VA", Shown("effektive Scheinleistung der Grundschwingung")),
-        line("SeN", e.SeN, "VA", Shown("Scheinleistung der Verzerrung")),
-        line("SeH", e.SeH, "VA", Shown("Scheinleistung der Oberschwingungen")),
-        line("DeI", e.DeI, "var", Shown("Verzerrungsleistung des Stroms")),
-        line("DeV", e.DeV, "var", Shown("Verzerrungsleistung der Spannung")),
-        line("P", e.P, "W", Shown("Wirkleistung")),
-        line("P1", e.P1, "W", Shown("Wirkleistung der Grundschwingung")),
-        line("PH", e.PH, "W", Shown("Wirkleistung der Oberschwingungen")),
-        line("P1+", e.P1plus, "W", Shown("Wirkleistung des Mitsystems")),
-        line("Q1+", e.Q1plus, "var", Shown("Blindleistung des Mitsystems")),
-        line("S1+", e.S1plus, "VA", Shown("Scheinleistung des Mitsystems")),
-        line("SU1", e.SU1, "VA", Shown("Scheinleistung der Unsymmetrie")),
-        ratio("PF", e.PF, false, Shown("Leistungsfaktor P/Se")),
-        ratio("PF1+", e.PF1plus, false, Shown("Leistungsfaktor des Mitsystems P1+/S1+")),
+        line("Ue", e.Ue, "V", analysis::ShownText("ThreePhaseFigures", "effektive Spannung")),
+        line("Ie", e.Ie, "A", analysis::ShownText("ThreePhaseFigures", "effektiver Strom")),
+        line("Ue1", e.Ue1, "V",
+             analysis::ShownText("ThreePhaseFigures", "effektive Spannung der Grundschwingung")),
+        line("Ie1", e.Ie1, "A",
+             analysis::ShownText("ThreePhaseFigures", "effektiver Strom der Grundschwingung")),
+        line("UeH", e.UeH, "V",
+             analysis::ShownText("ThreePhaseFigures", "effektive Spannung der Oberschwingungen")),
+        line("IeH", e.IeH, "A",
+             analysis::ShownText("ThreePhaseFigures", "effektiver Strom der Oberschwingungen")),
+        ratio("THDeU", e.THDeU, true,
+              analysis::ShownText("ThreePhaseFigures", "Verzerrung der effektiven Spannung")),
+        ratio("THDeI", e.THDeI, true,
+              analysis::ShownText("ThreePhaseFigures", "Verzerrung des effektiven Stroms")),
+        line("Se", e.Se, "VA",
+             analysis::ShownText("ThreePhaseFigures", "effektive Scheinleistung")),
+        line("Se1", e.Se1, "VA",
+             analysis::ShownText("ThreePhaseFigures",
+                                 "effektive Scheinleistung der Grundschwingung")),
+        line("SeN", e.SeN, "VA",
+             analysis::ShownText("ThreePhaseFigures", "Scheinleistung der Verzerrung")),
+        line("SeH", e.SeH, "VA",
+             analysis::ShownText("ThreePhaseFigures", "Scheinleistung der Oberschwingungen")),
+        line("DeI", e.DeI, "var",
+             analysis::ShownText("ThreePhaseFigures", "Verzerrungsleistung des Stroms")),
+        line("DeV", e.DeV, "var",
+             analysis::ShownText("ThreePhaseFigures", "Verzerrungsleistung der Spannung")),
+        line("P", e.P, "W", analysis::ShownText("ThreePhaseFigures", "Wirkleistung")),
+        line("P1", e.P1, "W",
+             analysis::ShownText("ThreePhaseFigures", "Wirkleistung der Grundschwingung")),
+        line("PH", e.PH, "W",
+             analysis::ShownText("ThreePhaseFigures", "Wirkleistung der Oberschwingungen")),
+        line("P1+", e.P1plus, "W",
+             analysis::ShownText("ThreePhaseFigures", "Wirkleistung des Mitsystems")),
+        line("Q1+", e.Q1plus, "var",
+             analysis::ShownText("ThreePhaseFigures", "Blindleistung des Mitsystems")),
+        line("S1+", e.S1plus, "VA",
+             analysis::ShownText("ThreePhaseFigures", "Scheinleistung des Mitsystems")),
+        line("SU1", e.SU1, "VA",
+             analysis::ShownText("ThreePhaseFigures", "Scheinleistung der Unsymmetrie")),
+        ratio("PF", e.PF, false, analysis::ShownText("ThreePhaseFigures", "Leistungsfaktor P/Se")),
+        ratio("PF1+", e.PF1plus, false,
+              analysis::ShownText("ThreePhaseFigures", "Leistungsfaktor des Mitsystems P1+/S1+")),
     };
     const measurement::CollectiveValues& d = view.din40110;
     QuantityGroup din{"DIN 40110-2", {}};
     din.lines = {
-        line("UΣ", d.USigma, "V", Shown("Kollektivspannung")),
-        line("IΣ", d.ISigma, "A", Shown("Kollektivstrom")),
-        line("SΣ", d.SSigma, "VA", Shown("Kollektivscheinleistung")),
-        line("P", d.P, "W", Shown("Wirkleistung")),
-        line("QΣ", d.QSigma, "var", Shown("Kollektivblindleistung")),
-        ratio("λ", d.lambda, false, Shown("Leistungsfaktor P/SΣ")),
+        line("UΣ", d.USigma, "V", analysis::ShownText("ThreePhaseFigures", "Kollektivspannung")),
+        line("IΣ", d.ISigma, "A", analysis::ShownText("ThreePhaseFigures", "Kollektivstrom")),
+        line("SΣ", d.SSigma, "VA",
+             analysis::ShownText("ThreePhaseFigures", "Kollektivscheinleistung")),
+        line("P", d.P, "W", analysis::ShownText("ThreePhaseFigures", "Wirkleistung")),
+        line("QΣ", d.QSigma, "var",
+             analysis::ShownText("ThreePhaseFigures", "Kollektivblindleistung")),
+        ratio("λ", d.lambda, false,
+              analysis::ShownText("ThreePhaseFigures", "Leistungsfaktor P/SΣ")),
     };
     std::vector<QuantityGroup> groups{std::move(ieee), std::move(din)};
     if (view.neutral) {
         const NeutralView& n = *view.neutral;
-        groups.push_back({Shown("Neutralleiter"),
-                          {line("IN", n.current.rms, "A",
-                                n.measured ? Shown("Effektivwert, gemessen")
-                                           : Shown("Effektivwert, aus i1 + i2 + i3"))}});
+        groups.push_back(
+            {analysis::ShownText("ThreePhaseFigures", "Neutralleiter"),
+             {line("IN", n.current.rms, "A",
+                   n.measured ? analysis::ShownText("ThreePhaseFigures", "Effektivwert, gemessen")
+                              : analysis::ShownText("ThreePhaseFigures",
+                                                    "Effektivwert, aus i1 + i2 + i3"))}});
     }
     return groups;
 }

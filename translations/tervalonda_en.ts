@@ -2912,7 +2912,52 @@ the comment appears as its explanation.</translation>
 <context>
     <name>ThreePhaseFigures</name>
     <message>
-        <location filename="../figures/ThreePhaseFigures.cpp" line="+407"/>
+        <location filename="../figures/ThreePhaseFigures.cpp" line="+286"/>
+        <source>max = %1 %2;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>min = %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 von %2 Perioden</source>
+        <translation type="unfinished">%1 of %2 periods</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>alle %1 Perioden</source>
+        <translation type="unfinished">all %1 periods</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 Periode</source>
+        <translation type="unfinished">%1 period</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 Perioden</source>
+        <translation type="unfinished">%1 periods</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 über %2 (%3 s): die Abtastwerte und die Fourier-Reihen mit H = %4 von %5; %6 %7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>gezeigt: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1: %2%3</source>
+        <translation type="unfinished">%1: %2%3 {1:?}</translation>
+    </message>
+    <message>
+        <location line="+45"/>
         <source>Mitsystem</source>
         <translation>Positive sequence</translation>
     </message>
@@ -2925,6 +2970,213 @@ the comment appears as its explanation.</translation>
         <location line="+1"/>
         <source>Nullsystem</source>
         <translation>Zero sequence</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>An von %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Amax = %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A%1 von %2 = %3 %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ø%1 = %2°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>überwiegend %1 (Mitsystem %2 %5, Gegensystem %3 %5, Nullsystem %4 %5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1eff = %2 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>THD = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+223"/>
+        <source>ENTFÄLLT</source>
+        <translation type="unfinished">N/A</translation>
+    </message>
+    <message>
+        <location line="-221"/>
+        <source>Amplitudenspektrum von %1 bis n = %2: %3; %4; %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>jeder Balken gefärbt nach dem überwiegenden symmetrischen System seiner Harmonischen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+224"/>
+        <source>effektive Spannung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>effektiver Strom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>effektive Spannung der Grundschwingung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>effektiver Strom der Grundschwingung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>effektive Spannung der Oberschwingungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>effektiver Strom der Oberschwingungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Verzerrung der effektiven Spannung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Verzerrung des effektiven Stroms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>effektive Scheinleistung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>effektive Scheinleistung der Grundschwingung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Scheinleistung der Verzerrung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Scheinleistung der Oberschwingungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Verzerrungsleistung des Stroms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Verzerrungsleistung der Spannung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+24"/>
+        <source>Wirkleistung</source>
+        <translation type="unfinished">Active power</translation>
+    </message>
+    <message>
+        <location line="-22"/>
+        <source>Wirkleistung der Grundschwingung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wirkleistung der Oberschwingungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wirkleistung des Mitsystems</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Blindleistung des Mitsystems</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Scheinleistung des Mitsystems</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Scheinleistung der Unsymmetrie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Leistungsfaktor P/Se</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Leistungsfaktor des Mitsystems P1+/S1+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Kollektivspannung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kollektivstrom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kollektivscheinleistung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Kollektivblindleistung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Leistungsfaktor P/SΣ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Neutralleiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Effektivwert, gemessen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Effektivwert, aus i1 + i2 + i3</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
