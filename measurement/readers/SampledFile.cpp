@@ -28,10 +28,6 @@ constexpr std::size_t kPreviewLines = 10;
 constexpr std::size_t kPreviewLineBytes = 400;
 constexpr std::size_t kStepsListed = 20; // in the message that asks for a step
 
-ReadResult Fail(Fault fault) {
-    return ReadResult::Failed(std::move(fault));
-}
-
 Fault ReadFailed() {
     return Fault::Of(FaultKind::CannotRead,
                      ShownText("Messung", "Die Datei lässt sich nicht lesen (Lesefehler)."));
@@ -121,18 +117,18 @@ ReadResult ReadFromSource(const ByteSource& source, const ReadOptions& options,
     bool failed = false;
     const std::string head = detail::ReadHead(source, kMaxLineBytes + 1, failed);
     if (failed) {
-        return Fail(ReadFailed());
+        return ReadResult::Failed(ReadFailed());
     }
     if (const detail::FileFormat* format = OwnReaderFormat(head, kind)) {
         if (!format->looksLike(head)) {
-            return Fail(detail::NotOfFormat(*format));
+            return ReadResult::Failed(detail::NotOfFormat(*format));
         }
         return format->read(source, options);
     }
     Result<detail::TableLayout> recognized =
         detail::RecognizeTable(head, head.size() == source.Size(), kind);
     if (recognized.fault) {
-        return Fail(std::move(*recognized.fault));
+        return ReadResult::Failed(std::move(*recognized.fault));
     }
     const detail::TableLayout& layout = *recognized.value;
     std::uint64_t begin = layout.dataBegin;
@@ -142,7 +138,7 @@ ReadResult ReadFromSource(const ByteSource& source, const ReadOptions& options,
     if (layout.stepped) {
         auto choice = ChooseStep(source, layout, options);
         if (auto* error = std::get_if<Fault>(&choice)) {
-            return Fail(std::move(*error));
+            return ReadResult::Failed(std::move(*error));
         }
         auto& step = std::get<StepChoice>(choice);
         begin = step.begin;
@@ -297,7 +293,7 @@ Result<FilePreview> PreviewSampledBytes(std::string_view bytes, SampledFileKind 
 ReadResult ReadSampledFile(const std::filesystem::path& path, const ReadOptions& options) {
     OpenFile file(path);
     if (file.Failure()) {
-        return Fail(*file.Failure());
+        return ReadResult::Failed(*file.Failure());
     }
     const detail::FileSource source = file.Source();
     return ReadFromSource(source, options, SampledFileKind::Automatic);
