@@ -1457,7 +1457,7 @@ This program comes with no warranty at all.</translation>
         <translation>Time axis from the file&apos;s Start and Increment: t0 = %1 s, Δt = %2 s.</translation>
     </message>
     <message>
-        <location filename="../measurement/readers/SampledFile.cpp" line="+37"/>
+        <location filename="../measurement/readers/SampledFile.cpp" line="+33"/>
         <location filename="../measurement/readers/SpiceRawReader.cpp" line="+32"/>
         <location filename="../measurement/readers/WavReader.cpp" line="-193"/>
         <source>Die Datei lässt sich nicht lesen (Lesefehler).</source>
@@ -2914,47 +2914,47 @@ the comment appears as its explanation.</translation>
     <message>
         <location filename="../figures/ThreePhaseFigures.cpp" line="+286"/>
         <source>max = %1 %2;</source>
-        <translation type="unfinished"></translation>
+        <translation>max = %1 %2;</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>min = %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>min = %1 %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 von %2 Perioden</source>
-        <translation type="unfinished">%1 of %2 periods</translation>
+        <translation>%1 of %2 periods</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>alle %1 Perioden</source>
-        <translation type="unfinished">all %1 periods</translation>
+        <translation>all %1 periods</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 Periode</source>
-        <translation type="unfinished">%1 period</translation>
+        <translation>%1 period</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 Perioden</source>
-        <translation type="unfinished">%1 periods</translation>
+        <translation>%1 periods</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 über %2 (%3 s): die Abtastwerte und die Fourier-Reihen mit H = %4 von %5; %6 %7</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 over %2 (%3 s): the samples and the Fourier series with H = %4 of %5; %6 %7</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>gezeigt: </source>
-        <translation type="unfinished"></translation>
+        <translation>shown: </translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1: %2%3</source>
-        <translation type="unfinished">%1: %2%3 {1:?}</translation>
+        <translation>%1: %2%3</translation>
     </message>
     <message>
         <location line="+45"/>
@@ -2974,209 +2974,209 @@ the comment appears as its explanation.</translation>
     <message>
         <location line="+31"/>
         <source>An von %1</source>
-        <translation type="unfinished"></translation>
+        <translation>An of %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Amax = %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Amax = %1 %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>A%1 von %2 = %3 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>A%1 of %2 = %3 %4</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Ø%1 = %2°</source>
-        <translation type="unfinished"></translation>
+        <translation>Ø%1 = %2°</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>überwiegend %1 (Mitsystem %2 %5, Gegensystem %3 %5, Nullsystem %4 %5)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 predominates (positive sequence %2 %5, negative sequence %3 %5, zero sequence %4 %5)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1eff = %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1eff = %2 %3</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>THD = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>THD = %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+223"/>
         <source>ENTFÄLLT</source>
-        <translation type="unfinished">N/A</translation>
+        <translation>N/A</translation>
     </message>
     <message>
         <location line="-221"/>
         <source>Amplitudenspektrum von %1 bis n = %2: %3; %4; %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitude spectrum of %1 up to n = %2: %3; %4; %5</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>jeder Balken gefärbt nach dem überwiegenden symmetrischen System seiner Harmonischen</source>
-        <translation type="unfinished"></translation>
+        <translation>each bar coloured by the sequence that predominates in its harmonic</translation>
     </message>
     <message>
         <location line="+224"/>
         <source>effektive Spannung</source>
-        <translation type="unfinished"></translation>
+        <translation>effective voltage</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>effektiver Strom</source>
-        <translation type="unfinished"></translation>
+        <translation>effective current</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>effektive Spannung der Grundschwingung</source>
-        <translation type="unfinished"></translation>
+        <translation>effective voltage of the fundamental</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>effektiver Strom der Grundschwingung</source>
-        <translation type="unfinished"></translation>
+        <translation>effective current of the fundamental</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>effektive Spannung der Oberschwingungen</source>
-        <translation type="unfinished"></translation>
+        <translation>effective voltage of the harmonics</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>effektiver Strom der Oberschwingungen</source>
-        <translation type="unfinished"></translation>
+        <translation>effective current of the harmonics</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Verzerrung der effektiven Spannung</source>
-        <translation type="unfinished"></translation>
+        <translation>distortion of the effective voltage</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Verzerrung des effektiven Stroms</source>
-        <translation type="unfinished"></translation>
+        <translation>distortion of the effective current</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>effektive Scheinleistung</source>
-        <translation type="unfinished"></translation>
+        <translation>effective apparent power</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>effektive Scheinleistung der Grundschwingung</source>
-        <translation type="unfinished"></translation>
+        <translation>effective apparent power of the fundamental</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Scheinleistung der Verzerrung</source>
-        <translation type="unfinished"></translation>
+        <translation>apparent power of the distortion</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Scheinleistung der Oberschwingungen</source>
-        <translation type="unfinished"></translation>
+        <translation>apparent power of the harmonics</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Verzerrungsleistung des Stroms</source>
-        <translation type="unfinished"></translation>
+        <translation>current distortion power</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Verzerrungsleistung der Spannung</source>
-        <translation type="unfinished"></translation>
+        <translation>voltage distortion power</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+24"/>
         <source>Wirkleistung</source>
-        <translation type="unfinished">Active power</translation>
+        <translation>active power</translation>
     </message>
     <message>
         <location line="-22"/>
         <source>Wirkleistung der Grundschwingung</source>
-        <translation type="unfinished"></translation>
+        <translation>active power of the fundamental</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Wirkleistung der Oberschwingungen</source>
-        <translation type="unfinished"></translation>
+        <translation>active power of the harmonics</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Wirkleistung des Mitsystems</source>
-        <translation type="unfinished"></translation>
+        <translation>positive-sequence active power</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Blindleistung des Mitsystems</source>
-        <translation type="unfinished"></translation>
+        <translation>positive-sequence reactive power</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Scheinleistung des Mitsystems</source>
-        <translation type="unfinished"></translation>
+        <translation>positive-sequence apparent power</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Scheinleistung der Unsymmetrie</source>
-        <translation type="unfinished"></translation>
+        <translation>unbalance apparent power</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Leistungsfaktor P/Se</source>
-        <translation type="unfinished"></translation>
+        <translation>power factor P/Se</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Leistungsfaktor des Mitsystems P1+/S1+</source>
-        <translation type="unfinished"></translation>
+        <translation>positive-sequence power factor P1+/S1+</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Kollektivspannung</source>
-        <translation type="unfinished"></translation>
+        <translation>collective voltage</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kollektivstrom</source>
-        <translation type="unfinished"></translation>
+        <translation>collective current</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Kollektivscheinleistung</source>
-        <translation type="unfinished"></translation>
+        <translation>collective apparent power</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Kollektivblindleistung</source>
-        <translation type="unfinished"></translation>
+        <translation>collective reactive power</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Leistungsfaktor P/SΣ</source>
-        <translation type="unfinished"></translation>
+        <translation>power factor P/SΣ</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Neutralleiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutral conductor</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Effektivwert, gemessen</source>
-        <translation type="unfinished"></translation>
+        <translation>RMS value, measured</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Effektivwert, aus i1 + i2 + i3</source>
-        <translation type="unfinished"></translation>
+        <translation>RMS value, from i1 + i2 + i3</translation>
     </message>
 </context>
 <context>

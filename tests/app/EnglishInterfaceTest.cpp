@@ -3,7 +3,8 @@
 // language, the main window after "Rechnen" with its notice and the comparison window with no
 // German word shown or spoken and no text cut off, the switch in the menu that takes effect
 // at once and is kept, and Qt's own texts in the same language. The measurement window with an
-// analysed record, its figures, its caption and its column dialog in English too.
+// analysed record, its figures, its caption and its column dialog in English too, and the
+// three-phase window with its figures, every phase's tab and the panel of the system's figures.
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -13,6 +14,7 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -31,7 +33,10 @@
 #include "MeasurementTestSupport.h"
 #include "MeasurementWindow.h"
 #include "PowerComparisonWindow.h"
+#include "ThreePhaseRecords.h"
+#include "ThreePhaseWindow.h"
 #include "analysis/ShownText.h"
+#include "canvas/QtCanvas.h"
 #include "diagrams/DiagramPass.h"
 #include "support/RecordingCanvas.h"
 
@@ -58,7 +63,11 @@ const QRegularExpression kGermanWord(QString::fromUtf8(
     "Zeitverlauf|Übernehmen|übernehmen|Übernommen|Auswertung|auswerten|Faktor|Faktoren|"
     "Spektrum|Amplitudenspektrum|Schritt|Vollaussteuerung|Grundfrequenz|Aufnahme|Zeile|über|"
     "von|alle|gezeigt|Terme|Anteil|Abbrechen|Schließen|kopieren|Bild|Farbstufen|Teil|"
-    "erbeten|vorgegeben)\\b"));
+    "erbeten|vorgegeben|"
+    // The three-phase window's.
+    "Leiter|Neutralleiter|Mitsystem|Gegensystem|Nullsystem|überwiegend|Balken|gefärbt|"
+    "effektive|effektiver|Verzerrung|Leistungsfaktor|Kollektivspannung|Kollektivstrom|"
+    "Kollektivscheinleistung|Kollektivblindleistung|Unsymmetrie)\\b"));
 
 QString GermanWordIn(const QString& text) {
     const QRegularExpressionMatch match = kGermanWord.match(text);
@@ -151,6 +160,7 @@ private slots:
     void commandLine();
     void measurementWindow();
     void measurementColumnDialog();
+    void threePhaseWindow();
 };
 
 void EnglishInterfaceTest::init() {
@@ -552,6 +562,121 @@ void EnglishInterfaceTest::measurementColumnDialog() {
     QVERIFY2(cutOff.isEmpty(), qPrintable(cutOff));
     QVERIFY2(GermanInMeasurementWindow(*window).isEmpty(),
              qPrintable(GermanInMeasurementWindow(*window)));
+}
+
+namespace {
+
+// The texts the figure draws at its size on the screen that run past its edge or into
+// another text, measured in the figures' font.
+QStringList DrawnTextsCutOff(const app::FigureView& view) {
+    static const QFontMetrics metrics(
+        app::QtCanvas::MapFont(figures::kFigureFont, figures::kFigureFontHeight));
+    diagrams::RecordingCanvas canvas;
+    const QSize size = view.size();
+    view.Shown()->Draw(canvas, size.width(), size.height());
+    QStringList cut;
+    std::vector<QRect> boxes;
+    for (const diagrams::DrawOp& op : canvas.Ops()) {
+        if (op.kind != diagrams::DrawOp::Kind::Text) {
+            continue;
+        }
+        const QString text = QString::fromStdString(op.text);
+        const QRect box(op.from.x, op.from.y, metrics.horizontalAdvance(text), metrics.height());
+        if (!QRect(QPoint(0, 0), size).contains(box)) {
+            cut << QStringLiteral("%1 beyond %2").arg(text, view.objectName());
+        }
+        for (const QRect& other : boxes) {
+            if (other.intersects(box)) {
+                cut << QStringLiteral("%1 over another text in %2").arg(text, view.objectName());
+            }
+        }
+        boxes.push_back(box);
+    }
+    return cut;
+}
+
+} // namespace
+
+// A four-wire record whose headers name the six signals (u_L1 … i_L3), 149.5 periods: the
+// three-phase window with the waveforms of the first periods and of the whole record, the
+// neutral's spectrum, each phase's tab with its two spectra and its grid, and the panel of
+// IEEE Std 1459, DIN 40110-2 and the neutral conductor, as shown, drawn and spoken.
+void EnglishInterfaceTest::threePhaseWindow() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("threephase.csv"));
+    QVERIFY(measurement_test::WriteFile(
+        path, measurement_test::ThreePhaseCsv(measurement_test::kNamedHeaders,
+                                              measurement_test::Sampling{29900, 149.5})));
+    measurement_test::RecordingHost host;
+    app::OpenMeasurementFile(path, host, nullptr);
+    QVERIFY(QTest::qWaitFor([&] { return !app::IsOpening(path); }, kOpenTimeout));
+    const std::unique_ptr<app::ThreePhaseWindow> window(app::ThreePhaseWindowShowing(path));
+    QVERIFY2(window, qPrintable(host.errors.join(QStringLiteral(" | "))));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QCOMPARE(window->windowTitle(), QString::fromUtf8("Measurement – threephase.csv"));
+    QVERIFY(window->View().neutral);
+
+    QStringList drawn;
+    QStringList spoken;
+    QStringList cut;
+    for (int phase = 0; phase < 3; ++phase) {
+        window->PhaseTabs()->setCurrentIndex(phase);
+        for (int turn = 0; turn < 8; ++turn) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCoreApplication::processEvents();
+        }
+        const QString shown = GermanInMeasurementWindow(*window);
+        QVERIFY2(shown.isEmpty(), qPrintable(QStringLiteral("L%1: ").arg(phase + 1) + shown));
+        QVERIFY2(CutOffIn(*window).isEmpty(), qPrintable(CutOffIn(*window)));
+        spoken << measurement_test::AccessibleNames(
+            QAccessible::queryAccessibleInterface(window.get()));
+        for (const app::FigureView* figure : window->Figures()) {
+            QVERIFY2(figure->Shown(), qPrintable(figure->objectName()));
+            drawn << DrawnTexts(*figure->Shown(), 900, 600);
+            if (figure->isVisible()) {
+                cut << DrawnTextsCutOff(*figure);
+            }
+        }
+    }
+    auto* wholeRecord = window->findChild<QCheckBox*>(QStringLiteral("WholeRecord"));
+    wholeRecord->setChecked(true);
+    for (const std::size_t k : {std::size_t{0}, std::size_t{1}}) {
+        drawn << DrawnTexts(*window->Figures()[k]->Shown(), 900, 600);
+        cut << DrawnTextsCutOff(*window->Figures()[k]);
+    }
+    spoken << measurement_test::AccessibleNames(
+        QAccessible::queryAccessibleInterface(window.get()));
+    spoken.removeIf([](const QString& name) { return name.startsWith(QStringLiteral("Notes: ")); });
+    QVERIFY2(GermanWordInAny(drawn).isEmpty(), qPrintable(GermanWordInAny(drawn)));
+    QVERIFY2(GermanWordInAny(spoken).isEmpty(), qPrintable(GermanWordInAny(spoken)));
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
+
+    QStringList groups;
+    for (const QGroupBox* box : window->findChildren<QGroupBox*>()) {
+        groups << box->title();
+    }
+    QVERIFY2(groups.contains(QStringLiteral("Neutral conductor")), qPrintable(groups.join('|')));
+
+    // The words in English, the symbols with their letters, on every phase's tab.
+    for (const char* text :
+         {"5 of 149 periods", "all 149 periods", "An of u1", "An of i2", "An of u3", "An of iN",
+          "Amax = ", "U1eff = ", "I3eff = ", "INeff = ", "THD = ", "+ Positive sequence",
+          "− Negative sequence", "0 Zero sequence"}) {
+        QVERIFY2(
+            std::any_of(drawn.begin(), drawn.end(),
+                        [&](const QString& t) { return t.startsWith(QString::fromUtf8(text)); }),
+            text);
+    }
+    for (const char* text : {"shown: 5 of 149 periods", "shown: all 149 periods"}) {
+        QVERIFY2(spoken.contains(QString::fromUtf8(text)), text);
+    }
+    // The flat top's 5th harmonic turns against the phases' order.
+    QVERIFY(std::any_of(spoken.begin(), spoken.end(), [](const QString& name) {
+        return name.startsWith(QStringLiteral("A5 of u1 = ")) &&
+               name.contains(
+                   QStringLiteral("; Negative sequence predominates (positive sequence "));
+    }));
+    QVERIFY(host.errors.isEmpty());
 }
 
 QTEST_MAIN(EnglishInterfaceTest)
