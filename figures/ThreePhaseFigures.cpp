@@ -412,12 +412,18 @@ struct SequenceNames {
     Sequence sequence;
     const char* sign;
     const char* name;
+    // The same name in the legend of a spectrum a third of the window wide, where a
+    // language's full names may not fit ("positive" beside its sign in English).
+    const char* legendName;
 };
 
 constexpr std::array<SequenceNames, 3> kSequences = {
-    {{Sequence::Positive, "+", TERVALONDA_TRANSLATE_NOOP("ThreePhaseFigures", "Mitsystem")},
-     {Sequence::Negative, "−", TERVALONDA_TRANSLATE_NOOP("ThreePhaseFigures", "Gegensystem")},
-     {Sequence::Zero, "0", TERVALONDA_TRANSLATE_NOOP("ThreePhaseFigures", "Nullsystem")}}};
+    {{Sequence::Positive, "+", TERVALONDA_TRANSLATE_NOOP("ThreePhaseFigures", "Mitsystem"),
+      TERVALONDA_TRANSLATE_NOOP("ThreePhaseLegend", "Mitsystem")},
+     {Sequence::Negative, "−", TERVALONDA_TRANSLATE_NOOP("ThreePhaseFigures", "Gegensystem"),
+      TERVALONDA_TRANSLATE_NOOP("ThreePhaseLegend", "Gegensystem")},
+     {Sequence::Zero, "0", TERVALONDA_TRANSLATE_NOOP("ThreePhaseFigures", "Nullsystem"),
+      TERVALONDA_TRANSLATE_NOOP("ThreePhaseLegend", "Nullsystem")}}};
 
 const SequenceNames& NamesOf(Sequence sequence) {
     for (const SequenceNames& names : kSequences) {
@@ -599,7 +605,8 @@ private:
         int x = 4;
         const int y = 17;
         for (const SequenceNames& names : kSequences) {
-            const std::string text = std::string(names.sign) + " " + Shown(names.name);
+            const std::string text = std::string(names.sign) + " " +
+                                     analysis::ShownText("ThreePhaseLegend", names.legendName);
             if (x + TextWidth(text) > width - 4) {
                 break;
             }

@@ -2957,22 +2957,22 @@ the comment appears as its explanation.</translation>
         <translation>%1: %2%3</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+48"/>
         <source>Mitsystem</source>
         <translation>Positive sequence</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Gegensystem</source>
         <translation>Negative sequence</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Nullsystem</source>
         <translation>Zero sequence</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>An von %1</source>
         <translation>An of %1</translation>
     </message>
@@ -3008,12 +3008,12 @@ the comment appears as its explanation.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+223"/>
+        <location line="+224"/>
         <source>ENTFÄLLT</source>
         <translation>N/A</translation>
     </message>
     <message>
-        <location line="-221"/>
+        <location line="-222"/>
         <source>Amplitudenspektrum von %1 bis n = %2: %3; %4; %5</source>
         <translation>Amplitude spectrum of %1 up to n = %2: %3; %4; %5</translation>
     </message>
@@ -3023,7 +3023,7 @@ the comment appears as its explanation.</translation>
         <translation>each bar coloured by the sequence that predominates in its harmonic</translation>
     </message>
     <message>
-        <location line="+224"/>
+        <location line="+225"/>
         <source>effektive Spannung</source>
         <translation>effective voltage</translation>
     </message>
@@ -3177,6 +3177,24 @@ the comment appears as its explanation.</translation>
         <location line="+1"/>
         <source>Effektivwert, aus i1 + i2 + i3</source>
         <translation>RMS value, from i1 + i2 + i3</translation>
+    </message>
+</context>
+<context>
+    <name>ThreePhaseLegend</name>
+    <message>
+        <location line="-361"/>
+        <source>Mitsystem</source>
+        <translation>positive</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Gegensystem</source>
+        <translation>negative</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nullsystem</source>
+        <translation>zero</translation>
     </message>
 </context>
 <context>

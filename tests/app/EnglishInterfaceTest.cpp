@@ -617,6 +617,7 @@ void EnglishInterfaceTest::threePhaseWindow() {
     QVERIFY(window->View().neutral);
 
     QStringList drawn;
+    QStringList drawnAtSize; // as the window shows them
     QStringList spoken;
     QStringList cut;
     for (int phase = 0; phase < 3; ++phase) {
@@ -635,6 +636,7 @@ void EnglishInterfaceTest::threePhaseWindow() {
             drawn << DrawnTexts(*figure->Shown(), 900, 600);
             if (figure->isVisible()) {
                 cut << DrawnTextsCutOff(*figure);
+                drawnAtSize << DrawnTexts(*figure->Shown(), figure->width(), figure->height());
             }
         }
     }
@@ -660,12 +662,19 @@ void EnglishInterfaceTest::threePhaseWindow() {
     // The words in English, the symbols with their letters, on every phase's tab.
     for (const char* text :
          {"5 of 149 periods", "all 149 periods", "An of u1", "An of i2", "An of u3", "An of iN",
-          "Amax = ", "U1eff = ", "I3eff = ", "INeff = ", "THD = ", "+ Positive sequence",
-          "− Negative sequence", "0 Zero sequence"}) {
+          "Amax = ", "U1eff = ", "I3eff = ", "INeff = ", "THD = "}) {
         QVERIFY2(
             std::any_of(drawn.begin(), drawn.end(),
                         [&](const QString& t) { return t.startsWith(QString::fromUtf8(text)); }),
             text);
+    }
+    // The spectra's legend names the three sequences in full at the size the window gives
+    // them (the full names, "Positive sequence", are spoken).
+    for (const char* text : {"+ positive", "− negative", "0 zero"}) {
+        QVERIFY2(drawnAtSize.contains(QString::fromUtf8(text)), text);
+    }
+    for (const char* text : {"Positive sequence", "Negative sequence", "Zero sequence"}) {
+        QVERIFY2(spoken.contains(QString::fromUtf8(text)), text);
     }
     for (const char* text : {"shown: 5 of 149 periods", "shown: all 149 periods"}) {
         QVERIFY2(spoken.contains(QString::fromUtf8(text)), text);
