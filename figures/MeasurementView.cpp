@@ -15,14 +15,6 @@ constexpr long double kTwoPi = 2.0L * std::numbers::pi_v<long double>;
 // Points of the series in each envelope slice.
 constexpr std::size_t kSeriesPointsPerSlice = 4;
 
-long double Instant(const measurement::TimeBase& time, std::size_t k) {
-    if (time.IsEven()) {
-        return static_cast<long double>(time.start) +
-               static_cast<long double>(k) * static_cast<long double>(time.step);
-    }
-    return static_cast<long double>(time.points[k]);
-}
-
 Envelope EmptyEnvelope(std::size_t slices) {
     Envelope envelope;
     envelope.low.assign(slices, std::numeric_limits<double>::infinity());
@@ -159,22 +151,20 @@ SignalTrace MakeSignalTrace(const measurement::TimeBase& time, const std::vector
     return trace;
 }
 
-MeasurementView MakeMeasurementView(const measurement::SampledRecord& record,
-                                    const measurement::RecordAnalysis& analysis,
-                                    std::string fileName) {
-    const measurement::HarmonicAnalysis& h = analysis.harmonics;
-    // The window shows records of both signals (the loading asks for the other one).
-    const measurement::SignalColumn& u = record.columns[analysis.voltageColumn.value()];
-    const measurement::SignalColumn& i = record.columns[analysis.currentColumn.value()];
+long double Instant(const measurement::TimeBase& time, std::size_t k) {
+    if (time.IsEven()) {
+        return static_cast<long double>(time.start) +
+               static_cast<long double>(k) * static_cast<long double>(time.step);
+    }
+    return static_cast<long double>(time.points[k]);
+}
 
-    MeasurementView view;
-    MeasurementFacts& facts = view.facts;
+MeasurementFacts MakeMeasurementFacts(const measurement::SampledRecord& record,
+                                      const measurement::HarmonicAnalysis& h,
+                                      std::string fileName) {
+    MeasurementFacts facts;
     facts.fileName = std::move(fileName);
     facts.format = record.format;
-    facts.voltageColumn = u.name;
-    facts.voltageUnit = u.unit;
-    facts.currentColumn = i.name;
-    facts.currentUnit = i.unit;
     facts.samples = record.SampleCount();
     facts.analysedSamples = h.sampleCount;
     // A time column printed with few digits lists its instants, yet the analysis takes it as
@@ -197,6 +187,24 @@ MeasurementView MakeMeasurementView(const measurement::SampledRecord& record,
     facts.windowEnd = h.windowEnd;
     facts.notes = record.notes;
     facts.notes.insert(facts.notes.end(), h.notes.begin(), h.notes.end());
+    return facts;
+}
+
+MeasurementView MakeMeasurementView(const measurement::SampledRecord& record,
+                                    const measurement::RecordAnalysis& analysis,
+                                    std::string fileName) {
+    const measurement::HarmonicAnalysis& h = analysis.harmonics;
+    // The window shows records of both signals (the loading asks for the other one).
+    const measurement::SignalColumn& u = record.columns[analysis.voltageColumn.value()];
+    const measurement::SignalColumn& i = record.columns[analysis.currentColumn.value()];
+
+    MeasurementView view;
+    MeasurementFacts& facts = view.facts;
+    facts = MakeMeasurementFacts(record, h, std::move(fileName));
+    facts.voltageColumn = u.name;
+    facts.voltageUnit = u.unit;
+    facts.currentColumn = i.name;
+    facts.currentUnit = i.unit;
 
     view.voltage = h.voltage.spectrum;
     view.current = h.current.spectrum;

@@ -90,6 +90,14 @@ struct MeasurementView {
     std::size_t partPeriods = 0; // the periods of the part; 0 without one
 };
 
+// The instant of sample `k`, in seconds as the file counts time.
+long double Instant(const measurement::TimeBase& time, std::size_t k);
+
+// What the record and its analysis say about the samples, their rate and the analysed
+// span, for one-phase and three-phase records alike; the signals' columns left empty.
+MeasurementFacts MakeMeasurementFacts(const measurement::SampledRecord& record,
+                                      const measurement::HarmonicAnalysis& h, std::string fileName);
+
 MeasurementView MakeMeasurementView(const measurement::SampledRecord& record,
                                     const measurement::RecordAnalysis& analysis,
                                     std::string fileName);

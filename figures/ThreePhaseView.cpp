@@ -11,14 +11,6 @@ namespace figures {
 
 namespace {
 
-long double Instant(const measurement::TimeBase& time, std::size_t k) {
-    if (time.IsEven()) {
-        return static_cast<long double>(time.start) +
-               static_cast<long double>(k) * static_cast<long double>(time.step);
-    }
-    return static_cast<long double>(time.points[k]);
-}
-
 // The samples and times a conductor's trace is drawn from.
 struct TraceSpan {
     const measurement::SampledRecord& record;
@@ -52,29 +44,8 @@ ThreePhaseView MakeThreePhaseView(const measurement::SampledRecord& record,
     const measurement::ThreePhaseColumns& columns = analysis.columns;
 
     ThreePhaseView view;
-    MeasurementFacts& facts = view.facts;
-    facts.fileName = std::move(fileName);
-    facts.format = record.format;
-    facts.samples = record.SampleCount();
-    facts.analysedSamples = h.sampleCount;
-    facts.evenSteps = h.evenSteps;
-    if (record.time.IsEven()) {
-        facts.sampleRate =
-            record.time.step > 0.0 ? 1.0L / static_cast<long double>(record.time.step) : 0.0L;
-    } else if (h.sampleCount > 1) {
-        const long double span = Instant(record.time, h.firstSample + h.sampleCount - 1) -
-                                 Instant(record.time, h.firstSample);
-        facts.sampleRate = span > 0.0L ? static_cast<long double>(h.sampleCount - 1) / span : 0.0L;
-    }
-    facts.fundamentalHz = h.fundamentalHz;
-    facts.fundamentalGiven = h.fundamentalGiven;
-    facts.periods = h.periods;
-    facts.harmonics = h.harmonics;
-    facts.harmonicsRequested = h.harmonicsRequested;
-    facts.windowStart = h.windowStart;
-    facts.windowEnd = h.windowEnd;
-    facts.notes = record.notes;
-    facts.notes.insert(facts.notes.end(), h.notes.begin(), h.notes.end());
+    view.facts = MakeMeasurementFacts(record, h, std::move(fileName));
+    const MeasurementFacts& facts = view.facts;
 
     view.source = columns.source;
     view.fourWire = columns.fourWire;
