@@ -29,6 +29,7 @@
 
 #include "FigureView.h"
 #include "MeasurementHost.h"
+#include "MeasurementWindowParts.h"
 #include "PowerDefinitionQuantities.h"
 #include "QtText.h"
 #include "analysis/EntryReader.h"
@@ -50,51 +51,6 @@ const std::array<Quantity, 29> kQuantities = PowerQuantities(
 const std::array<const char*, 3> kGroupTitles = {
     "IEEE Std 1459-2010", "Fryze",
     QT_TRANSLATE_NOOP("app::MeasurementWindow", "Budeanu und die Tabelle")};
-
-QLabel* SelectableLabel(QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    return label;
-}
-
-// Scrolls up and down only, as wide as its contents with the scroll bar beside them,
-// whatever font and style the contents get once they are shown.
-class ColumnScrollArea final : public QScrollArea {
-public:
-    explicit ColumnScrollArea(QWidget* parent) : QScrollArea(parent) {
-        setWidgetResizable(true);
-        setFrameShape(QFrame::NoFrame);
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    }
-
-    QSize sizeHint() const override { return {Width(), QScrollArea::sizeHint().height()}; }
-    QSize minimumSizeHint() const override {
-        return {Width(), QScrollArea::minimumSizeHint().height()};
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == widget() && event->type() == QEvent::LayoutRequest) {
-            updateGeometry();
-        }
-        return QScrollArea::eventFilter(watched, event);
-    }
-
-private:
-    int Width() const {
-        const QWidget* contents = widget();
-        return (contents ? contents->minimumSizeHint().width() : 0) +
-               verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
-    }
-};
-
-// A label that a screen reader reads as it stands.
-void Write(QLabel* label, const QString& text) {
-    label->setText(text);
-    label->setAccessibleName(text);
-}
 
 } // namespace
 
@@ -197,12 +153,7 @@ MeasurementWindow::MeasurementWindow(std::shared_ptr<const figures::MeasurementV
     ShowHarmonicsAsked();
     host_.FollowChanges(this, [this] { ShowStyle(); });
 
-    // Large enough for every figure, never beyond the screen.
-    QSize wanted(1360, 940);
-    if (const QScreen* screen = (parent ? parent->screen() : QGuiApplication::primaryScreen())) {
-        wanted = wanted.boundedTo(screen->availableGeometry().size() * 92 / 100);
-    }
-    resize(wanted.expandedTo(minimumSizeHint()));
+    ResizeWithinScreen(this, parent);
 }
 
 MeasurementWindow::~MeasurementWindow() = default;
@@ -218,44 +169,21 @@ void MeasurementWindow::ShowView(std::shared_ptr<const figures::MeasurementView>
 
 void MeasurementWindow::SetReanalysis(
     std::function<void(std::size_t harmonics, bool ask)> reanalyse) {
-    reanalysis_ = std::move(reanalyse);
-    reanalyse_->setEnabled(static_cast<bool>(reanalysis_));
-    askAgain_->setEnabled(static_cast<bool>(reanalysis_));
+    analysis_->SetReanalysis(std::move(reanalyse));
 }
 
 void MeasurementWindow::SetReanalysing(bool reanalysing) {
-    harmonics_->setEnabled(!reanalysing);
-    reanalyse_->setEnabled(!reanalysing && reanalysis_);
-    askAgain_->setEnabled(!reanalysing && reanalysis_);
+    analysis_->SetReanalysing(reanalysing);
     if (!reanalysing) {
         ShowHarmonicsAsked();
     }
 }
 
 void MeasurementWindow::BuildFacts(QWidget* area) {
-    auto* grid = new QGridLayout(area);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(24);
     const std::array<const char*, 10> objectNames = {
         "fact file", "fact format", "fact voltage", "fact current", "fact samples",
         "fact rate", "fact f1",     "fact periods", "fact H",       "fact rms"};
-    // Four to a row; a fact too long for its column wraps rather than widening the window.
-    constexpr int kColumns = 4;
-    for (std::size_t k = 0; k < objectNames.size(); ++k) {
-        QLabel* label = SelectableLabel(area);
-        label->setObjectName(QString::fromLatin1(objectNames[k]));
-        label->setWordWrap(true);
-        const int index = static_cast<int>(k);
-        grid->addWidget(label, index / kColumns, index % kColumns);
-        facts_.push_back(label);
-    }
-    for (int column = 0; column < kColumns; ++column) {
-        grid->setColumnStretch(column, 1);
-    }
-    notes_ = SelectableLabel(area);
-    notes_->setObjectName(QStringLiteral("notes"));
-    notes_->setWordWrap(true);
-    grid->addWidget(notes_, 3, 0, 1, kColumns);
+    notes_ = BuildFactLabels(area, objectNames, facts_);
 }
 
 QVBoxLayout* MeasurementWindow::BuildSideColumn() {
@@ -268,49 +196,18 @@ QVBoxLayout* MeasurementWindow::BuildSideColumn() {
     side->addWidget(definitionsArea_, 1);
 
     // The analysis asked for again with another H: the file is read anew.
-    auto* analysis = new QGroupBox(tr("Auswertung"), this);
-    auto* rows = new QVBoxLayout(analysis);
-    auto* row = new QHBoxLayout;
-    rows->addLayout(row);
-    auto* harmonicsLabel = new QLabel(tr("Harmonische bis &H ="), analysis);
-    row->addWidget(harmonicsLabel);
-    harmonics_ = new QSpinBox(analysis);
-    harmonics_->setObjectName(QStringLiteral("Harmonics"));
-    harmonics_->setRange(1, static_cast<int>(kMostHarmonics));
-    harmonics_->setAccessibleName(tr("Harmonische bis H"));
-    harmonicsLabel->setBuddy(harmonics_);
-    row->addWidget(harmonics_);
-    reanalyse_ = new QPushButton(tr("Neu auswerten"), analysis);
-    reanalyse_->setObjectName(QStringLiteral("Reanalyse"));
-    reanalyse_->setToolTip(
-        tr("Die Datei noch einmal lesen und mit so vielen Harmonischen auswerten"));
-    reanalyse_->setEnabled(false);
-    connect(reanalyse_, &QPushButton::clicked, this, [this] {
-        if (reanalysis_) {
-            reanalysis_(static_cast<std::size_t>(harmonics_->value()), false);
-        }
-    });
-    row->addWidget(reanalyse_);
-    row->addStretch(1);
-    askAgain_ = new QPushButton(tr("&Spalten, Faktoren, f1 …"), analysis);
-    askAgain_->setObjectName(QStringLiteral("AskAgain"));
-    askAgain_->setToolTip(tr("Spalten, Faktoren der Signale und Grundfrequenz ändern und die "
-                             "Datei damit noch einmal lesen"));
-    askAgain_->setEnabled(false);
-    connect(askAgain_, &QPushButton::clicked, this, [this] {
-        if (reanalysis_) {
-            reanalysis_(static_cast<std::size_t>(harmonics_->value()), true);
-        }
-    });
-    rows->addWidget(askAgain_, 0, Qt::AlignLeft);
-    wholeRecord_ = new QCheckBox(tr("u(t) und i(t) über die &ganze Aufnahme"), analysis);
-    wholeRecord_->setObjectName(QStringLiteral("WholeRecord"));
-    wholeRecord_->setToolTip(tr("Sonst zeigen u(t) und i(t) die ersten %1 Perioden; Spektren "
-                                "und Leistungen gelten immer für alle analysierten Perioden.")
-                                 .arg(figures::kShownPeriods));
-    connect(wholeRecord_, &QCheckBox::toggled, this, [this] { ShowWaveforms(); });
-    rows->addWidget(wholeRecord_);
-    side->addWidget(analysis);
+    analysis_ = new AnalysisBox(
+        {tr("Auswertung"), tr("Harmonische bis &H ="), tr("Harmonische bis H"), tr("Neu auswerten"),
+         tr("Die Datei noch einmal lesen und mit so vielen Harmonischen auswerten"),
+         tr("&Spalten, Faktoren, f1 …"),
+         tr("Spalten, Faktoren der Signale und Grundfrequenz ändern und die "
+            "Datei damit noch einmal lesen"),
+         tr("u(t) und i(t) über die &ganze Aufnahme"),
+         tr("Sonst zeigen u(t) und i(t) die ersten %1 Perioden; Spektren "
+            "und Leistungen gelten immer für alle analysierten Perioden.")
+             .arg(figures::kShownPeriods)},
+        [this] { ShowWaveforms(); }, this);
+    side->addWidget(analysis_);
 
     return side;
 }
@@ -364,28 +261,15 @@ void MeasurementWindow::ShowStyle(figures::WindowFigures figures,
     WriteFacts();
     WriteDefinitions();
     Write(truncation_, TruncationText(view_->power, style_.decimalSeparator));
-    wholeRecord_->setEnabled(view_->partPeriods > 0);
-    if (wholeRecord_->isChecked()) {
+    analysis_->WholeRecord()->setEnabled(view_->partPeriods > 0);
+    if (analysis_->WholeRecord()->isChecked()) {
         ShowWaveforms();
     }
-    KeepEveryLineInSight();
-}
-
-void MeasurementWindow::KeepEveryLineInSight() {
-    // The layout's own minimum counts each wrapped fact as one line; a window no larger than
-    // that would squeeze the figures below their least size. The smallest window is as high
-    // as its narrowest width needs with every fact wrapped.
-    QLayout* outer = layout();
-    const QSize least = outer->totalMinimumSize();
-    const QMargins margins = contentsMargins();
-    const int height =
-        outer->minimumHeightForWidth(least.width() - margins.left() - margins.right()) +
-        margins.top() + margins.bottom();
-    setMinimumSize(least.width(), std::max(least.height(), height));
+    KeepEveryLineInSight(this);
 }
 
 void MeasurementWindow::ShowWaveforms() {
-    const figures::WaveformSpan span = wholeRecord_->isChecked()
+    const figures::WaveformSpan span = analysis_->WholeRecord()->isChecked()
                                            ? figures::WaveformSpan::Whole
                                            : figures::WaveformSpan::FirstPeriods;
     const diagrams::Color focus = style_.colors.HighlightColor;
@@ -396,8 +280,7 @@ void MeasurementWindow::ShowWaveforms() {
 }
 
 void MeasurementWindow::ShowHarmonicsAsked() {
-    harmonics_->setValue(static_cast<int>(
-        std::clamp<std::size_t>(view_->facts.harmonicsRequested, 1, kMostHarmonics)));
+    analysis_->ShowHarmonicsAsked(view_->facts.harmonicsRequested);
 }
 
 void MeasurementWindow::WriteFacts() {
@@ -549,7 +432,7 @@ bool MeasurementWindow::event(QEvent* event) {
     // The layout has taken its children's new sizes (fonts and style once shown, other
     // figures): the least size follows.
     if (event->type() == QEvent::LayoutRequest) {
-        KeepEveryLineInSight();
+        KeepEveryLineInSight(this);
     }
     return handled;
 }

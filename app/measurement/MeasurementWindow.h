@@ -33,6 +33,7 @@ class QVBoxLayout;
 
 namespace app {
 
+class AnalysisBox;
 class FigureView;
 class MeasurementHost;
 
@@ -50,10 +51,6 @@ public:
     MeasurementWindow& operator=(const MeasurementWindow&) = delete;
 
     const figures::MeasurementView& View() const { return *view_; }
-
-    // The most harmonics the window analyses: a grid of 101 × 101 terms still shows each
-    // cell at the window's smallest size.
-    static constexpr std::size_t kMostHarmonics = 100;
 
     // Shows another analysis of the same file (more or fewer harmonics): figures, facts,
     // definitions and the truncation line. `figures`, made in `style`, are taken when that
@@ -101,7 +98,6 @@ private:
     QVBoxLayout* BuildSideColumn();
     QWidget* BuildDefinitions();
     void ShowWaveforms();
-    void KeepEveryLineInSight();
     void ShowStyle(figures::WindowFigures figures = {}, const figures::FigureStyle& madeIn = {});
     void ShowHarmonicsAsked();
     void WriteFacts();
@@ -117,11 +113,7 @@ private:
     std::array<FigureView*, 5> figures_{};
     std::vector<QLabel*> definitions_;
     QScrollArea* definitionsArea_ = nullptr;
-    QCheckBox* wholeRecord_ = nullptr;
-    QSpinBox* harmonics_ = nullptr;
-    QPushButton* reanalyse_ = nullptr;
-    QPushButton* askAgain_ = nullptr;
-    std::function<void(std::size_t, bool)> reanalysis_;
+    AnalysisBox* analysis_ = nullptr;
     QPushButton* takeOver_ = nullptr;
     QLabel* truncation_ = nullptr;
     QLabel* takenOver_ = nullptr;

@@ -23,6 +23,7 @@
 
 #include "FigureView.h"
 #include "MeasurementHost.h"
+#include "MeasurementWindowParts.h"
 #include "QtText.h"
 #include "analysis/EntryReader.h"
 #include "analysis/NumberFormat.h"
@@ -32,58 +33,11 @@ namespace app {
 
 namespace {
 
-// The most harmonics the window analyses, as in the window of one phase.
-constexpr std::size_t kMostHarmonics = 100;
-
 // The figures' places in Figures().
 constexpr std::size_t kVoltages = 0;
 constexpr std::size_t kCurrents = 1;
 constexpr std::size_t kNeutralSpectrum = 2;
 constexpr std::size_t kFirstPhaseFigure = 3; // then u, i and the grid of each phase
-
-QLabel* SelectableLabel(QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    return label;
-}
-
-// A label that a screen reader reads as it stands.
-void Write(QLabel* label, const QString& text) {
-    label->setText(text);
-    label->setAccessibleName(text);
-}
-
-// Scrolls up and down only, as wide as its contents with the scroll bar beside them.
-class PanelScrollArea final : public QScrollArea {
-public:
-    explicit PanelScrollArea(QWidget* parent) : QScrollArea(parent) {
-        setWidgetResizable(true);
-        setFrameShape(QFrame::NoFrame);
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    }
-
-    QSize sizeHint() const override { return {Width(), QScrollArea::sizeHint().height()}; }
-    QSize minimumSizeHint() const override {
-        return {Width(), QScrollArea::minimumSizeHint().height()};
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == widget() && event->type() == QEvent::LayoutRequest) {
-            updateGeometry();
-        }
-        return QScrollArea::eventFilter(watched, event);
-    }
-
-private:
-    int Width() const {
-        const QWidget* contents = widget();
-        return (contents ? contents->minimumSizeHint().width() : 0) +
-               verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
-    }
-};
 
 FigureView* NewFigure(QWidget* parent, const QString& objectName, const QString& name) {
     auto* figure = new FigureView(parent);
@@ -178,15 +132,10 @@ ThreePhaseWindow::ThreePhaseWindow(std::shared_ptr<const figures::ThreePhaseView
 
     ShowStyle();
     ShowChosenPhase();
-    harmonics_->setValue(static_cast<int>(
-        std::clamp<std::size_t>(view_->facts.harmonicsRequested, 1, kMostHarmonics)));
+    analysis_->ShowHarmonicsAsked(view_->facts.harmonicsRequested);
     host_.FollowChanges(this, [this] { ShowStyle(); });
 
-    QSize wanted(1360, 940);
-    if (const QScreen* screen = (parent ? parent->screen() : QGuiApplication::primaryScreen())) {
-        wanted = wanted.boundedTo(screen->availableGeometry().size() * 92 / 100);
-    }
-    resize(wanted.expandedTo(minimumSizeHint()));
+    ResizeWithinScreen(this, parent);
 }
 
 ThreePhaseWindow::~ThreePhaseWindow() = default;
@@ -196,50 +145,26 @@ void ThreePhaseWindow::ShowView(std::shared_ptr<const figures::ThreePhaseView> v
     Write(takenOver_, QString());
     ShowStyle();
     ShowChosenPhase();
-    harmonics_->setValue(static_cast<int>(
-        std::clamp<std::size_t>(view_->facts.harmonicsRequested, 1, kMostHarmonics)));
+    analysis_->ShowHarmonicsAsked(view_->facts.harmonicsRequested);
 }
 
 void ThreePhaseWindow::SetReanalysis(
     std::function<void(std::size_t harmonics, bool ask)> reanalyse) {
-    reanalysis_ = std::move(reanalyse);
-    reanalyse_->setEnabled(static_cast<bool>(reanalysis_));
-    askAgain_->setEnabled(static_cast<bool>(reanalysis_));
+    analysis_->SetReanalysis(std::move(reanalyse));
 }
 
 void ThreePhaseWindow::SetReanalysing(bool reanalysing) {
-    harmonics_->setEnabled(!reanalysing);
-    reanalyse_->setEnabled(!reanalysing && reanalysis_);
-    askAgain_->setEnabled(!reanalysing && reanalysis_);
+    analysis_->SetReanalysing(reanalysing);
     if (!reanalysing) {
-        harmonics_->setValue(static_cast<int>(
-            std::clamp<std::size_t>(view_->facts.harmonicsRequested, 1, kMostHarmonics)));
+        analysis_->ShowHarmonicsAsked(view_->facts.harmonicsRequested);
     }
 }
 
 void ThreePhaseWindow::BuildFacts(QWidget* area) {
-    auto* grid = new QGridLayout(area);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(24);
     const std::array<const char*, 8> objectNames = {"fact file",    "fact format", "fact system",
                                                     "fact samples", "fact rate",   "fact f1",
                                                     "fact periods", "fact H"};
-    constexpr int kColumns = 4;
-    for (std::size_t k = 0; k < objectNames.size(); ++k) {
-        QLabel* label = SelectableLabel(area);
-        label->setObjectName(QString::fromLatin1(objectNames[k]));
-        label->setWordWrap(true);
-        const int index = static_cast<int>(k);
-        grid->addWidget(label, index / kColumns, index % kColumns);
-        facts_.push_back(label);
-    }
-    for (int column = 0; column < kColumns; ++column) {
-        grid->setColumnStretch(column, 1);
-    }
-    notes_ = SelectableLabel(area);
-    notes_->setObjectName(QStringLiteral("notes"));
-    notes_->setWordWrap(true);
-    grid->addWidget(notes_, 2, 0, 1, kColumns);
+    notes_ = BuildFactLabels(area, objectNames, facts_);
 }
 
 QWidget* ThreePhaseWindow::BuildPanel() {
@@ -280,55 +205,24 @@ QWidget* ThreePhaseWindow::BuildPanel() {
 
 QVBoxLayout* ThreePhaseWindow::BuildSideColumn() {
     auto* side = new QVBoxLayout;
-    auto* area = new PanelScrollArea(this);
+    auto* area = new ColumnScrollArea(this);
     area->setObjectName(QStringLiteral("QuantitiesArea"));
     panel_ = BuildPanel();
     area->setWidget(panel_);
     side->addWidget(area, 1);
 
-    auto* analysis = new QGroupBox(tr("Auswertung"), this);
-    auto* rows = new QVBoxLayout(analysis);
-    auto* row = new QHBoxLayout;
-    rows->addLayout(row);
-    auto* harmonicsLabel = new QLabel(tr("&H ="), analysis);
-    row->addWidget(harmonicsLabel);
-    harmonics_ = new QSpinBox(analysis);
-    harmonics_->setObjectName(QStringLiteral("Harmonics"));
-    harmonics_->setRange(1, static_cast<int>(kMostHarmonics));
-    harmonics_->setAccessibleName(tr("Harmonische bis H"));
-    harmonicsLabel->setBuddy(harmonics_);
-    row->addWidget(harmonics_);
-    reanalyse_ = new QPushButton(tr("Neu auswerten"), analysis);
-    reanalyse_->setObjectName(QStringLiteral("Reanalyse"));
-    reanalyse_->setToolTip(
-        tr("Die Datei noch einmal lesen und mit so vielen Harmonischen auswerten"));
-    reanalyse_->setEnabled(false);
-    connect(reanalyse_, &QPushButton::clicked, this, [this] {
-        if (reanalysis_) {
-            reanalysis_(static_cast<std::size_t>(harmonics_->value()), false);
-        }
-    });
-    row->addWidget(reanalyse_);
-    row->addStretch(1);
-    askAgain_ = new QPushButton(tr("&Spalten, Faktoren, f1 …"), analysis);
-    askAgain_->setObjectName(QStringLiteral("AskAgain"));
-    askAgain_->setToolTip(tr("Spalten, Faktoren der Signale und Grundfrequenz ändern und die "
-                             "Datei damit noch einmal lesen"));
-    askAgain_->setEnabled(false);
-    connect(askAgain_, &QPushButton::clicked, this, [this] {
-        if (reanalysis_) {
-            reanalysis_(static_cast<std::size_t>(harmonics_->value()), true);
-        }
-    });
-    rows->addWidget(askAgain_, 0, Qt::AlignLeft);
-    wholeRecord_ = new QCheckBox(tr("Zeitverläufe über die &ganze Aufnahme"), analysis);
-    wholeRecord_->setObjectName(QStringLiteral("WholeRecord"));
-    wholeRecord_->setToolTip(tr("Sonst zeigen die Zeitverläufe die ersten %1 Perioden; Spektren "
-                                "und Leistungen gelten immer für alle analysierten Perioden.")
-                                 .arg(figures::kShownPeriods));
-    connect(wholeRecord_, &QCheckBox::toggled, this, [this] { ShowWaveforms(); });
-    rows->addWidget(wholeRecord_);
-    side->addWidget(analysis);
+    analysis_ = new AnalysisBox(
+        {tr("Auswertung"), tr("&H ="), tr("Harmonische bis H"), tr("Neu auswerten"),
+         tr("Die Datei noch einmal lesen und mit so vielen Harmonischen auswerten"),
+         tr("&Spalten, Faktoren, f1 …"),
+         tr("Spalten, Faktoren der Signale und Grundfrequenz ändern und die "
+            "Datei damit noch einmal lesen"),
+         tr("Zeitverläufe über die &ganze Aufnahme"),
+         tr("Sonst zeigen die Zeitverläufe die ersten %1 Perioden; Spektren "
+            "und Leistungen gelten immer für alle analysierten Perioden.")
+             .arg(figures::kShownPeriods)},
+        [this] { ShowWaveforms(); }, this);
+    side->addWidget(analysis_);
     return side;
 }
 
@@ -357,12 +251,12 @@ void ThreePhaseWindow::ShowStyle() {
     }
     WriteFacts();
     WritePanel();
-    wholeRecord_->setEnabled(view_->partPeriods > 0);
-    KeepEveryLineInSight();
+    analysis_->WholeRecord()->setEnabled(view_->partPeriods > 0);
+    KeepEveryLineInSight(this);
 }
 
 void ThreePhaseWindow::ShowWaveforms() {
-    const figures::WaveformSpan span = wholeRecord_->isChecked()
+    const figures::WaveformSpan span = analysis_->WholeRecord()->isChecked()
                                            ? figures::WaveformSpan::Whole
                                            : figures::WaveformSpan::FirstPeriods;
     const diagrams::Color focus = style_.colors.HighlightColor;
@@ -483,20 +377,10 @@ bool ThreePhaseWindow::TakeOver() {
     return true;
 }
 
-void ThreePhaseWindow::KeepEveryLineInSight() {
-    QLayout* outer = layout();
-    const QSize least = outer->totalMinimumSize();
-    const QMargins margins = contentsMargins();
-    const int height =
-        outer->minimumHeightForWidth(least.width() - margins.left() - margins.right()) +
-        margins.top() + margins.bottom();
-    setMinimumSize(least.width(), std::max(least.height(), height));
-}
-
 bool ThreePhaseWindow::event(QEvent* event) {
     const bool handled = QWidget::event(event);
     if (event->type() == QEvent::LayoutRequest) {
-        KeepEveryLineInSight();
+        KeepEveryLineInSight(this);
     }
     return handled;
 }

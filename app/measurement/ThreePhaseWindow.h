@@ -30,6 +30,7 @@ class QVBoxLayout;
 
 namespace app {
 
+class AnalysisBox;
 class FigureView;
 class MeasurementHost;
 
@@ -74,7 +75,6 @@ private:
     void ShowChosenPhase();
     void WriteFacts();
     void WritePanel();
-    void KeepEveryLineInSight();
 
     std::shared_ptr<const figures::ThreePhaseView> view_;
     MeasurementHost& host_;
@@ -87,11 +87,7 @@ private:
     QWidget* panel_ = nullptr;
     std::vector<QLabel*> panelValues_;
     QGroupBox* neutralBox_ = nullptr;
-    QCheckBox* wholeRecord_ = nullptr;
-    QSpinBox* harmonics_ = nullptr;
-    QPushButton* reanalyse_ = nullptr;
-    QPushButton* askAgain_ = nullptr;
-    std::function<void(std::size_t, bool)> reanalysis_;
+    AnalysisBox* analysis_ = nullptr;
     QPushButton* takeOver_ = nullptr;
     QLabel* chosen_ = nullptr;
     QLabel* takenOver_ = nullptr;
