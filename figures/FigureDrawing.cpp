@@ -212,4 +212,64 @@ void DrawSamples(Canvas& canvas, const SignalTrace& trace, const ValueScale& sca
     canvas.LineTo(last.x + 1, last.y); // the line leaves its end out: the last one too
 }
 
+long double HarmonicSpacing(std::size_t harmonics, int left, int right) {
+    return harmonics == 0
+               ? 0.0L
+               : static_cast<long double>(right - left) / static_cast<long double>(harmonics);
+}
+
+int SpectrumFrame::X(std::size_t n) const {
+    return left + Pixel(spacing * static_cast<long double>(n));
+}
+
+int SpectrumFrame::Tip(long double amplitude) const {
+    return zero - Pixel(amplitude / reference * static_cast<long double>(zero - top));
+}
+
+SpectrumFrame DrawSpectrumFrame(Canvas& canvas, const measurement::HarmonicSpectrum& spectrum,
+                                long double reference, int left, int right, int top, int base,
+                                const std::string& maxName) {
+    // Only the DC part can be negative: then the zero line lies halfway, as the main
+    // window's spectra have it. A negative DC part too small for a pixel of its own leaves
+    // the zero line below.
+    const bool negativeDc =
+        !spectrum.A.empty() &&
+        -spectrum.A[0] / reference * static_cast<long double>(base - top) / 2.0L >= 0.5L;
+    SpectrumFrame frame;
+    frame.left = left;
+    frame.top = top;
+    frame.zero = negativeDc ? (top + base) / 2 : base;
+    frame.bottomLine = frame.zero + (frame.zero - top);
+    frame.spacing = HarmonicSpacing(spectrum.Harmonics(), left, right);
+    frame.reference = reference;
+    const int zero = frame.zero;
+
+    canvas.Line(left, base + 5, left, top - 12);
+    canvas.Line(left, top - 12, left + 6, top - 6);
+    canvas.Line(left, top - 12, left - 6, top - 6);
+    canvas.Line(left - 5, zero, right + 19, zero);
+    canvas.Line(right + 18, zero, right + 12, zero + 6);
+    canvas.Line(right + 18, zero, right + 12, zero - 6);
+    canvas.TextOut(right + 22, zero + 2, "n=f/f1");
+
+    canvas.SetPenStyle(diagrams::PenStyle::Dotted);
+    canvas.Line(left - 2, top, right + 6, top);
+    canvas.TextOut(4, top - 7, maxName);
+    if (negativeDc) {
+        canvas.Line(left - 2, frame.bottomLine, left + 10, frame.bottomLine);
+        canvas.TextOut(0, frame.bottomLine - 7, "-" + maxName);
+    }
+    canvas.SetPenStyle(diagrams::PenStyle::Solid);
+
+    const std::size_t harmonics = spectrum.Harmonics();
+    const std::size_t every = MarkEvery(frame.spacing, 30);
+    for (std::size_t n = every; n <= harmonics; n += every) {
+        const int x = frame.X(n);
+        canvas.Line(x, zero + 3, x, zero - 4);
+        const std::string number = std::to_string(n);
+        canvas.TextOut(x - TextWidth(number) / 2, zero + 4, number);
+    }
+    return frame;
+}
+
 } // namespace figures::detail

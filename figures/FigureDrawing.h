@@ -83,4 +83,30 @@ void DrawSpans(diagrams::Canvas& canvas, const std::vector<ColumnSpan>& spans, i
 void DrawSamples(diagrams::Canvas& canvas, const SignalTrace& trace, const ValueScale& scale,
                  int left, int right);
 
+// Pixels from one harmonic's bar to the next between `left` and `right`.
+long double HarmonicSpacing(std::size_t harmonics, int left, int right);
+
+// Where the bars of an amplitude spectrum stand: harmonic n at X(n), on the zero line,
+// an amplitude of `reference` reaching `top`.
+struct SpectrumFrame {
+    int left = 0;
+    int top = 0;
+    int zero = 0;
+    int bottomLine = 0; // the -Amax line, drawn where the DC part is negative
+    long double spacing = 0.0L;
+    long double reference = 1.0L;
+
+    int X(std::size_t n) const;
+    int Tip(long double amplitude) const;
+};
+
+// The axes of an amplitude spectrum with their arrow heads and "n=f/f1", the dotted line of
+// `maxName` at `top` (and of "-" + `maxName` below a negative DC part), and the harmonic
+// numbers under the axis, as many as fit. The axis stands at `base`, or halfway up where
+// the DC part is negative.
+SpectrumFrame DrawSpectrumFrame(diagrams::Canvas& canvas,
+                                const measurement::HarmonicSpectrum& spectrum,
+                                long double reference, int left, int right, int top, int base,
+                                const std::string& maxName);
+
 } // namespace figures::detail

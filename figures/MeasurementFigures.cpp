@@ -288,48 +288,9 @@ public:
         const bool thdBelow = third + TextWidth(thdText_) > width - 4;
         const int textRow = height - 18 - (thdBelow ? kFigureLineStep : 0);
         const int base = std::max(top + 10, textRow - 32);
-        // Only the DC part can be negative: then the zero line lies halfway, as the main
-        // window's spectra have it.
-        // A negative DC part too small for a pixel of its own leaves the zero line below.
-        const bool negativeDc =
-            !spectrum.A.empty() &&
-            -spectrum.A[0] / reference_ * static_cast<long double>(base - top) / 2.0L >= 0.5L;
-        const int zero = negativeDc ? (top + base) / 2 : base;
-
-        canvas.Line(left, base + 5, left, top - 12);
-        canvas.Line(left, top - 12, left + 6, top - 6);
-        canvas.Line(left, top - 12, left - 6, top - 6);
-        canvas.Line(left - 5, zero, right + 19, zero);
-        canvas.Line(right + 18, zero, right + 12, zero + 6);
-        canvas.Line(right + 18, zero, right + 12, zero - 6);
-        canvas.TextOut(right + 22, zero + 2, "n=f/f1");
-
-        canvas.SetPenStyle(diagrams::PenStyle::Dotted);
-        canvas.Line(left - 2, top, right + 6, top);
-        canvas.TextOut(4, top - 7, "A" + letter + "max");
-        const int bottomLine = zero + (zero - top);
-        if (negativeDc) {
-            canvas.Line(left - 2, bottomLine, left + 10, bottomLine);
-            canvas.TextOut(0, bottomLine - 7, "-A" + letter + "max");
-        }
-        canvas.SetPenStyle(diagrams::PenStyle::Solid);
-
-        const std::size_t harmonics = spectrum.Harmonics();
-        const long double spacing = harmonics == 0 ? 0.0L
-                                                   : static_cast<long double>(right - left) /
-                                                         static_cast<long double>(harmonics);
-        const auto xOf = [&](std::size_t n) {
-            return left + Pixel(spacing * static_cast<long double>(n));
-        };
-
-        // Harmonic numbers under the axis, as many as fit.
-        const std::size_t every = MarkEvery(spacing, 30);
-        for (std::size_t n = every; n <= harmonics; n += every) {
-            const int x = xOf(n);
-            canvas.Line(x, zero + 3, x, zero - 4);
-            const std::string number = std::to_string(n);
-            canvas.TextOut(x - TextWidth(number) / 2, zero + 4, number);
-        }
+        const SpectrumFrame frame = DrawSpectrumFrame(canvas, spectrum, reference_, left, right,
+                                                      top, base, "A" + letter + "max");
+        const long double spacing = frame.spacing;
 
         // The bars: the main window's 3-pixel lines with a square at the tip while they have
         // room, thin lines when they stand close.
@@ -338,16 +299,16 @@ public:
         canvas.SetPenWidth(barWidth);
         canvas.SetPenColor(SignalColor(signal_, colors));
         for (std::size_t n = 0; n < spectrum.A.size(); ++n) {
-            const int x = xOf(n);
-            const int tip =
-                zero - Pixel(spectrum.A[n] / reference_ * static_cast<long double>(zero - top));
-            canvas.Line(x, zero, x, tip);
+            const int x = frame.X(n);
+            const int tip = frame.Tip(spectrum.A[n]);
+            canvas.Line(x, frame.zero, x, tip);
             if (squares) {
                 canvas.Rectangle(x - 2, tip - 2, x + 3, tip + 3);
             }
             const int half = std::max(2, Pixel(spacing / 2.0L));
-            spots.push_back({x - half, top - 2, x + half + 1, std::max(zero, bottomLine) + 3,
-                             barNames_[n], -1, static_cast<int>(n)});
+            spots.push_back({x - half, top - 2, x + half + 1,
+                             std::max(frame.zero, frame.bottomLine) + 3, barNames_[n], -1,
+                             static_cast<int>(n)});
         }
         canvas.SetPenWidth(1);
         canvas.SetPenColor(colors.ForegroundColor);

@@ -297,45 +297,12 @@ public:
         const int top = 44; // the Amax line, under the title and the legend
         const int textRow = height - 18;
         const std::size_t harmonics = spectrum.Harmonics();
-        const long double spacing = harmonics == 0 ? 0.0L
-                                                   : static_cast<long double>(right - left) /
-                                                         static_cast<long double>(harmonics);
+        const long double spacing = HarmonicSpacing(harmonics, left, right);
         // The sequence's sign under each bar while the bars stand far enough apart.
         const bool signs = phase && spacing >= 10.0L;
         const int base = std::max(top + 10, textRow - 22 - (signs ? 13 : 0));
-        const bool negativeDc =
-            !spectrum.A.empty() &&
-            -spectrum.A[0] / reference_ * static_cast<long double>(base - top) / 2.0L >= 0.5L;
-        const int zero = negativeDc ? (top + base) / 2 : base;
-
-        canvas.Line(left, base + 5, left, top - 12);
-        canvas.Line(left, top - 12, left + 6, top - 6);
-        canvas.Line(left, top - 12, left - 6, top - 6);
-        canvas.Line(left - 5, zero, right + 19, zero);
-        canvas.Line(right + 18, zero, right + 12, zero + 6);
-        canvas.Line(right + 18, zero, right + 12, zero - 6);
-        canvas.TextOut(right + 22, zero + 2, "n=f/f1");
-
-        canvas.SetPenStyle(diagrams::PenStyle::Dotted);
-        canvas.Line(left - 2, top, right + 6, top);
-        canvas.TextOut(4, top - 7, "Amax");
-        const int bottomLine = zero + (zero - top);
-        if (negativeDc) {
-            canvas.Line(left - 2, bottomLine, left + 10, bottomLine);
-            canvas.TextOut(0, bottomLine - 7, "-Amax");
-        }
-        canvas.SetPenStyle(diagrams::PenStyle::Solid);
-
-        const auto xOf = [&](std::size_t n) {
-            return left + Pixel(spacing * static_cast<long double>(n));
-        };
-        const std::size_t every = MarkEvery(spacing, 30);
-        for (std::size_t n = every; n <= harmonics; n += every) {
-            const int x = xOf(n);
-            canvas.Line(x, zero + 3, x, zero - 4);
-            const std::string number = std::to_string(n);
-            canvas.TextOut(x - TextWidth(number) / 2, zero + 4, number);
-        }
+        const SpectrumFrame frame =
+            DrawSpectrumFrame(canvas, spectrum, reference_, left, right, top, base, "Amax");
 
         const int barWidth = spacing >= 6.0L ? 3 : 1;
         const bool squares = spacing >= 9.0L;
@@ -345,12 +312,11 @@ public:
             const Color color = !phase     ? ConductorColor(kNeutral, colors)
                                 : sequence ? SequenceColor(*sequence, colors)
                                            : colors.ForegroundColor;
-            const int x = xOf(n);
-            const int tip =
-                zero - Pixel(spectrum.A[n] / reference_ * static_cast<long double>(zero - top));
+            const int x = frame.X(n);
+            const int tip = frame.Tip(spectrum.A[n]);
             canvas.SetPenWidth(barWidth);
             canvas.SetPenColor(color);
-            canvas.Line(x, zero, x, tip);
+            canvas.Line(x, frame.zero, x, tip);
             if (squares) {
                 canvas.Rectangle(x - 2, tip - 2, x + 3, tip + 3);
             }
