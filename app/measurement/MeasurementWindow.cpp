@@ -321,12 +321,7 @@ void MeasurementWindow::WriteFacts() {
               : tr("H = %1 (%2 erbeten)").arg(facts.harmonics).arg(facts.harmonicsRequested));
     Write(facts_[9], tr("Effektivwerte der Abtastwerte: U = %1 V, I = %2 A")
                          .arg(number(view_->voltageSampleRms), number(view_->currentSampleRms)));
-    QStringList notes;
-    for (const std::string& note : facts.notes) {
-        notes << FromUtf8(note);
-    }
-    Write(notes_, notes.isEmpty() ? QString() : tr("Hinweise: %1").arg(notes.join(' ')));
-    notes_->setVisible(!notes.isEmpty());
+    WriteNotes(notes_, facts.notes, tr("Hinweise: %1"));
 }
 
 void MeasurementWindow::WriteDefinitions() {

@@ -12,10 +12,13 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStringList>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <utility>
+
+#include "QtText.h"
 
 namespace app {
 
@@ -29,6 +32,15 @@ QLabel* SelectableLabel(QWidget* parent) {
 void Write(QLabel* label, const QString& text) {
     label->setText(text);
     label->setAccessibleName(text);
+}
+
+void WriteNotes(QLabel* label, const std::vector<std::string>& notes, const QString& sentence) {
+    QStringList texts;
+    for (const std::string& note : notes) {
+        texts << FromUtf8(note);
+    }
+    Write(label, texts.isEmpty() ? QString() : sentence.arg(texts.join(' ')));
+    label->setVisible(!texts.isEmpty());
 }
 
 QLabel* BuildFactLabels(QWidget* area, std::span<const char* const> objectNames,

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <functional>
 #include <span>
+#include <string>
 #include <vector>
 
 class QCheckBox;
@@ -30,6 +31,10 @@ QLabel* SelectableLabel(QWidget* parent);
 
 // A label that a screen reader reads as it stands.
 void Write(QLabel* label, const QString& text);
+
+// The reader's and the analysis's notes in `sentence` ("Hinweise: %1"), the label hidden
+// where there are none.
+void WriteNotes(QLabel* label, const std::vector<std::string>& notes, const QString& sentence);
 
 // The facts four to a row, a label each (named by `objectNames`, appended to `facts`); a
 // fact too long for its column wraps rather than widening the window. Returns the label of

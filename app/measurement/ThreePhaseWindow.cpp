@@ -317,12 +317,7 @@ void ThreePhaseWindow::WriteFacts() {
           facts.harmonics == facts.harmonicsRequested
               ? tr("H = %1").arg(facts.harmonics)
               : tr("H = %1 (%2 erbeten)").arg(facts.harmonics).arg(facts.harmonicsRequested));
-    QStringList notes;
-    for (const std::string& note : facts.notes) {
-        notes << FromUtf8(note);
-    }
-    Write(notes_, notes.isEmpty() ? QString() : tr("Hinweise: %1").arg(notes.join(' ')));
-    notes_->setVisible(!notes.isEmpty());
+    WriteNotes(notes_, facts.notes, tr("Hinweise: %1"));
 }
 
 void ThreePhaseWindow::WritePanel() {
