@@ -143,6 +143,17 @@ void DrawTimeScale(Canvas& canvas, long double duration, int left, int right, in
     canvas.TextOut(right + 12, y + 5, unit);
 }
 
+void DrawWaveformAxes(Canvas& canvas, int left, int right, int top, int bottom, int zero,
+                      long double duration, int timeRow, const std::string& separator) {
+    canvas.Line(left, bottom + 5, left, top - 12);
+    canvas.Line(left, top - 12, left - 6, top - 6);
+    canvas.Line(left, top - 12, left + 6, top - 6);
+    canvas.Line(left - 5, zero, right + 10, zero);
+    canvas.Line(right + 10, zero, right + 4, zero + 6);
+    canvas.Line(right + 10, zero, right + 4, zero - 6);
+    DrawTimeScale(canvas, duration, left, right, timeRow, separator);
+}
+
 std::vector<ColumnSpan> ColumnSpans(const Envelope& envelope, const ValueScale& scale, int left,
                                     int right) {
     const auto columns = static_cast<std::size_t>(right - left + 1);

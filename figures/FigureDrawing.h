@@ -64,6 +64,11 @@ std::size_t MarkEvery(long double spacing, int room);
 void DrawTimeScale(diagrams::Canvas& canvas, long double duration, int left, int right, int y,
                    const std::string& separator);
 
+// The value axis at `left` from `bottom` up past `top` and the time axis on the zero line,
+// each with its arrow head; the time scale of `duration` along `timeRow`.
+void DrawWaveformAxes(diagrams::Canvas& canvas, int left, int right, int top, int bottom, int zero,
+                      long double duration, int timeRow, const std::string& separator);
+
 // The rows one pixel column of a plot covers, top <= bottom; empty where it has none.
 struct ColumnSpan {
     int top = 0;

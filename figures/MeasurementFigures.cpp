@@ -117,15 +117,8 @@ public:
         const ValueScale scale = ScaleValues(trace.least, trace.greatest, top, bottom);
         const int zero = scale.Y(0.0L);
 
-        // The value axis at the span's start, the time axis on the zero line, each with its
-        // arrow head; the time scale along the bottom.
-        canvas.Line(left, bottom + 5, left, top - 12);
-        canvas.Line(left, top - 12, left - 6, top - 6);
-        canvas.Line(left, top - 12, left + 6, top - 6);
-        canvas.Line(left - 5, zero, right + 10, zero);
-        canvas.Line(right + 10, zero, right + 4, zero + 6);
-        canvas.Line(right + 10, zero, right + 4, zero - 6);
-        DrawTimeScale(canvas, trace.duration, left, right, height - 28, style_.decimalSeparator);
+        DrawWaveformAxes(canvas, left, right, top, bottom, zero, trace.duration, height - 28,
+                         style_.decimalSeparator);
 
         const Color color = SignalColor(signal_, colors);
         const Color sampleColor = Mix(color, colors.WindowColor, 0.6L);

@@ -190,6 +190,41 @@ MeasurementFacts MakeMeasurementFacts(const measurement::SampledRecord& record,
     return facts;
 }
 
+std::optional<FirstPeriods> FirstPeriodsOf(const measurement::TimeBase& time,
+                                           const measurement::HarmonicAnalysis& h) {
+    if (!(h.periods > kShownPeriods && h.fundamentalHz > 0.0L)) {
+        return std::nullopt;
+    }
+    const long double end =
+        h.windowStart + static_cast<long double>(kShownPeriods) / h.fundamentalHz;
+    // The analysed samples before the part's end: instants rise with k.
+    std::size_t lo = h.firstSample;
+    std::size_t hi = h.firstSample + h.sampleCount;
+    while (lo < hi) {
+        const std::size_t mid = lo + (hi - lo) / 2;
+        if (Instant(time, mid) < end) {
+            lo = mid + 1;
+        } else {
+            hi = mid;
+        }
+    }
+    return FirstPeriods{end, lo - h.firstSample};
+}
+
+void SetSignals(MeasurementView& view, const measurement::AnalysedSignal& u,
+                const measurement::AnalysedSignal& i,
+                const measurement::HarmonicPowerDecomposition& power,
+                const analysis::PowerDefinitions& definitions) {
+    view.voltage = u.spectrum;
+    view.current = i.spectrum;
+    view.voltageEff = measurement::ComputeHarmonicEffectiveValues(view.voltage);
+    view.currentEff = measurement::ComputeHarmonicEffectiveValues(view.current);
+    view.voltageSampleRms = u.rms;
+    view.currentSampleRms = i.rms;
+    view.power = power;
+    view.definitions = definitions;
+}
+
 MeasurementView MakeMeasurementView(const measurement::SampledRecord& record,
                                     const measurement::RecordAnalysis& analysis,
                                     std::string fileName) {
@@ -206,35 +241,16 @@ MeasurementView MakeMeasurementView(const measurement::SampledRecord& record,
     facts.currentColumn = i.name;
     facts.currentUnit = i.unit;
 
-    view.voltage = h.voltage.spectrum;
-    view.current = h.current.spectrum;
-    view.voltageEff = measurement::ComputeHarmonicEffectiveValues(view.voltage);
-    view.currentEff = measurement::ComputeHarmonicEffectiveValues(view.current);
-    view.voltageSampleRms = h.voltage.rms;
-    view.currentSampleRms = h.current.rms;
-    view.power = analysis.power.value();
-    view.definitions = analysis.definitions.value();
+    SetSignals(view, h.voltage, h.current, analysis.power.value(), analysis.definitions.value());
     view.voltageTrace =
         MakeSignalTrace(record.time, u.samples, h.firstSample, h.sampleCount, h.windowStart,
                         h.windowEnd, view.voltage, h.fundamentalHz, h.timeOrigin);
     view.currentTrace =
         MakeSignalTrace(record.time, i.samples, h.firstSample, h.sampleCount, h.windowStart,
                         h.windowEnd, view.current, h.fundamentalHz, h.timeOrigin);
-    if (h.periods > kShownPeriods && h.fundamentalHz > 0.0L) {
-        const long double partEnd =
-            h.windowStart + static_cast<long double>(kShownPeriods) / h.fundamentalHz;
-        // The analysed samples before the part's end: instants rise with k.
-        std::size_t lo = h.firstSample;
-        std::size_t hi = h.firstSample + h.sampleCount;
-        while (lo < hi) {
-            const std::size_t mid = lo + (hi - lo) / 2;
-            if (Instant(record.time, mid) < partEnd) {
-                lo = mid + 1;
-            } else {
-                hi = mid;
-            }
-        }
-        const std::size_t count = lo - h.firstSample;
+    if (const std::optional<FirstPeriods> part = FirstPeriodsOf(record.time, h)) {
+        const long double partEnd = part->end;
+        const std::size_t count = part->samples;
         view.partPeriods = kShownPeriods;
         view.voltagePart =
             MakeSignalTrace(record.time, u.samples, h.firstSample, count, h.windowStart, partEnd,

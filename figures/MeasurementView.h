@@ -98,6 +98,21 @@ long double Instant(const measurement::TimeBase& time, std::size_t k);
 MeasurementFacts MakeMeasurementFacts(const measurement::SampledRecord& record,
                                       const measurement::HarmonicAnalysis& h, std::string fileName);
 
+// The first kShownPeriods periods of an analysis: where they end (s) and how many analysed
+// samples lie before that. Empty where the analysis has no more periods than those.
+struct FirstPeriods {
+    long double end = 0.0L;
+    std::size_t samples = 0;
+};
+std::optional<FirstPeriods> FirstPeriodsOf(const measurement::TimeBase& time,
+                                           const measurement::HarmonicAnalysis& h);
+
+// The spectra of u and i with their effective values, and the powers they carry.
+void SetSignals(MeasurementView& view, const measurement::AnalysedSignal& u,
+                const measurement::AnalysedSignal& i,
+                const measurement::HarmonicPowerDecomposition& power,
+                const analysis::PowerDefinitions& definitions);
+
 MeasurementView MakeMeasurementView(const measurement::SampledRecord& record,
                                     const measurement::RecordAnalysis& analysis,
                                     std::string fileName);

@@ -114,13 +114,8 @@ public:
         const ValueScale scale = ScaleValues(least_, greatest_, top, bottom);
         const int zero = scale.Y(0.0L);
 
-        canvas.Line(left, bottom + 5, left, top - 12);
-        canvas.Line(left, top - 12, left - 6, top - 6);
-        canvas.Line(left, top - 12, left + 6, top - 6);
-        canvas.Line(left - 5, zero, right + 10, zero);
-        canvas.Line(right + 10, zero, right + 4, zero + 6);
-        canvas.Line(right + 10, zero, right + 4, zero - 6);
-        DrawTimeScale(canvas, Trace(0).duration, left, right, height - 28, style_.decimalSeparator);
+        DrawWaveformAxes(canvas, left, right, top, bottom, zero, Trace(0).duration, height - 28,
+                         style_.decimalSeparator);
 
         // The samples of all conductors first, lighter, then every series over them.
         for (const std::size_t k : conductors_) {

@@ -55,19 +55,9 @@ ThreePhaseView MakeThreePhaseView(const measurement::SampledRecord& record,
     view.din40110 = analysis.din40110;
 
     TraceSpan span{record, h};
-    if (h.periods > kShownPeriods && h.fundamentalHz > 0.0L) {
-        span.partEnd = h.windowStart + static_cast<long double>(kShownPeriods) / h.fundamentalHz;
-        std::size_t lo = h.firstSample;
-        std::size_t hi = h.firstSample + h.sampleCount;
-        while (lo < hi) {
-            const std::size_t mid = lo + (hi - lo) / 2;
-            if (Instant(record.time, mid) < span.partEnd) {
-                lo = mid + 1;
-            } else {
-                hi = mid;
-            }
-        }
-        span.partCount = lo - h.firstSample;
+    if (const std::optional<FirstPeriods> part = FirstPeriodsOf(record.time, h)) {
+        span.partEnd = part->end;
+        span.partCount = part->samples;
         view.partPeriods = kShownPeriods;
     }
 
@@ -101,14 +91,7 @@ ThreePhaseView MakeThreePhaseView(const measurement::SampledRecord& record,
         one.facts.currentColumn = phase.currentSource;
         one.facts.voltageUnit = unitOf(columns.voltages, voltagesMeasured);
         one.facts.currentUnit = unitOf(columns.currents, true);
-        one.voltage = phase.voltage.spectrum;
-        one.current = phase.current.spectrum;
-        one.voltageEff = measurement::ComputeHarmonicEffectiveValues(one.voltage);
-        one.currentEff = measurement::ComputeHarmonicEffectiveValues(one.current);
-        one.voltageSampleRms = phase.voltage.rms;
-        one.currentSampleRms = phase.current.rms;
-        one.power = phase.power;
-        one.definitions = phase.definitions;
+        SetSignals(one, phase.voltage, phase.current, phase.power, phase.definitions);
         one.voltageTrace = view.voltageTraces[k].whole;
         one.currentTrace = view.currentTraces[k].whole;
         one.voltagePart = view.voltageTraces[k].part;
