@@ -390,26 +390,14 @@ bool MeasurementWindow::TakeOver() {
     const analysis::SignalSpectrum current = figures::FirstThreeHarmonics(view_->current);
     // The edits hold nothing beyond the entry's range; a capture in microvolts read as
     // volts could exceed it.
-    for (const auto& [signal, letter, unit] :
-         {std::tuple{&voltage, 'u', "V"}, std::tuple{&current, 'i', "A"}}) {
-        for (std::size_t n = 0; n <= 3; ++n) {
-            const long double amplitude = signal->A[n];
-            if (std::fabs(amplitude) <= analysis::kEntryLimit) {
-                continue;
-            }
-            const QString figure =
-                QStringLiteral("A%1%2 = %3 %4")
-                    .arg(n)
-                    .arg(QChar::fromLatin1(letter))
-                    .arg(FromUtf8(analysis::FormatNumber(amplitude, style_.decimalSeparator)),
-                         QString::fromLatin1(unit));
-            host_.ShowError(figure, [](const QString& quoted) {
-                return tr("Die Messung lässt sich nicht übernehmen:\r%1 liegt "
-                          "außerhalb des Bereichs der Eingabe (±1E+010).")
-                    .arg(quoted);
-            });
-            return false;
-        }
+    if (const std::optional<QString> figure =
+            AmplitudeBeyondEntry(voltage, current, QString(), style_.decimalSeparator)) {
+        host_.ShowError(*figure, [](const QString& quoted) {
+            return tr("Die Messung lässt sich nicht übernehmen:\r%1 liegt "
+                      "außerhalb des Bereichs der Eingabe (±1E+010).")
+                .arg(quoted);
+        });
+        return false;
     }
     if (!host_.TakeOver(voltage, current)) {
         return false;

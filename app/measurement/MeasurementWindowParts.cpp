@@ -16,9 +16,13 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
+#include <tuple>
 #include <utility>
 
 #include "QtText.h"
+#include "analysis/EntryReader.h"
+#include "analysis/NumberFormat.h"
 
 namespace app {
 
@@ -149,6 +153,27 @@ void AnalysisBox::Reanalyse(bool ask) {
     if (reanalysis_) {
         reanalysis_(static_cast<std::size_t>(harmonics_->value()), ask);
     }
+}
+
+std::optional<QString> AmplitudeBeyondEntry(const analysis::SignalSpectrum& voltage,
+                                            const analysis::SignalSpectrum& current,
+                                            const QString& index, const std::string& separator) {
+    for (const auto& [signal, letter, unit] :
+         {std::tuple{&voltage, 'u', "V"}, std::tuple{&current, 'i', "A"}}) {
+        for (std::size_t n = 0; n <= 3; ++n) {
+            const long double amplitude = signal->A[n];
+            if (std::fabs(amplitude) <= analysis::kEntryLimit) {
+                continue;
+            }
+            return QStringLiteral("A%1%2%3 = %4 %5")
+                .arg(n)
+                .arg(QChar::fromLatin1(letter))
+                .arg(index)
+                .arg(FromUtf8(analysis::FormatNumber(amplitude, separator)),
+                     QString::fromLatin1(unit));
+        }
+    }
+    return std::nullopt;
 }
 
 void ResizeWithinScreen(QWidget* window, QWidget* parent) {

@@ -12,9 +12,12 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "analysis/SignalCoefficients.h"
 
 class QCheckBox;
 class QLabel;
@@ -96,6 +99,13 @@ private:
     QCheckBox* wholeRecord_ = nullptr;
     std::function<void(std::size_t, bool)> reanalysis_;
 };
+
+// The first of the DC part and the harmonics 1 to 3 of u and i that the edits cannot hold,
+// written as "A3u = 1,50000E+011 V" (with `index` after the letter: "A3u2"); empty where
+// all of them fit.
+std::optional<QString> AmplitudeBeyondEntry(const analysis::SignalSpectrum& voltage,
+                                            const analysis::SignalSpectrum& current,
+                                            const QString& index, const std::string& separator);
 
 // Large enough for every figure, never beyond the screen of `parent` (or the primary one).
 void ResizeWithinScreen(QWidget* window, QWidget* parent);
