@@ -401,6 +401,105 @@ private:
     std::string description_;
 };
 
+// A line of the quantities' panel: a value with its unit, or a ratio (in percent where the
+// unit is "%"), and what it means, marked in this file's context.
+template <class Quantities> struct QuantityRow {
+    const char* symbol;
+    long double Quantities::*value;
+    std::optional<long double> Quantities::*ratio;
+    const char* unit;
+    const char* meaning;
+};
+
+const std::array<QuantityRow<measurement::EffectiveQuantities>, 23> kIeee1459Rows = {{
+    {"Ue", &measurement::EffectiveQuantities::Ue, nullptr, "V",
+     TERVALONDA_TRANSLATE_NOOP("ThreePhaseFigures", "effektive Spannung")},
+    {"Ie", &measurement::EffectiveQuantities::Ie, nullptr, "A",
+     TERVALONDA_TRANSLATE_NOOP("ThreePhaseFigures", "effektiver Strom")},
+    {"Ue1", &measurement::EffectiveQuantities::Ue1, nullptr, "V",
+     TERVALONDA_TRANSLATE_NOOP("ThreePhaseFigures", "effektive Spannung der Grundschwingung")},
+    {"Ie1", &measurement::EffectiveQuantities::Ie1, nullptr, "A",
+     TERVALONDA_TRANSLATE_NOOP("ThreePhaseFigures", "effektiver Strom der Grundschwingung")},
+    {"UeH", &measurement::EffectiveQuantities::UeH, nullptr, "V",
+     TERVALONDA_TRANSLATE_NOOP("ThreePhaseFigures", "effektive Spannung der Oberschwingungen")},
+    {"IeH", &measurement::EffectiveQuantities::IeH, nullptr, "A",
+     TERVALONDA_TRANSLATE_NOOP("ThreePhaseFigures", "effektiver Strom der Oberschwingungen")},
+    {"THDeU", nullptr, &measurement::EffectiveQuantities::THDeU, "%",
+     TERVALONDA_TRANSLATE_NOOP("ThreePhaseFigures", "Verzerrung der effektiven Spannung")},
+    {"THDeI", nullptr, &measurement::EffectiveQuantities::THDeI, "%",
+     TERVALONDA_TRANSLATE_NOOP("ThreePhaseFigures", "Verzerrung des effektiven Stroms")},
+    {"Se", &measurement::EffectiveQuantities::Se, nullptr, "VA",
+     TERVALONDA_TRANSLATE_NOOP("ThreePhaseFigures", "effektive Scheinleistung")},
+    {"Se1", &measurement::EffectiveQuantities::Se1, nullptr, "VA",
+     TERVALONDA_TRANSLATE_NOOP("ThreePhaseFigures",
+                               "effektive Scheinleistung der Grundschwingung")},
+    {"SeN", &measurement::EffectiveQuantities::SeN, nullptr, "VA",
+     TERVALONDA_TRANSLATE_NOOP("ThreePhaseFigures", "Scheinleistung der Verzerrung")},
+    {"SeH", &measurement::EffectiveQuantities::SeH, nullptr, "VA",
+     TERVALONDA_TRANSLATE_NOOP("ThreePhaseFigures", "Scheinleistung der Oberschwingungen")},
+    {"DeI", &measurement::EffectiveQuantities::DeI, nullptr, "var",
+     TERVALONDA_TRANSLATE_NOOP("ThreePhaseFigures", "Verzerrungsleistung des Stroms")},
+    {"DeV", &measurement::EffectiveQuantities::DeV, nullptr, "var",
+     TERVALONDA_TRANSLATE_NOOP("ThreePhaseFigures", "Verzerrungsleistung der Spannung")},
+    {"P", &measurement::EffectiveQuantities::P, nullptr, "W",
+     TERVALONDA_TRANSLATE_NOOP("ThreePhaseFigures", "Wirkleistung")},
+    {"P1", &measurement::EffectiveQuantities::P1, nullptr, "W",
+     TERVALONDA_TRANSLATE_NOOP("ThreePhaseFigures", "Wirkleistung der Grundschwingung")},
+    {"PH", &measurement::EffectiveQuantities::PH, nullptr, "W",
+     TERVALONDA_TRANSLATE_NOOP("ThreePhaseFigures", "Wirkleistung der Oberschwingungen")},
+    {"P1+", &measurement::EffectiveQuantities::P1plus, nullptr, "W",
+     TERVALONDA_TRANSLATE_NOOP("ThreePhaseFigures", "Wirkleistung des Mitsystems")},
+    {"Q1+", &measurement::EffectiveQuantities::Q1plus, nullptr, "var",
+     TERVALONDA_TRANSLATE_NOOP("ThreePhaseFigures", "Blindleistung des Mitsystems")},
+    {"S1+", &measurement::EffectiveQuantities::S1plus, nullptr, "VA",
+     TERVALONDA_TRANSLATE_NOOP("ThreePhaseFigures", "Scheinleistung des Mitsystems")},
+    {"SU1", &measurement::EffectiveQuantities::SU1, nullptr, "VA",
+     TERVALONDA_TRANSLATE_NOOP("ThreePhaseFigures", "Scheinleistung der Unsymmetrie")},
+    {"PF", nullptr, &measurement::EffectiveQuantities::PF, "",
+     TERVALONDA_TRANSLATE_NOOP("ThreePhaseFigures", "Leistungsfaktor P/Se")},
+    {"PF1+", nullptr, &measurement::EffectiveQuantities::PF1plus, "",
+     TERVALONDA_TRANSLATE_NOOP("ThreePhaseFigures", "Leistungsfaktor des Mitsystems P1+/S1+")},
+}};
+
+const std::array<QuantityRow<measurement::CollectiveValues>, 6> kDin40110Rows = {{
+    {"UΣ", &measurement::CollectiveValues::USigma, nullptr, "V",
+     TERVALONDA_TRANSLATE_NOOP("ThreePhaseFigures", "Kollektivspannung")},
+    {"IΣ", &measurement::CollectiveValues::ISigma, nullptr, "A",
+     TERVALONDA_TRANSLATE_NOOP("ThreePhaseFigures", "Kollektivstrom")},
+    {"SΣ", &measurement::CollectiveValues::SSigma, nullptr, "VA",
+     TERVALONDA_TRANSLATE_NOOP("ThreePhaseFigures", "Kollektivscheinleistung")},
+    {"P", &measurement::CollectiveValues::P, nullptr, "W",
+     TERVALONDA_TRANSLATE_NOOP("ThreePhaseFigures", "Wirkleistung")},
+    {"QΣ", &measurement::CollectiveValues::QSigma, nullptr, "var",
+     TERVALONDA_TRANSLATE_NOOP("ThreePhaseFigures", "Kollektivblindleistung")},
+    {"λ", nullptr, &measurement::CollectiveValues::lambda, "",
+     TERVALONDA_TRANSLATE_NOOP("ThreePhaseFigures", "Leistungsfaktor P/SΣ")},
+}};
+
+QuantityLine MakeQuantityLine(const char* symbol, const std::string& text, const char* meaning) {
+    return {symbol, text, std::string(symbol) + " = " + text, Shown(meaning)};
+}
+
+template <class Quantities, std::size_t N>
+std::vector<QuantityLine> QuantityLines(const Quantities& quantities,
+                                        const std::array<QuantityRow<Quantities>, N>& rows,
+                                        const std::string& separator) {
+    std::vector<QuantityLine> lines;
+    for (const QuantityRow<Quantities>& row : rows) {
+        std::string text;
+        if (row.value) {
+            text = Number(quantities.*row.value, separator) + " " + row.unit;
+        } else {
+            const std::optional<long double>& ratio = quantities.*row.ratio;
+            text = !ratio ? analysis::ShownText("ThreePhaseFigures", "ENTFÄLLT")
+                   : std::string_view(row.unit) == "%" ? Percent(*ratio, separator) + " %"
+                                                       : Number(*ratio, separator);
+        }
+        lines.push_back(MakeQuantityLine(row.symbol, text, row.meaning));
+    }
+    return lines;
+}
+
 } // namespace
 
 diagrams::Color ConductorColor(std::size_t conductor, const diagrams::ColorScheme& colors) {
@@ -444,87 +543,19 @@ std::unique_ptr<Figure> MakeConductorSpectrumFigure(std::shared_ptr<const ThreeP
 
 std::vector<QuantityGroup> ThreePhaseQuantities(const ThreePhaseView& view,
                                                 const std::string& decimalSeparator) {
-    const auto line = [&decimalSeparator](const char* symbol, long double value, const char* unit,
-                                          std::string meaning) {
-        const std::string text = Number(value, decimalSeparator) + " " + unit;
-        return QuantityLine{symbol, text, std::string(symbol) + " = " + text, std::move(meaning)};
-    };
-    const auto ratio = [&decimalSeparator](const char* symbol, std::optional<long double> value,
-                                           bool percent, std::string meaning) {
-        const std::string text = !value    ? analysis::ShownText("ThreePhaseFigures", "ENTFÄLLT")
-                                 : percent ? Percent(*value, decimalSeparator) + " %"
-                                           : Number(*value, decimalSeparator);
-        return QuantityLine{symbol, text, std::string(symbol) + " = " + text, std::move(meaning)};
-    };
-    const measurement::EffectiveQuantities& e = view.ieee1459;
-    QuantityGroup ieee{"IEEE Std 1459", {}};
-    ieee.lines = {
-        line("Ue", e.Ue, "V", analysis::ShownText("ThreePhaseFigures", "effektive Spannung")),
-        line("Ie", e.Ie, "A", analysis::ShownText("ThreePhaseFigures", "effektiver Strom")),
-        line("Ue1", e.Ue1, "V",
-             analysis::ShownText("ThreePhaseFigures", "effektive Spannung der Grundschwingung")),
-        line("Ie1", e.Ie1, "A",
-             analysis::ShownText("ThreePhaseFigures", "effektiver Strom der Grundschwingung")),
-        line("UeH", e.UeH, "V",
-             analysis::ShownText("ThreePhaseFigures", "effektive Spannung der Oberschwingungen")),
-        line("IeH", e.IeH, "A",
-             analysis::ShownText("ThreePhaseFigures", "effektiver Strom der Oberschwingungen")),
-        ratio("THDeU", e.THDeU, true,
-              analysis::ShownText("ThreePhaseFigures", "Verzerrung der effektiven Spannung")),
-        ratio("THDeI", e.THDeI, true,
-              analysis::ShownText("ThreePhaseFigures", "Verzerrung des effektiven Stroms")),
-        line("Se", e.Se, "VA",
-             analysis::ShownText("ThreePhaseFigures", "effektive Scheinleistung")),
-        line("Se1", e.Se1, "VA",
-             analysis::ShownText("ThreePhaseFigures",
-                                 "effektive Scheinleistung der Grundschwingung")),
-        line("SeN", e.SeN, "VA",
-             analysis::ShownText("ThreePhaseFigures", "Scheinleistung der Verzerrung")),
-        line("SeH", e.SeH, "VA",
-             analysis::ShownText("ThreePhaseFigures", "Scheinleistung der Oberschwingungen")),
-        line("DeI", e.DeI, "var",
-             analysis::ShownText("ThreePhaseFigures", "Verzerrungsleistung des Stroms")),
-        line("DeV", e.DeV, "var",
-             analysis::ShownText("ThreePhaseFigures", "Verzerrungsleistung der Spannung")),
-        line("P", e.P, "W", analysis::ShownText("ThreePhaseFigures", "Wirkleistung")),
-        line("P1", e.P1, "W",
-             analysis::ShownText("ThreePhaseFigures", "Wirkleistung der Grundschwingung")),
-        line("PH", e.PH, "W",
-             analysis::ShownText("ThreePhaseFigures", "Wirkleistung der Oberschwingungen")),
-        line("P1+", e.P1plus, "W",
-             analysis::ShownText("ThreePhaseFigures", "Wirkleistung des Mitsystems")),
-        line("Q1+", e.Q1plus, "var",
-             analysis::ShownText("ThreePhaseFigures", "Blindleistung des Mitsystems")),
-        line("S1+", e.S1plus, "VA",
-             analysis::ShownText("ThreePhaseFigures", "Scheinleistung des Mitsystems")),
-        line("SU1", e.SU1, "VA",
-             analysis::ShownText("ThreePhaseFigures", "Scheinleistung der Unsymmetrie")),
-        ratio("PF", e.PF, false, analysis::ShownText("ThreePhaseFigures", "Leistungsfaktor P/Se")),
-        ratio("PF1+", e.PF1plus, false,
-              analysis::ShownText("ThreePhaseFigures", "Leistungsfaktor des Mitsystems P1+/S1+")),
-    };
-    const measurement::CollectiveValues& d = view.din40110;
-    QuantityGroup din{"DIN 40110-2", {}};
-    din.lines = {
-        line("UΣ", d.USigma, "V", analysis::ShownText("ThreePhaseFigures", "Kollektivspannung")),
-        line("IΣ", d.ISigma, "A", analysis::ShownText("ThreePhaseFigures", "Kollektivstrom")),
-        line("SΣ", d.SSigma, "VA",
-             analysis::ShownText("ThreePhaseFigures", "Kollektivscheinleistung")),
-        line("P", d.P, "W", analysis::ShownText("ThreePhaseFigures", "Wirkleistung")),
-        line("QΣ", d.QSigma, "var",
-             analysis::ShownText("ThreePhaseFigures", "Kollektivblindleistung")),
-        ratio("λ", d.lambda, false,
-              analysis::ShownText("ThreePhaseFigures", "Leistungsfaktor P/SΣ")),
-    };
-    std::vector<QuantityGroup> groups{std::move(ieee), std::move(din)};
+    std::vector<QuantityGroup> groups{
+        {"IEEE Std 1459", QuantityLines(view.ieee1459, kIeee1459Rows, decimalSeparator)},
+        {"DIN 40110-2", QuantityLines(view.din40110, kDin40110Rows, decimalSeparator)}};
     if (view.neutral) {
         const NeutralView& n = *view.neutral;
         groups.push_back(
             {analysis::ShownText("ThreePhaseFigures", "Neutralleiter"),
-             {line("IN", n.current.rms, "A",
-                   n.measured ? analysis::ShownText("ThreePhaseFigures", "Effektivwert, gemessen")
-                              : analysis::ShownText("ThreePhaseFigures",
-                                                    "Effektivwert, aus i1 + i2 + i3"))}});
+             {MakeQuantityLine(
+                 "IN", Number(n.current.rms, decimalSeparator) + " A",
+                 n.measured
+                     ? TERVALONDA_TRANSLATE_NOOP("ThreePhaseFigures", "Effektivwert, gemessen")
+                     : TERVALONDA_TRANSLATE_NOOP("ThreePhaseFigures",
+                                                 "Effektivwert, aus i1 + i2 + i3"))}});
     }
     return groups;
 }
