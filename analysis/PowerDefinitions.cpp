@@ -36,6 +36,21 @@ ApparentPowerSplit SplitApparentPower(long double U, long double I, long double 
     return s;
 }
 
+namespace {
+
+// S and its split from the effective values that `d` holds.
+void SetApparentPowers(PowerDefinitions& d) {
+    const ApparentPowerSplit split = SplitApparentPower(d.U, d.I, d.U1, d.I1, d.UH, d.IH);
+    d.S = split.S;
+    d.S1 = split.S1;
+    d.DI = split.DI;
+    d.DV = split.DV;
+    d.SH = split.SH;
+    d.SN = split.SN;
+}
+
+} // namespace
+
 PowerDefinitions ComputePowerDefinitions(const PowerTerms& terms) {
     const std::span<const long double> ueff = terms.voltageEff;
     const std::span<const long double> ieff = terms.currentEff;
@@ -62,13 +77,7 @@ PowerDefinitions ComputePowerDefinitions(const PowerTerms& terms) {
     d.Q1 = terms.Qf[1];
     d.QB = terms.QfTotal;
 
-    const ApparentPowerSplit split = SplitApparentPower(d.U, d.I, d.U1, d.I1, d.UH, d.IH);
-    d.S = split.S;
-    d.S1 = split.S1;
-    d.DI = split.DI;
-    d.DV = split.DV;
-    d.SH = split.SH;
-    d.SN = split.SN;
+    SetApparentPowers(d);
 
     // S² − P² − QB² by Lagrange's identity, with an = Un and bn = In·e^(−jθn):
     // ‖a‖²‖b‖² − |Σ an·conj(bn)|² = Σ(n<m) |an·bm − am·bn|², never negative.
@@ -154,13 +163,7 @@ PowerDefinitions WithSampleEffectiveValues(const PowerDefinitions& harmonics, lo
     d.IH = beyondFundamental(I, d.I1);
     d.THD_U = RatioIfFormable(d.UH, d.U1);
     d.THD_I = RatioIfFormable(d.IH, d.I1);
-    const ApparentPowerSplit split = SplitApparentPower(d.U, d.I, d.U1, d.I1, d.UH, d.IH);
-    d.S = split.S;
-    d.S1 = split.S1;
-    d.DI = split.DI;
-    d.DV = split.DV;
-    d.SH = split.SH;
-    d.SN = split.SN;
+    SetApparentPowers(d);
     // S² − P² − QB² grows by what S² gains over the harmonics' own S².
     const long double gained = d.S * d.S - harmonics.S * harmonics.S;
     const long double db2 = std::max(0.0L, harmonics.DB * harmonics.DB + gained);

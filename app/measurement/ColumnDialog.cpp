@@ -36,16 +36,6 @@ bool AsksStep(const measurement::FilePreview& preview) {
     return preview.stepDescriptions.size() >= 2;
 }
 
-QComboBox* ColumnBox(const measurement::FilePreview& preview, const QString& name,
-                     QWidget* parent) {
-    auto* box = new QComboBox(parent);
-    box->setObjectName(name);
-    for (std::size_t k = 0; k < preview.columnNames.size(); ++k) {
-        box->addItem(QStringLiteral("%1: %2").arg(k + 1).arg(FromUtf8(preview.columnNames[k])));
-    }
-    return box;
-}
-
 // The shortest text that reads back as `value`, with a decimal point: "1", "0.05", "400".
 QString ShortestText(double value) {
     std::array<char, 32> text{};
@@ -55,6 +45,16 @@ QString ShortestText(double value) {
 }
 
 } // namespace
+
+QComboBox* ColumnBox(const measurement::FilePreview& preview, const QString& name,
+                     QWidget* parent) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(name);
+    for (std::size_t k = 0; k < preview.columnNames.size(); ++k) {
+        box->addItem(QStringLiteral("%1: %2").arg(k + 1).arg(FromUtf8(preview.columnNames[k])));
+    }
+    return box;
+}
 
 bool NeedsChoices(const measurement::FilePreview& preview) {
     return AsksColumns(preview) || AsksStep(preview) || IsWav(preview);

@@ -48,6 +48,9 @@ bool NeedsChoices(const measurement::FilePreview& preview);
 // positive finite number.
 std::optional<double> ReadPositiveNumber(const QString& text);
 
+// A choice among the file's signal columns, each shown as "number: name".
+QComboBox* ColumnBox(const measurement::FilePreview& preview, const QString& name, QWidget* parent);
+
 class ColumnDialog final : public QDialog {
     Q_OBJECT
 public:

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ColumnDialog.h"
 #include "QtText.h"
 
 namespace app {
@@ -18,16 +19,6 @@ namespace {
 
 // The voltages' kinds in the order the box offers them.
 enum Kind { kPhaseVoltages = 0, kLineVoltages = 1, kAron = 2 };
-
-QComboBox* ColumnBox(const measurement::FilePreview& preview, const QString& name,
-                     QWidget* parent) {
-    auto* box = new QComboBox(parent);
-    box->setObjectName(name);
-    for (std::size_t k = 0; k < preview.columnNames.size(); ++k) {
-        box->addItem(QStringLiteral("%1: %2").arg(k + 1).arg(FromUtf8(preview.columnNames[k])));
-    }
-    return box;
-}
 
 // The column a name or number of the options stands for, counting from 0.
 int IndexOf(const measurement::FilePreview& preview, const std::string& wanted) {
